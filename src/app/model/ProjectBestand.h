@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The project file of the open project (Project(), Document()), with the
+// user's decimal separator and the messages shown through EVcl. The caller
+// sets the window title and refreshes the actions afterwards.
+bool VandreloBestandOpslaan(const QString& naam);
+bool DataBestandOpenen(const QString& naam);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class QWidget;
+
+// Shared helpers: folders, the diagnostic log, the command-line file and
+// small conversions. They swallow failures and return a neutral result.
+namespace Eu {
+
+void Initialiseren();  // before any window: folders, log switch
+void Finaliseren();    // after the last window
+void Log(const QString& bericht);
+
+// Folder texts end with "/".
+QString TempMap();
+QString ProgrammaMap();
+QString ProgrammaPad();
+QString AppDataMap();  // $XDG_CONFIG_HOME, else ~/.config
+QString MetSlash(const QString& map);
+
+// The project file named on the command line (blanks inside a name need
+// no quotes); empty when there is none.
+QString CommandLineFile(const QStringList& argumenten);
+
+bool HerstelVensterPlaats(QWidget& venster, bool gemaximaliseerd, int links, int boven, int breedte,
+                          int hoogte);
+
+bool KopieerNaarMap(const QString& vanMap, const QString& naarMap, const QString& bestandsNaam);
+bool TekstNaarBool(const QString& tekst, bool standaard);
+QString BoolNaarTekst(bool waarde);
+int TekstNaarIntOfStandaard(const QString& tekst, int standaard);
+qint64 BestandsGrootte(const QString& pad);
+
+}  // namespace Eu
