@@ -1,0 +1,70 @@
+#include "modules/SlopInvoerUitProject.h"
+
+#include "model/GetalTekst.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace vdl {
+
+namespace {
+
+constexpr std::int32_t MaxEtmaalIntensiteit = 999999999;
+constexpr int MinNeUur = 1;
+constexpr int MaxNeUur = 24;
+
+SlopRijstroken Rijstroken(const std::string& code, const std::string& standaardCode)
+{
+    const std::string& geldig = code == "1" || code == "2" ? code : standaardCode;
+    return geldig == "2" ? SlopRijstroken::TweeOfMeer : SlopRijstroken::Een;
+}
+
+std::int32_t EtmaalIntensiteit(std::int32_t waarde)
+{
+    return std::clamp(waarde, 0, MaxEtmaalIntensiteit);
+}
+
+std::optional<long long> GeheelGetal(const std::string& tekst)
+{
+    const char* begin = tekst.data();
+    const char* eind = begin + tekst.size();
+    if (begin != eind && *begin == '+')
+        ++begin;
+    long long waarde = 0;
+    const auto [p, ec] = std::from_chars(begin, eind, waarde);
+    if (tekst.empty() || ec != std::errc{} || p != eind)
+        return std::nullopt;
+    return waarde;
+}
+
+// A text that is no whole number leaves the spin edit at the default's value.
+int NeUur(const std::string& tekst, const std::string& standaardTekst)
+{
+    const long long waarde = GeheelGetal(tekst).value_or(GeheelGetal(standaardTekst).value_or(MinNeUur));
+    return static_cast<int>(std::clamp<long long>(waarde, MinNeUur, MaxNeUur));
+}
+
+}  // namespace
+
+SlopInvoer SlopInvoerUitProject(const ProjectData& data)
+{
+    const ProjectData standaard;
+    SlopInvoer invoer;
+    invoer.TKruispunt = data.TypeKruispunt == "T-kruispunt";
+    invoer.DeelkruispuntenApart = data.OpstelruimteAanwezig == "1";
+    invoer.Rechtdoor1 = Rijstroken(data.SlopRechtdoor1, standaard.SlopRechtdoor1);
+    invoer.Rechtdoor3 = Rijstroken(data.SlopRechtdoor3, standaard.SlopRechtdoor3);
+    invoer.Opstel2 = Rijstroken(data.SlopOpstel2, standaard.SlopOpstel2);
+    invoer.Opstel4 = Rijstroken(data.SlopOpstel4, standaard.SlopOpstel4);
+    invoer.SnelheidBoven50 = data.SlopSnelheid != "<=50";
+    invoer.EtmaalIntensiteitArm1 = EtmaalIntensiteit(data.SlopIntenArm1);
+    invoer.EtmaalIntensiteitArm2 = EtmaalIntensiteit(data.SlopIntenArm2);
+    invoer.EtmaalIntensiteitArm3 = EtmaalIntensiteit(data.SlopIntenArm3);
+    invoer.EtmaalIntensiteitArm4 = EtmaalIntensiteit(data.SlopIntenArm4);
+    invoer.AandeelNeUurTekst = RealToString(data.Slop8eUur, 2);
+    invoer.NeUur = NeUur(data.SlopNeUur, standaard.SlopNeUur);
+    return SlopZonderOntbrekendeArm(invoer);
+}
+
+}  // namespace vdl
