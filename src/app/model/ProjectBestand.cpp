@@ -1,0 +1,51 @@
+#include "model/ProjectBestand.h"
+
+#include "model/Project.h"
+#include "model/ProjectBestandFormaat.h"
+#include "toolkit/EVcl.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+
+namespace {
+
+// The project file's messages, shown as the program's message dialogs.
+class DialoogMeldingen : public vdl::Meldingen {
+public:
+    void Fout(const std::string& tekst) override
+    {
+        EVcl::MesError(vdl::ApplicatieNaam, "", QString::fromStdString(tekst), "&OK");
+    }
+    void Waarschuwing(const std::string& tekst) override
+    {
+        EVcl::MesWarning(vdl::ApplicatieNaam, "", QString::fromStdString(tekst), "&OK");
+    }
+};
+
+// The project file keeps reals in the user's regional format.
+char DecimaalTeken()
+{
+    const QString teken = QLocale().decimalPoint();
+    return teken.size() == 1 && teken[0].unicode() < 0x80 ? char(teken[0].unicode()) : ',';
+}
+
+class WachtCursor {
+public:
+    WachtCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WachtCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+bool VandreloBestandOpslaan(const QString& naam)
+{
+    DialoogMeldingen meldingen;
+    WachtCursor wacht;
+    return vdl::VandreloBestandOpslaan(naam.toStdString(), Project(), Document(), DecimaalTeken(), meldingen);
+}
+
+bool DataBestandOpenen(const QString& naam)
+{
+    DialoogMeldingen meldingen;
+    return vdl::DataBestandOpenen(naam.toStdString(), Project(), Document(), DecimaalTeken(), meldingen);
+}

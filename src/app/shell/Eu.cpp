@@ -1,0 +1,169 @@
+#include "shell/Eu.h"
+
+#include "model/BestandsGetal.h"
+#include "model/Windows1252.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace Eu {
+
+namespace {
+
+constexpr qint64 LogGrens = 500000;
+
+struct Mappen {
+    QString temp;
+    QString programma;
+    QString programmaPad;
+    QString appData;
+    bool logAan = false;
+};
+
+Mappen& Staat()
+{
+    static Mappen mappen;
+    return mappen;
+}
+
+QString LogBestand() { return Staat().temp + "EslLog.zzz"; }
+
+// Drops the older lines until half of them remain (at least one goes).
+void LogInkorten()
+{
+    QFile bestand(LogBestand());
+    if (!bestand.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    QList<QByteArray> regels = bestand.readAll().split('\n');
+    bestand.close();
+    if (!regels.isEmpty() && regels.last().isEmpty()) {
+        regels.removeLast();
+    }
+    const qsizetype teBewaren = regels.size() / 2;
+    regels = regels.mid(regels.size() - teBewaren);
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return;
+    }
+    for (const QByteArray& regel : regels) {
+        bestand.write(regel + '\n');
+    }
+}
+
+}  // namespace
+
+void Initialiseren()
+{
+    Mappen& mappen = Staat();
+    mappen.temp = MetSlash(QDir::tempPath());
+    mappen.programma = MetSlash(QCoreApplication::applicationDirPath());
+    mappen.programmaPad = QCoreApplication::applicationFilePath();
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    mappen.appData = MetSlash(!xdg.isEmpty() ? xdg : QDir::homePath() + "/.config");
+    if (mappen.appData == "/") {
+        mappen.appData = mappen.programma;
+    }
+    mappen.logAan = QFileInfo::exists(LogBestand());
+    Log("euInitialize");
+}
+
+void Finaliseren() { Log("euFinalize =========================="); }
+
+void Log(const QString& bericht)
+{
+    if (!Staat().logAan) {
+        return;
+    }
+    const QString regel =
+        QDateTime::currentDateTime().toString("yyyyMMdd hh:mm:ss.zzz ") + bericht + "\r\n";
+    {
+        QFile bestand(LogBestand());
+        if (!bestand.open(QIODevice::Append)) {
+            return;
+        }
+        bestand.write(QByteArray::fromStdString(vdl::NaarWindows1252(regel.toStdString())));
+    }
+    if (QFileInfo(LogBestand()).size() > LogGrens) {
+        LogInkorten();
+    }
+}
+
+QString TempMap() { return Staat().temp; }
+QString ProgrammaMap() { return Staat().programma; }
+QString ProgrammaPad() { return Staat().programmaPad; }
+QString AppDataMap() { return Staat().appData; }
+
+QString MetSlash(const QString& map) { return map.endsWith('/') ? map : map + '/'; }
+
+QString CommandLineFile(const QStringList& argumenten)
+{
+    // The arguments after the program, joined again: a name with blanks that
+    // the shell split up needs no quotes.
+    QString bestand = argumenten.mid(1).join(' ');
+    bestand.remove('"');
+    return bestand.trimmed();
+}
+
+bool HerstelVensterPlaats(QWidget& venster, bool gemaximaliseerd, int links, int boven, int breedte, int hoogte)
+{
+    venster.setWindowState(venster.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    QRect bureaublad;
+    for (const QScreen* scherm : QGuiApplication::screens()) {
+        bureaublad = bureaublad.united(scherm->geometry());
+    }
+    const bool buitenBeeld = links > bureaublad.right() || links + 20 < bureaublad.left() ||
+                             boven > bureaublad.bottom() || boven + 20 < bureaublad.top();
+    if (buitenBeeld || breedte == 0 || hoogte == 0) {
+        return false;
+    }
+    venster.move(links, boven);
+    const bool vasteMaat = venster.minimumSize() == venster.maximumSize();
+    if (!vasteMaat && !gemaximaliseerd) {
+        venster.resize(breedte, hoogte);
+    }
+    if (gemaximaliseerd) {
+        venster.setWindowState(venster.windowState() | Qt::WindowMaximized);
+    }
+    return true;
+}
+
+bool KopieerNaarMap(const QString& vanMap, const QString& naarMap, const QString& bestandsNaam)
+{
+    const QString doel = MetSlash(naarMap) + bestandsNaam;
+    if (QFileInfo::exists(doel) && !QFile::remove(doel)) {
+        return false;
+    }
+    return QFile::copy(MetSlash(vanMap) + bestandsNaam, doel);
+}
+
+bool TekstNaarBool(const QString& tekst, bool standaard)
+{
+    if (tekst.compare("false", Qt::CaseInsensitive) == 0 || tekst == "0") {
+        return false;
+    }
+    if (tekst.compare("true", Qt::CaseInsensitive) == 0 || tekst == "1") {
+        return true;
+    }
+    return standaard;
+}
+
+QString BoolNaarTekst(bool waarde) { return waarde ? "1" : "0"; }
+
+int TekstNaarIntOfStandaard(const QString& tekst, int standaard)
+{
+    return vdl::BestandsTekstNaarInt(tekst.toStdString()).value_or(standaard);
+}
+
+qint64 BestandsGrootte(const QString& pad)
+{
+    const QFileInfo info(pad);
+    return info.isFile() && info.isReadable() ? info.size() : -1;
+}
+
+}  // namespace Eu

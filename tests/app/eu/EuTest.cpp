@@ -1,0 +1,159 @@
+#include "shell/Eu.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace {
+
+// Points the temporary folder at a fresh directory and starts the unit over.
+class EuLogTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(map.isValid());
+        oudTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", map.path().toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        qputenv("TMPDIR", oudTmp);
+        Eu::Initialiseren();
+    }
+    QString LogPad() const { return map.path() + "/EslLog.zzz"; }
+    QByteArray LogInhoud() const
+    {
+        QFile f(LogPad());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir map;
+    QByteArray oudTmp;
+};
+
+TEST_F(EuLogTest, WithoutTheFileNothingIsEverLogged)
+{
+    Eu::Initialiseren();
+    EXPECT_EQ(Eu::TempMap(), map.path() + "/");
+    Eu::Log("iets");
+    Eu::Finaliseren();
+    EXPECT_FALSE(QFile::exists(LogPad()));
+}
+
+TEST_F(EuLogTest, LinesCarryATimeStampAndEndWithCrLf)
+{
+    QFile(LogPad()).open(QIODevice::WriteOnly);
+    Eu::Initialiseren();
+    Eu::Log("Café");
+    Eu::Finaliseren();
+
+    const QList<QByteArray> regels = LogInhoud().split('\n');
+    ASSERT_EQ(regels.size(), 4);  // three lines and the empty rest after the last CR LF
+    const QRegularExpression stempel(R"(^\d{8} \d\d:\d\d:\d\d\.\d{3} )");
+    EXPECT_TRUE(stempel.match(QString::fromLatin1(regels[0])).hasMatch()) << regels[0].toStdString();
+    EXPECT_TRUE(regels[0].endsWith(" euInitialize\r"));
+    EXPECT_TRUE(regels[1].endsWith(" Caf\xE9\r")) << "Windows-1252 on disk";
+    EXPECT_TRUE(regels[2].endsWith(" euFinalize ==========================\r"));
+}
+
+TEST_F(EuLogTest, ALogPastTheLimitKeepsItsNewerHalf)
+{
+    QFile bestand(LogPad());
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    // 9999 lines of 50 bytes: 499950 bytes, so the next line crosses 500000.
+    for (int i = 0; i < 9999; ++i) {
+        bestand.write(QByteArray::number(i).rightJustified(48, '0') + "\r\n");
+    }
+    bestand.close();
+    Eu::Initialiseren();  // its own line takes the file past the limit
+
+    const QList<QByteArray> regels = LogInhoud().split('\n');
+    ASSERT_EQ(regels.size(), 5000 + 1);
+    EXPECT_EQ(regels[0], QByteArray::number(5000).rightJustified(48, '0') + "\r");
+    EXPECT_TRUE(regels[4999].endsWith(" euInitialize\r"));
+}
+
+TEST(Eu, CommandLineFile)
+{
+    struct Geval {
+        QStringList argumenten;
+        QString bestand;
+    };
+    const Geval gevallen[] = {
+        {{"/usr/bin/vandrelo"}, ""},
+        {{"/usr/bin/vandrelo", "/home/an/plan.vdl"}, "/home/an/plan.vdl"},
+        {{"/usr/bin/vandrelo", "/home/an/mijn", "project", "2.vdl"}, "/home/an/mijn project 2.vdl"},
+        {{"/usr/bin/vandrelo", "\"/home/an/mijn project.vdl\""}, "/home/an/mijn project.vdl"},
+        {{"/usr/bin/vandrelo", "  plan.vdl "}, "plan.vdl"},
+    };
+    for (const Geval& geval : gevallen) {
+        EXPECT_EQ(Eu::CommandLineFile(geval.argumenten), geval.bestand) << geval.argumenten.join('|').toStdString();
+    }
+}
+
+TEST(Eu, TextHelpers)
+{
+    EXPECT_FALSE(Eu::TekstNaarBool("FALSE", true));
+    EXPECT_FALSE(Eu::TekstNaarBool("0", true));
+    EXPECT_TRUE(Eu::TekstNaarBool("True", false));
+    EXPECT_TRUE(Eu::TekstNaarBool("1", false));
+    EXPECT_TRUE(Eu::TekstNaarBool("ja", true));
+    EXPECT_FALSE(Eu::TekstNaarBool("", false));
+    EXPECT_EQ(Eu::BoolNaarTekst(true), "1");
+    EXPECT_EQ(Eu::BoolNaarTekst(false), "0");
+    EXPECT_EQ(Eu::TekstNaarIntOfStandaard("-12", 5), -12);
+    EXPECT_EQ(Eu::TekstNaarIntOfStandaard("12a", 5), 5);
+    EXPECT_EQ(Eu::TekstNaarIntOfStandaard("", 5), 5);
+    EXPECT_EQ(Eu::TekstNaarIntOfStandaard("99999999999", 5), 5);
+    EXPECT_EQ(Eu::MetSlash("/tmp"), "/tmp/");
+    EXPECT_EQ(Eu::MetSlash("/tmp/"), "/tmp/");
+}
+
+TEST(Eu, FileSizeAndCopyIntoFolder)
+{
+    QTemporaryDir van;
+    QTemporaryDir naar;
+    QFile bron(van.path() + "/a.txt");
+    ASSERT_TRUE(bron.open(QIODevice::WriteOnly));
+    bron.write("nieuw");
+    bron.close();
+    QFile oud(naar.path() + "/a.txt");
+    ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
+    oud.write("oude inhoud");
+    oud.close();
+
+    EXPECT_TRUE(Eu::KopieerNaarMap(van.path(), naar.path(), "a.txt"));
+    EXPECT_EQ(Eu::BestandsGrootte(naar.path() + "/a.txt"), 5);
+    EXPECT_FALSE(Eu::KopieerNaarMap(van.path(), naar.path(), "bestaat-niet.txt"));
+    EXPECT_FALSE(Eu::KopieerNaarMap(van.path(), naar.path() + "/geen-map", "a.txt"));
+    EXPECT_EQ(Eu::BestandsGrootte(naar.path() + "/bestaat-niet.txt"), -1);
+    EXPECT_EQ(Eu::BestandsGrootte(naar.path()), -1) << "a folder has no file size";
+}
+
+TEST(Eu, RestoreWindowPlace)
+{
+    QRect bureaublad;
+    for (const QScreen* scherm : QGuiApplication::screens()) {
+        bureaublad = bureaublad.united(scherm->geometry());
+    }
+    QWidget venster;
+    venster.setGeometry(100, 100, 300, 200);
+
+    EXPECT_FALSE(Eu::HerstelVensterPlaats(venster, false, bureaublad.left() - 21, 10, 400, 300));
+    EXPECT_FALSE(Eu::HerstelVensterPlaats(venster, false, 10, 10, 0, 300));
+    EXPECT_FALSE(Eu::HerstelVensterPlaats(venster, false, bureaublad.right() + 1, 10, 400, 300));
+    EXPECT_EQ(venster.size(), QSize(300, 200)) << "a refused place keeps the designed size";
+
+    EXPECT_TRUE(Eu::HerstelVensterPlaats(venster, false, bureaublad.left() - 20, 20, 400, 300));
+    EXPECT_EQ(venster.size(), QSize(400, 300));
+    EXPECT_TRUE(Eu::HerstelVensterPlaats(venster, true, 30, 40, 500, 350));
+    EXPECT_TRUE(venster.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(venster.size(), QSize(400, 300)) << "a maximised window keeps its normal size";
+}
+
+}  // namespace
