@@ -4,6 +4,7 @@
 #include "model/ProjectBestandFormaat.h"
 #include "toolkit/EVcl.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -31,7 +32,7 @@ char DecimaalTeken()
 
 class WachtCursor {
 public:
-    WachtCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    WachtCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
     ~WachtCursor() { QGuiApplication::restoreOverrideCursor(); }
 };
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -65,8 +66,8 @@ TEST_F(EuLogTest, ALogPastTheLimitKeepsItsNewerHalf)
 {
     QFile bestand(LogPad());
     ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
-    // 9999 lines of 50 bytes: 499950 bytes, so the next line crosses 500000.
-    for (int i = 0; i < 9999; ++i) {
+    // 10000 lines of 50 bytes: exactly the limit, so the next line crosses it.
+    for (int i = 0; i < 10000; ++i) {
         bestand.write(QByteArray::number(i).rightJustified(48, '0') + "\r\n");
     }
     bestand.close();
@@ -74,7 +75,7 @@ TEST_F(EuLogTest, ALogPastTheLimitKeepsItsNewerHalf)
 
     const QList<QByteArray> regels = LogInhoud().split('\n');
     ASSERT_EQ(regels.size(), 5000 + 1);
-    EXPECT_EQ(regels[0], QByteArray::number(5000).rightJustified(48, '0') + "\r");
+    EXPECT_EQ(regels[0], QByteArray::number(5001).rightJustified(48, '0') + "\r");
     EXPECT_TRUE(regels[4999].endsWith(" euInitialize\r"));
 }
 
