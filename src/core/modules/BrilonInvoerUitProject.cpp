@@ -1,0 +1,49 @@
+#include "modules/BrilonInvoerUitProject.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace vdl {
+
+namespace {
+
+constexpr std::int32_t MaxIntensiteit = 999999999;
+
+// The item of a lane combo ("1" .. "`hoogste`") that `code` selects, if any.
+std::optional<int> Item(const std::string& code, int hoogste)
+{
+    for (int n = 1; n <= hoogste; ++n)
+        if (code == std::to_string(n))
+            return n;
+    return std::nullopt;
+}
+
+int Rijstroken(const std::string& code, const std::string& standaardCode, int hoogste)
+{
+    return Item(code, hoogste).value_or(Item(standaardCode, hoogste).value_or(1));
+}
+
+}  // namespace
+
+BrilonInvoer BrilonInvoerUitProject(const ProjectData& data)
+{
+    const ProjectData standaard;
+    BrilonInvoer invoer;
+    invoer.DoetMee = {data.BrilonArm1DoetMee, data.BrilonArm2DoetMee, data.BrilonArm3DoetMee,
+                      data.BrilonArm4DoetMee};
+    invoer.RijstrokenToerit = {Rijstroken(data.BrilonRijstrokenArm1, standaard.BrilonRijstrokenArm1, 2),
+                               Rijstroken(data.BrilonRijstrokenArm2, standaard.BrilonRijstrokenArm2, 2),
+                               Rijstroken(data.BrilonRijstrokenArm3, standaard.BrilonRijstrokenArm3, 2),
+                               Rijstroken(data.BrilonRijstrokenArm4, standaard.BrilonRijstrokenArm4, 2)};
+    invoer.RijstrokenRotonde = Rijstroken(data.BrilonRijstrokenRotonde, standaard.BrilonRijstrokenRotonde, 3);
+    const std::array<std::int32_t, 12> intensiteiten{
+        data.BrilonIntenR1, data.BrilonIntenR2, data.BrilonIntenR3,  data.BrilonIntenR4,
+        data.BrilonIntenR5, data.BrilonIntenR6, data.BrilonIntenR7,  data.BrilonIntenR8,
+        data.BrilonIntenR9, data.BrilonIntenR10, data.BrilonIntenR11, data.BrilonIntenR12};
+    for (std::size_t r = 0; r < intensiteiten.size(); ++r)
+        invoer.Intensiteit[r] = std::clamp(intensiteiten[r], 0, MaxIntensiteit);
+    return BrilonAlleenDeelnemendeArmen(invoer);
+}
+
+}  // namespace vdl
