@@ -23,13 +23,6 @@ public:
     }
 };
 
-// The project file keeps reals in the user's regional format.
-char DecimaalTeken()
-{
-    const QString teken = QLocale().decimalPoint();
-    return teken.size() == 1 && teken[0].unicode() < 0x80 ? char(teken[0].unicode()) : ',';
-}
-
 class WachtCursor {
 public:
     WachtCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
@@ -37,6 +30,12 @@ public:
 };
 
 }  // namespace
+
+char DecimaalTeken()
+{
+    const QString teken = QLocale::system().decimalPoint();
+    return teken.size() == 1 && teken[0].unicode() < 0x80 ? char(teken[0].unicode()) : ',';
+}
 
 bool VandreloBestandOpslaan(const QString& naam)
 {

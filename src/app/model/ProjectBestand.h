@@ -7,3 +7,6 @@
 // sets the window title and refreshes the actions afterwards.
 bool VandreloBestandOpslaan(const QString& naam);
 bool DataBestandOpenen(const QString& naam);
+
+// The user's decimal separator, with which the project file writes reals.
+char DecimaalTeken();

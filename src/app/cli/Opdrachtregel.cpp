@@ -1,0 +1,54 @@
+#include "cli/Opdrachtregel.h"
+
+#include "bereken/ProjectBerekening.h"
+#include "model/ProjectBestand.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* Uitleg =
+    "Gebruik:\n"
+    "  vandrelo [PROJECT.vdl]\n"
+    "  vandrelo --bereken PROJECT.vdl [PROJECT.vdl ...]\n"
+    "  vandrelo --help\n"
+    "\n"
+    "Zonder opties start Vandrelo zijn venster; een projectbestand als argument\n"
+    "wordt bij de start geopend (een naam met spaties mag zonder aanhalingstekens).\n"
+    "\n"
+    "Opties:\n"
+    "  --bereken  Rekent de vijf modules (Slop, Harders, Brilon/Stuwe, Akcelik,\n"
+    "             oversteekbaarheid) door voor elk projectbestand, zoals de dialogen\n"
+    "             ze direct na het openen van dat bestand tonen, en schrijft per\n"
+    "             bestand een regel JSON (UTF-8) met de getoonde teksten naar de\n"
+    "             standaarduitvoer, in de volgorde van de bestanden. Meldingen bij\n"
+    "             het inlezen gaan naar de standaardfout. Er is geen beeldscherm nodig.\n"
+    "  --help     Toont deze uitleg.\n"
+    "\n"
+    "Afsluitcode: 0 als alles is berekend, 1 bij een onjuiste aanroep,\n"
+    "2 als een projectbestand niet gelezen kon worden.\n";
+
+}  // namespace
+
+std::optional<int> OpdrachtregelUitvoeren(int argc, char** argv)
+{
+    if (argc < 2) {
+        return std::nullopt;
+    }
+    const std::string optie = argv[1];
+    if (optie == "--help" || optie == "-h") {
+        std::cout << Uitleg;
+        return 0;
+    }
+    if (optie != "--bereken") {
+        return std::nullopt;
+    }
+    const std::vector<std::string> bestanden(argv + 2, argv + argc);
+    if (bestanden.empty()) {
+        std::cerr << "Geef na --bereken een of meer projectbestanden op.\n\n" << Uitleg;
+        return 1;
+    }
+    return vdl::BerekenProjectBestanden(bestanden, DecimaalTeken(), std::cout, std::cerr);
+}

@@ -1,0 +1,145 @@
+#include "bereken/ProjectBerekening.h"
+
+#include "harders/HardersInvoerUitProject.h"
+#include "harders/HardersRekenen.h"
+#include "harders/HardersTeksten.h"
+#include "model/ProjectBestandFormaat.h"
+#include "modules/Akcelik.h"
+#include "modules/BrilonInvoerUitProject.h"
+#include "modules/BrilonTeksten.h"
+#include "modules/Oversteek.h"
+#include "modules/SlopInvoerUitProject.h"
+#include "modules/SlopTeksten.h"
+
+#include <ostream>
+
+namespace vdl {
+
+namespace {
+
+JsonObject SlopJson(const SlopTeksten& teksten)
+{
+    return JsonObject()
+        .Tekst("WaardeA", teksten.WaardeA)
+        .Tekst("Oordeel", teksten.Oordeel)
+        .Tekst("Label44", teksten.Label44);
+}
+
+JsonObject HardersJson(const HardersTeksten& teksten)
+{
+    JsonObject stromen;
+    for (const HardersStroomTeksten& stroom : teksten.Stromen) {
+        stromen.Object(stroom.Nm, JsonObject()
+                                      .Tekst("IPAE", stroom.IPAE)
+                                      .Tekst("Po", stroom.Po)
+                                      .Tekst("Rcap", stroom.Rcap)
+                                      .Tekst("Wachttijd", stroom.Wachttijd)
+                                      .Tekst("Acceptabel", stroom.Acceptabel));
+    }
+    return JsonObject().Tekst("Variant", teksten.Variant).Object("Stromen", stromen);
+}
+
+JsonObject BrilonJson(const BrilonTeksten& teksten)
+{
+    JsonObject armen;
+    for (std::size_t arm = 0; arm < teksten.size(); ++arm) {
+        const BrilonArmTeksten& t = teksten[arm];
+        armen.Object("Arm" + std::to_string(arm + 1), JsonObject()
+                                                          .Waarheid("DoetMee", t.DoetMee)
+                                                          .Tekst("IntensiteitRotonde", t.IntensiteitRotonde)
+                                                          .Tekst("IntensiteitToerit", t.IntensiteitToerit)
+                                                          .Tekst("CapaciteitToerit", t.CapaciteitToerit)
+                                                          .Tekst("IcVerhouding", t.IcVerhouding)
+                                                          .Tekst("GemWachtrij", t.GemWachtrij)
+                                                          .Tekst("GemWachttijd", t.GemWachttijd));
+    }
+    return armen;
+}
+
+JsonObject AkcelikJson(const AkcelikTeksten& teksten)
+{
+    return JsonObject()
+        .Tekst("AfrijcapaciteitPerSec", teksten.AfrijcapaciteitPerSec)
+        .Tekst("Belastingsgraad", teksten.Belastingsgraad)
+        .Tekst("AandeelGroen", teksten.AandeelGroen)
+        .Tekst("Prestatie", teksten.Prestatie)
+        .Tekst("Verzadigingsgraad", teksten.Verzadigingsgraad)
+        .Tekst("VerzadigingsgraadX0", teksten.VerzadigingsgraadX0)
+        .Tekst("OverflowQueue", teksten.OverflowQueue)
+        .Tekst("WachttijdPerVoertuig", teksten.WachttijdPerVoertuig);
+}
+
+JsonObject OversteekJson(const OversteekTeksten& teksten)
+{
+    return JsonObject()
+        .Tekst("Oversteeklengte", teksten.Oversteeklengte)
+        .Tekst("OversteekduurZonderReactie", teksten.OversteekduurZonderReactie)
+        .Tekst("BenodigdeOversteektijd", teksten.BenodigdeOversteektijd)
+        .Tekst("IntensiteitMvt", teksten.IntensiteitMvt)
+        .Tekst("FietsersOmgerekend", teksten.FietsersOmgerekend)
+        .Tekst("IntensiteitTotaal", teksten.IntensiteitTotaal)
+        .Tekst("WachttijdTekst", teksten.WachttijdTekst);
+}
+
+void VoegToe(std::vector<std::string>& alle, const std::vector<std::string>& meldingen)
+{
+    alle.insert(alle.end(), meldingen.begin(), meldingen.end());
+}
+
+// File messages go to standard error, one per line.
+class FoutStroomMeldingen : public Meldingen {
+public:
+    explicit FoutStroomMeldingen(std::ostream& fout) : FFout(fout) {}
+    void Fout(const std::string& tekst) override { FFout << tekst << '\n'; }
+    void Waarschuwing(const std::string& tekst) override { FFout << tekst << '\n'; }
+
+private:
+    std::ostream& FFout;
+};
+
+}  // namespace
+
+JsonObject ProjectBerekeningJson(const ProjectData& data)
+{
+    const SlopResultaat slop = SlopRekenen(SlopInvoerUitProject(data));
+    const HardersResultaat harders = HardersRekenen(HardersInvoerUitProject(data));
+    const BrilonResultaat brilon = BrilonRekenen(BrilonInvoerUitProject(data));
+    const AkcelikResultaat akcelik = AkcelikRekenen(AkcelikInvoerUitProject(data));
+    const OversteekResultaat oversteek = OversteekRekenen(OversteekInvoerUitProject(data));
+
+    std::vector<std::string> meldingen;
+    VoegToe(meldingen, slop.Meldingen);
+    VoegToe(meldingen, harders.Meldingen);
+    VoegToe(meldingen, akcelik.Meldingen);
+    VoegToe(meldingen, oversteek.Meldingen);
+
+    return JsonObject()
+        .Object("Slop", SlopJson(SlopLabelTeksten(slop)))
+        .Object("Harders", HardersJson(HardersLabelTeksten(harders)))
+        .Object("Brilon", BrilonJson(BrilonLabelTeksten(brilon)))
+        .Object("Akcelik", AkcelikJson(AkcelikLabelTeksten(akcelik)))
+        .Object("Oversteekbaarheid", OversteekJson(OversteekLabelTeksten(oversteek)))
+        .Teksten("Meldingen", meldingen);
+}
+
+int BerekenProjectBestanden(const std::vector<std::string>& namen, char decimaalTeken, std::ostream& uit,
+                            std::ostream& fout)
+{
+    int afsluitCode = 0;
+    FoutStroomMeldingen meldingen(fout);
+    for (const std::string& naam : namen) {
+        // Each file starts from the defaults, as opening it in the program does.
+        ProjectData data;
+        DocumentStatus document;
+        NieuwBestandInstellingen(data, document, Vandaag());
+        if (!DataBestandOpenen(naam, data, document, decimaalTeken, meldingen)) {
+            afsluitCode = 2;
+            continue;
+        }
+        uit << ProjectBerekeningJson(data).Json() << '\n';
+    }
+    uit.flush();
+    return afsluitCode;
+}
+
+}  // namespace vdl

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "bereken/JsonObject.h"
+#include "model/ProjectData.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace vdl {
+
+// The results of all five modules as their dialogs show them right after
+// loading `data` on a fresh start, as one JSON object of label texts.
+JsonObject ProjectBerekeningJson(const ProjectData& data);
+
+// The command-line computation: reads each project file in turn and writes
+// one JSON line per readable file to `uit`; the file messages go to `fout`.
+// Returns 0, or 2 when a file could not be read.
+int BerekenProjectBestanden(const std::vector<std::string>& namen, char decimaalTeken, std::ostream& uit,
+                            std::ostream& fout);
+
+}  // namespace vdl
