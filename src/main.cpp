@@ -1,11 +1,22 @@
+#include "model/ProjectData.h"
+#include "shell/Eu.h"
+#include "shell/HoofdForm.h"
+#include "shell/OpstartInfoForm.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow venster;
-    venster.setWindowTitle("Vandrelo 3.1 - Nieuw.vdl");
-    venster.show();
-    return app.exec();
+    QApplication::setApplicationName(QString::fromUtf8(vdl::ApplicatieNaam));
+    Eu::Initialiseren();
+    int resultaat = 0;
+    {
+        THoofdForm hoofdForm(QApplication::arguments());
+        hoofdForm.show();
+        hoofdForm.OpstartInfoForm().Timer1Starten();
+        resultaat = QApplication::exec();
+    }
+    Eu::Finaliseren();
+    return resultaat;
 }

@@ -1,0 +1,109 @@
+#include "model/ProjectGegForm.h"
+
+#include "model/Project.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* MaakLabel(const char* naam, const QString& tekst, QWidget* maatje = nullptr)
+{
+    auto* label = new QLabel(tekst);
+    label->setObjectName(QString::fromLatin1(naam));
+    if (maatje)
+        label->setBuddy(maatje);
+    return label;
+}
+
+}  // namespace
+
+TProjectGegForm::TProjectGegForm(QWidget* ouder) : QDialog(ouder)
+{
+    setObjectName(QStringLiteral("ProjectGegForm"));
+    setWindowTitle(QStringLiteral("Projectgegevens"));
+
+    Edit2 = new QLineEdit;
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setMinimumWidth(260);
+    Edit3 = new QLineEdit;
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+
+    auto* teksten = new QGroupBox(QStringLiteral(" Teksten: "));
+    teksten->setObjectName(QStringLiteral("GroupBox2"));
+    auto* tekstenLayout = new QGridLayout(teksten);
+    tekstenLayout->addWidget(MaakLabel("Label3", QStringLiteral("Bijlage&nr.:"), Edit2), 0, 0);
+    tekstenLayout->addWidget(Edit2, 0, 1);
+    tekstenLayout->addWidget(MaakLabel("Label4", QStringLiteral("Bijlage&titel:"), Edit3), 1, 0);
+    tekstenLayout->addWidget(Edit3, 1, 1);
+
+    SpinEdit1 = new QSpinBox;
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setRange(0, 360);
+    SpinEdit1->setSingleStep(5);
+
+    auto* noordpijl = new QGroupBox(QStringLiteral(" Noordpijl: "));
+    noordpijl->setObjectName(QStringLiteral("GroupBox1"));
+    auto* noordpijlLayout = new QHBoxLayout(noordpijl);
+    noordpijlLayout->addWidget(MaakLabel("Label1", QStringLiteral("Noorden:"), SpinEdit1));
+    noordpijlLayout->addWidget(SpinEdit1);
+    noordpijlLayout->addWidget(MaakLabel("Label2", QStringLiteral("graden")));
+    noordpijlLayout->addStretch();
+
+    Button1 = new QPushButton(QStringLiteral("&OK"));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    auto* button2 = new QPushButton(QStringLiteral("&Annuleren"));
+    button2->setObjectName(QStringLiteral("Button2"));
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(button2, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addStretch();
+    knoppen->addWidget(Button1);
+    knoppen->addWidget(button2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(teksten);
+    layout->addWidget(noordpijl);
+    layout->addLayout(knoppen);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    const auto gewijzigd = [this] { FFormulierGewijzigd = true; };
+    connect(Edit2, &QLineEdit::textChanged, this, gewijzigd);
+    connect(Edit3, &QLineEdit::textChanged, this, gewijzigd);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, gewijzigd);
+}
+
+void TProjectGegForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TProjectGegForm::FormActivate()
+{
+    const auto& project = Project();
+    Edit2->setText(QString::fromStdString(project.BijlageNr));
+    Edit3->setText(QString::fromStdString(project.BijlageTitel));
+    SpinEdit1->setValue(project.NoordPijlNoorden);
+    FFormulierGewijzigd = false;
+    Button1->setFocus();
+}
+
+void TProjectGegForm::accept()
+{
+    auto& project = Project();
+    project.BijlageNr = Edit2->text().toStdString();
+    project.BijlageTitel = Edit3->text().toStdString();
+    project.NoordPijlNoorden = SpinEdit1->value();
+    if (FFormulierGewijzigd)
+        Document().BestandGewijzigd = true;
+    QDialog::accept();
+}

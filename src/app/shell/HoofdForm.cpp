@@ -1,0 +1,440 @@
+#include "shell/HoofdForm.h"
+
+#include "model/DocumentLevensloop.h"
+#include "model/Project.h"
+#include "model/ProjectBestand.h"
+#include "model/ProjectGegForm.h"
+#include "shell/Eu.h"
+#include "shell/Help.h"
+#include "shell/OpstartInfoForm.h"
+#include "shell/ProgInstellingen.h"
+#include "toolkit/Iconen.h"
+#include "toolkit/Thema.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+QString MakerWebAdres()
+{
+    return QStringLiteral("www.vandrelo.nl");
+}
+
+QString MakerWebUrl()
+{
+    return QStringLiteral("https://www.vandrelo.nl/");
+}
+
+QString MakerNotitieRegel()
+{
+    return QStringLiteral("\u00A9 2023 Vandrelo Verkeerssoftware. Alle rechten voorbehouden.");
+}
+
+QString MakerNaamRegel()
+{
+    return QStringLiteral("Vandrelo Verkeerssoftware");
+}
+
+namespace {
+
+struct ActieDefinitie {
+    const char* naam;
+    const char* caption;
+    const char* hint;
+    QKeySequence sneltoets;
+    const char* icoon;  // tool-bar picture, or null for menu-only actions
+};
+
+const ActieDefinitie ActieDefinities[] = {
+    {"ActionBestandNieuw", "&Nieuw...", "Nieuw...", QKeySequence(Qt::CTRL | Qt::Key_N), "Nieuw"},
+    {"ActionBestandOpenen", "&Openen...", "Openen...", QKeySequence(Qt::CTRL | Qt::Key_O), "Openen"},
+    {"ActionBestandOpslaan", "Op&slaan", "Opslaan", QKeySequence(Qt::CTRL | Qt::Key_S), "Opslaan"},
+    {"ActionBestandOpslaanAls", "O&pslaan als...", "", {}, nullptr},
+    {"ActionBestandAfsluiten", "&Afsluiten", "", QKeySequence(Qt::ALT | Qt::Key_F4), nullptr},
+    {"ActionRapportAfdrukinstellingen", "Afdrukins&tellingen", "", {}, nullptr},
+    {"ActionRapportAfdrukvoorbeeld", "Afdruk&voorbeeld", "Afdrukvoorbeeld", {}, "Afdrukvoorbeeld"},
+    {"ActionRapportAfdrukken", "Af&drukken...", "Afdrukken...", QKeySequence(Qt::CTRL | Qt::Key_P), "Afdrukken"},
+    {"ActionRapportExporteren", "&Exporteren...", "Exporteren...", QKeySequence(Qt::CTRL | Qt::Key_E),
+     "Exporteren"},
+    {"ActionRapportSluiten", "&Sluiten", "Rapport sluiten", {}, "RapportSluiten"},
+    {"ActionProjectGegevens", "&Gegevens", "Projectgegevens", {}, "Projectgegevens"},
+    {"ActionModuleSlop", "Intensiteitscriterium van &Slop", "Intensiteitscriterium van Slop", {}, "Slop"},
+    {"ActionModuleHarders", "Methode &Harders", "Methode Harders", {}, "Harders"},
+    {"ActionModuleBrilonStuwe", "Rotondemodel &Brilon/Stuwe", "Rotondemodel Brilon/Stuwe", {}, "BrilonStuwe"},
+    {"ActionModuleAkcelik", "Wachttijdformule van &Akçelik", "Wachttijdformule van Akçelik", {}, "Akcelik"},
+    {"ActionModuleOversteekbaarheid", "&Oversteekbaarheid", "Oversteekbaarheid", {}, "Oversteekbaarheid"},
+    {"ActionExtraProgrammainstellingen", "Programma-&instellingen", "", {}, nullptr},
+    {"ActionExtraConfiguratiegegevens", "&Configuratiegegevens", "", {}, nullptr},
+    {"ActionHelpInhoud", "In&houd", "Inhoud", QKeySequence(Qt::Key_F1), "Inhoud"},
+    {"ActionHelpFAQ", "&Veel gestelde vragen", "", {}, nullptr},
+    {"ActionHelpLeesMij", "&LeesMij.txt", "", {}, nullptr},
+    {"ActionHelpUpdates", "&Updates", "Updates", {}, "Updates"},
+    {"ActionHelpInfo", "&Info", "", {}, nullptr},
+};
+
+// Menu captions and their actions; an empty name is a separator.
+struct MenuDefinitie {
+    const char* naam;
+    const char* caption;
+    QStringList acties;
+};
+
+const MenuDefinitie MenuDefinities[] = {
+    {"MenuBestand", "&Bestand",
+     {"ActionBestandNieuw", "ActionBestandOpenen", "ActionBestandOpslaan", "ActionBestandOpslaanAls", "",
+      "ActionBestandAfsluiten"}},
+    {"MenuRapport", "&Rapport",
+     {"ActionRapportAfdrukinstellingen", "ActionRapportAfdrukvoorbeeld", "ActionRapportAfdrukken",
+      "ActionRapportExporteren", "ActionRapportSluiten"}},
+    {"MenuProject", "&Project", {"ActionProjectGegevens"}},
+    {"MenuModule", "&Module",
+     {"ActionModuleSlop", "ActionModuleHarders", "ActionModuleBrilonStuwe", "ActionModuleAkcelik",
+      "ActionModuleOversteekbaarheid"}},
+    {"MenuExtra", "&Extra", {"ActionExtraProgrammainstellingen", "", "ActionExtraConfiguratiegegevens"}},
+    {"MenuHelp", "&Help",
+     {"ActionHelpInhoud", "ActionHelpFAQ", "", "ActionHelpLeesMij", "ActionHelpUpdates", "", "ActionHelpInfo"}},
+};
+
+const QStringList WerkbalkActies = {
+    "ActionBestandNieuw", "ActionBestandOpenen", "ActionBestandOpslaan", "",
+    "ActionRapportAfdrukvoorbeeld", "ActionRapportAfdrukken", "ActionRapportExporteren", "ActionRapportSluiten", "",
+    "ActionProjectGegevens", "",
+    "ActionModuleSlop", "ActionModuleHarders", "ActionModuleBrilonStuwe", "ActionModuleAkcelik",
+    "ActionModuleOversteekbaarheid", "",
+    "ActionHelpInhoud", "ActionHelpUpdates"};
+
+constexpr int BigButtonMaat = 52;
+constexpr int BigButtonBeeldMaat = 44;
+
+void NormaleCursor()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+QString VandaagTekst()
+{
+    return QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+}
+
+}  // namespace
+
+THoofdForm::THoofdForm(const QStringList& argumenten, QWidget* parent)
+    : QMainWindow(parent), FArgumenten(argumenten)
+{
+    setObjectName(QStringLiteral("HoofdForm"));
+    setMinimumSize(600, 400);
+    resize(624, 421);
+    setWindowIcon(Iconen::ProgrammaIcoon());
+
+    OpenDialoog = [](QWidget* ouder, const QString& filter) {
+        return QFileDialog::getOpenFileName(ouder, QStringLiteral("Openen"), QString(), filter);
+    };
+    OpslaanDialoog = [](QWidget* ouder, const QString& filter) {
+        // The overwrite question is the program's own.
+        return QFileDialog::getSaveFileName(ouder, QStringLiteral("Opslaan als"), QString(), filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+    };
+
+    MaakActies();
+    setMenuWidget(MaakBovenPaneel());
+    MaakStatusBalk();
+    setCentralWidget(MaakClientGebied());
+    KoppelEigenActies();
+
+    GeefApplicationTitle(QString());
+
+    FOpstartInfoForm = new TOpstartInfoForm(this);
+    FProjectGegForm = new TProjectGegForm(this);
+    InMenuChecken();
+}
+
+THoofdForm::~THoofdForm()
+{
+    // Report windows die after this object; their goodbye must not reach it.
+    for (QMdiSubWindow* sub : FMdiArea->subWindowList())
+        sub->disconnect(this);
+}
+
+void THoofdForm::MaakActies()
+{
+    for (const auto& definitie : ActieDefinities) {
+        const QString naam = QString::fromUtf8(definitie.naam);
+        auto* actie = new QAction(QString::fromUtf8(definitie.caption), this);
+        actie->setObjectName(naam);
+        const QString hint = QString::fromUtf8(definitie.hint);
+        if (!hint.isEmpty())
+            actie->setToolTip(hint);
+        actie->setShortcut(definitie.sneltoets);
+        if (definitie.icoon)
+            actie->setIcon(Iconen::ActieIcoon(QString::fromUtf8(definitie.icoon)));
+        actie->setIconVisibleInMenu(false);
+        connect(actie, &QAction::triggered, this, [this, naam] {
+            if (const auto handler = FActieHandlers.value(naam))
+                handler();
+            InMenuChecken();
+        });
+        addAction(actie);
+        FActies.insert(naam, actie);
+    }
+}
+
+QWidget* THoofdForm::MaakBovenPaneel()
+{
+    auto* paneel = new QWidget;
+    paneel->setObjectName(QStringLiteral("BovenPaneel"));
+    auto* layout = new QHBoxLayout(paneel);
+    layout->setContentsMargins(4, 4, 4, 0);
+    layout->setSpacing(4);
+    layout->addWidget(MaakBigButton(), 0, Qt::AlignTop);
+
+    auto* rechts = new QVBoxLayout;
+    rechts->setContentsMargins(0, 0, 0, 0);
+    rechts->setSpacing(0);
+    MaakMenu();
+    rechts->addWidget(FMainMenuToolBar);
+    rechts->addWidget(MaakWerkbalk());
+    layout->addLayout(rechts, 1);
+    return paneel;
+}
+
+QWidget* THoofdForm::MaakBigButton()
+{
+    auto* knop = new QWidget;
+    knop->setObjectName(QStringLiteral("BigButton"));
+    knop->setFixedSize(BigButtonMaat, BigButtonMaat);
+
+    FBigButtonShape = new QFrame(knop);
+    FBigButtonShape->setObjectName(QStringLiteral("BigButtonShape"));
+    FBigButtonShape->setGeometry(0, 0, BigButtonMaat, BigButtonMaat);
+    FBigButtonShape->setStyleSheet(QStringLiteral("#BigButtonShape { border: 1px solid %1; background: transparent; }")
+                                       .arg(Thema::Accent.name()));
+    FBigButtonShape->hide();
+
+    FBigButtonImage = new QLabel(knop);
+    FBigButtonImage->setObjectName(QStringLiteral("BigButtonImage"));
+    const int rand = (BigButtonMaat - BigButtonBeeldMaat) / 2;
+    FBigButtonImage->setGeometry(rand, rand, BigButtonBeeldMaat, BigButtonBeeldMaat);
+    FBigButtonImage->setPixmap(Iconen::ProgrammaIcoon().pixmap(BigButtonBeeldMaat, BigButtonBeeldMaat));
+    FBigButtonImage->setCursor(Qt::PointingHandCursor);
+    FBigButtonImage->installEventFilter(this);
+    return knop;
+}
+
+void THoofdForm::MaakMenu()
+{
+    FMainMenuToolBar = new QMenuBar;
+    FMainMenuToolBar->setObjectName(QStringLiteral("MainMenuToolBar"));
+    FMainMenuToolBar->setNativeMenuBar(false);
+    for (const auto& definitie : MenuDefinities) {
+        QMenu* menu = FMainMenuToolBar->addMenu(QString::fromUtf8(definitie.caption));
+        menu->setObjectName(QString::fromUtf8(definitie.naam));
+        for (const QString& actieNaam : definitie.acties) {
+            if (actieNaam.isEmpty())
+                menu->addSeparator();
+            else
+                menu->addAction(FActies.value(actieNaam));
+        }
+    }
+}
+
+QToolBar* THoofdForm::MaakWerkbalk()
+{
+    auto* balk = new QToolBar;
+    balk->setObjectName(QStringLiteral("MainToolBar"));
+    balk->setMovable(false);
+    balk->setFloatable(false);
+    balk->setIconSize(QSize(24, 24));
+    balk->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const QString& actieNaam : WerkbalkActies) {
+        if (actieNaam.isEmpty())
+            balk->addSeparator();
+        else
+            balk->addAction(FActies.value(actieNaam));
+    }
+    return balk;
+}
+
+void THoofdForm::MaakStatusBalk()
+{
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    FStatusPaneel = new QLabel;
+    FStatusPaneel->setObjectName(QStringLiteral("StatusPaneel"));
+    FStatusPaneel->setMinimumWidth(150);
+    statusBar()->addWidget(FStatusPaneel);
+}
+
+QWidget* THoofdForm::MaakClientGebied()
+{
+    auto* stapel = new QStackedWidget;
+    stapel->setObjectName(QStringLiteral("ClientGebied"));
+    FUglyLoweredMdiPanel = new QFrame;
+    FUglyLoweredMdiPanel->setObjectName(QStringLiteral("UglyLoweredMdiPanel"));
+    FUglyLoweredMdiPanel->setFrameShape(QFrame::NoFrame);
+    FMdiArea = new QMdiArea;
+    FMdiArea->setObjectName(QStringLiteral("MdiClient"));
+    stapel->addWidget(FUglyLoweredMdiPanel);
+    stapel->addWidget(FMdiArea);
+    return stapel;
+}
+
+void THoofdForm::KoppelEigenActies()
+{
+    FActieHandlers.insert("ActionBestandNieuw", [this] { NieuwBestandMaken(); });
+    FActieHandlers.insert("ActionBestandOpenen", [this] { BestandOpenen(); });
+    FActieHandlers.insert("ActionBestandOpslaan", [this] { BestandOpslaan(); });
+    FActieHandlers.insert("ActionBestandOpslaanAls", [this] { BestandOpslaanAls(); });
+    FActieHandlers.insert("ActionBestandAfsluiten", [this] { close(); });
+    FActieHandlers.insert("ActionRapportSluiten", [this] { RapportVenstersSluiten(); });
+    FActieHandlers.insert("ActionProjectGegevens", [this] { FProjectGegForm->exec(); });
+    FActieHandlers.insert("ActionHelpInhoud", [this] { HelpTonen(20, this); });
+    FActieHandlers.insert("ActionHelpFAQ", [this] { HelpTonen(40, this); });
+    FActieHandlers.insert("ActionHelpLeesMij", [] { LeesMijOpenen(); });
+    FActieHandlers.insert("ActionHelpInfo", [this] { ShowOpstartInfoForm(FActies.value("ActionHelpInfo")); });
+}
+
+QAction* THoofdForm::Actie(const QString& naam) const
+{
+    return FActies.value(naam);
+}
+
+void THoofdForm::KoppelActie(const QString& actieNaam, std::function<void()> uitvoeren)
+{
+    FActieHandlers.insert(actieNaam, std::move(uitvoeren));
+    InMenuChecken();
+}
+
+void THoofdForm::KoppelModule(const QString& module, ModuleVernieuwing vernieuwing)
+{
+    FModules.insert(module, std::move(vernieuwing));
+}
+
+void THoofdForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!FFirstTimeFormShow)
+        return;
+    FFirstTimeFormShow = false;
+    OpstartVolgorde();
+}
+
+void THoofdForm::OpstartVolgorde()
+{
+    InstellingenOphalen();
+    auto& instellingen = ProgrammaInstellingen();
+    if (instellingen.CheckForUpdatesDate != VandaagTekst())
+        instellingen.CheckForUpdatesVersion.clear();
+
+    if (Thema::ThemaToepassen())
+        RapportVenstersSluiten();
+    Eu::HerstelVensterPlaats(*this, instellingen.MainWindowMaximized, instellingen.MainWindowLeft,
+                             instellingen.MainWindowTop, instellingen.MainWindowWidth,
+                             instellingen.MainWindowHeight);
+    FStatusPaneel->setText(QStringLiteral(" ") + MakerWebAdres());
+
+    ShowOpstartInfoForm(nullptr);
+
+    vdl::NieuwBestandInstellingen(Project(), Document(), vdl::Vandaag());
+    GeefApplicationTitle(QString::fromStdString(Document().BestandsNaam));
+    Document().RapportModule.clear();
+    Document().BestandGewijzigd = false;
+    InMenuChecken();
+
+    const QString bestand = Eu::CommandLineFile(FArgumenten);
+    if (!bestand.isEmpty() && DataBestandOpenen(bestand)) {
+        GeefApplicationTitle(QFileInfo(bestand).fileName());
+        InMenuChecken();
+    }
+    NormaleCursor();
+
+    if (instellingen.CheckForUpdates && instellingen.CheckForUpdatesDate != VandaagTekst() && UpdateControleStarten)
+        UpdateControleStarten();
+}
+
+void THoofdForm::closeEvent(QCloseEvent* event)
+{
+    if (!NieuwBestandMaken()) {
+        event->ignore();
+        return;
+    }
+    InstellingenOpslaan(*this);
+    event->accept();
+}
+
+bool THoofdForm::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == FBigButtonImage) {
+        switch (event->type()) {
+        case QEvent::Enter:
+            FBigButtonShape->show();
+            break;
+        case QEvent::Leave:
+            FBigButtonShape->hide();
+            break;
+        case QEvent::MouseButtonRelease:
+            BigButtonClick();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(object, event);
+}
+
+// Opens the first menu, as Alt with its hot key would.
+void THoofdForm::BigButtonClick()
+{
+    const QList<QAction*> menus = FMainMenuToolBar->actions();
+    if (!menus.isEmpty())
+        FMainMenuToolBar->setActiveAction(menus.first());
+}
+
+void THoofdForm::ShowOpstartInfoForm(QObject* Sender)
+{
+    FOpstartInfoForm->Tonen(Sender != nullptr);
+    NormaleCursor();
+}
+
+QMdiSubWindow* THoofdForm::RapportVensterToevoegen(QWidget* venster)
+{
+    QMdiSubWindow* sub = FMdiArea->addSubWindow(venster);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sub, &QObject::destroyed, this, [this] {
+        MdiPanelBijwerken();
+        InMenuChecken();
+    });
+    MdiPanelBijwerken();
+    sub->show();
+    InMenuChecken();
+    return sub;
+}
+
+void THoofdForm::RapportVenstersSluiten()
+{
+    FMdiArea->closeAllSubWindows();
+}
+
+bool THoofdForm::RapportVensterOpen() const
+{
+    return !FMdiArea->subWindowList().isEmpty();
+}
+
+void THoofdForm::MdiPanelBijwerken()
+{
+    auto* stapel = static_cast<QStackedWidget*>(centralWidget());
+    stapel->setCurrentWidget(RapportVensterOpen() ? static_cast<QWidget*>(FMdiArea) : FUglyLoweredMdiPanel);
+}
