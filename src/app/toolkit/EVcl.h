@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,12 +15,16 @@ public:
     enum Knop { KnopJa = 0, KnopNee = 1, KnopOk = 2, KnopAnnuleren = 3 };
     enum Resultaat { MrOk = 1, MrCancel = 2, MrYes = 6, MrNo = 7 };
 
+    // An empty caption gives the button its English default ("&OK", ...).
     static int MesError(const QString& sCaption, const QString& sTitle, const QString& sMsg, const QString& sBtnOk);
     static int MesInfo(const QString& sCaption, const QString& sTitle, const QString& sMsg, const QString& sBtnOk);
     static int MesWarning(const QString& sCaption, const QString& sTitle, const QString& sMsg, const QString& sBtnOk);
     static int MesYesNoCancel(const QString& sCaption, const QString& sTitle, const QString& sMsg,
                               const QString& sBtnYes, const QString& sBtnNo, const QString& sBtnCancel,
                               int DefaultButton);
+
+    // The result a button of this kind closes the dialog with.
+    static int ResultaatVan(Knop knop);
 
     // One call of a message method, as a test answerer sees it.
     struct Melding {
@@ -29,10 +34,14 @@ public:
         QString msg;
         QStringList knoppen;  // captions in the order shown
         int standaardKnop;    // a Knop
+        QList<Knop> knopSoorten = {};  // the kind of each button in knoppen
     };
     // While an answerer is installed no dialog is shown: each call is handed
     // to it and its return value is the result. An empty function restores
     // the dialogs.
     using Antwoorder = std::function<int(const Melding&)>;
     static void ZetAntwoorder(Antwoorder antwoorder);
+
+private:
+    static int Tonen(const Melding& melding);
 };

@@ -1,18 +1,25 @@
 #pragma once
 
+#include "toolkit/EVcl.h"
+
 #include <QIcon>
 #include <QString>
 
-// The program's own drawn icon set.
+// The program's own drawn icon set (SVG, sharp at every scale).
 namespace Iconen {
 
 // Names: "Nieuw", "Openen", "Opslaan", "Afdrukvoorbeeld", "Afdrukken",
 // "Exporteren", "RapportSluiten", "Projectgegevens", "Slop", "Harders",
-// "BrilonStuwe", "Akcelik", "Oversteekbaarheid", "Inhoud", "Updates".
+// "BrilonStuwe", "Akcelik", "Oversteekbaarheid", "Inhoud", "Updates",
+// "Lettertype", "Help".
 QIcon ActieIcoon(const QString& naam);
 QIcon ProgrammaIcoon();
+QIcon MeldingIcoon(EVcl::Soort soort);
 
-// 18, 24 or 36: the tool-bar image size for a screen scale factor.
+// The pixel size of the image set for a screen scale factor: tool bars
+// (30 pixels high at scale 1) take 24 below 40 pixels, else 36; buttons
+// (25 pixels high at scale 1) take 18 below 30 pixels, else 24.
 int BeeldGrootte(double schaal);
+int KnopBeeldGrootte(double schaal);
 
 }  // namespace Iconen

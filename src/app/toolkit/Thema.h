@@ -1,8 +1,24 @@
 #pragma once
 
+#include <QColor>
+
+#include <optional>
+
+class QPalette;
+
 // Light by default; a dark Fusion palette when the settings or the desktop
 // ask for it. Dark mode, once on, stays on for the rest of the run.
 namespace Thema {
+
+// The dark palette's colours.
+inline const QColor DonkerVenster{32, 32, 32};    // main window, message text area
+inline const QColor DonkerPaneel{45, 45, 45};     // dialogs, tab pages, message button band
+inline const QColor DonkerKnop{65, 65, 65};       // buttons, hot track
+inline const QColor DonkerInvoer{64, 64, 64};     // edits, spin boxes, combo boxes
+inline const QColor DonkerUitgeschakeld{115, 115, 115};
+inline const QColor DonkerTekst{240, 240, 240};
+inline const QColor DonkerLink{0, 230, 255};      // what is blue in the light theme
+inline const QColor Accent{0, 120, 215};          // both themes: marks and frames
 
 bool DonkerModusMogelijk();
 bool DesktopWiltDonker();
@@ -13,5 +29,22 @@ void DonkerModusInschakelen();
 // InterfaceTheme asks for it. Returns true when it switched it on now
 // (the caller then closes its report windows).
 bool ThemaToepassen();
+
+// The decision itself: whether the program is dark, and the InterfaceTheme
+// that remains (1 when dark mode is not possible here).
+struct Besluit {
+    bool donker;
+    int interfaceTheme;
+};
+Besluit ThemaBeslissen(int interfaceTheme, bool donkerMogelijk, bool desktopDonker);
+
+// The desktop's colour-scheme preference (freedesktop: 0 none, 1 dark,
+// 2 light): dark or light, or nothing when it states no preference.
+std::optional<bool> DonkerVolgensKleurSchema(uint kleurSchema);
+// Fallback when the desktop does not say: a palette is dark when its window
+// is darker than its text.
+bool PaletIsDonker(const QPalette& palet);
+
+QPalette DonkerPalet();
 
 }  // namespace Thema

@@ -1,0 +1,188 @@
+#include "shell/ProgInstellingen.h"
+
+#include "model/ProjectData.h"
+#include "model/Windows1252.h"
+#include "toolkit/EVcl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <array>
+#include <variant>
+
+namespace {
+
+using Record = ProgrammaInstellingenRecord;
+using Veld = std::variant<QString Record::*, int Record::*, bool Record::*>;
+
+struct Sleutel {
+    const char* naam;
+    Veld veld;
+};
+
+// The keys in the order the file lists them.
+const std::array<Sleutel, 13> Sleutels = {{
+    {"FontName", &Record::FontName},
+    {"FontSize", &Record::FontSize},
+    {"LineWidth", &Record::LineWidth},
+    {"PathToPelvaro", &Record::PathToPelvaro},
+    {"InterfaceTheme", &Record::InterfaceTheme},
+    {"CheckForUpdates", &Record::CheckForUpdates},
+    {"CheckForUpdatesDate", &Record::CheckForUpdatesDate},
+    {"CheckForUpdatesVersion", &Record::CheckForUpdatesVersion},
+    {"MainWindowMaximized", &Record::MainWindowMaximized},
+    {"MainWindowLeft", &Record::MainWindowLeft},
+    {"MainWindowTop", &Record::MainWindowTop},
+    {"MainWindowWidth", &Record::MainWindowWidth},
+    {"MainWindowHeight", &Record::MainWindowHeight},
+}};
+
+const QString SectieKop = QStringLiteral("[**General variables**]");
+const QString RegelEinde = QStringLiteral("\r\n");
+
+QString ApplicatieNaam()
+{
+    return QString::fromLatin1(vdl::ApplicatieNaam);
+}
+
+Record Standaard()
+{
+    Record record;
+    record.FontName = QFontDatabase::families().contains(QStringLiteral("Segoe UI")) ? QStringLiteral("Segoe UI")
+                                                                                      : QStringLiteral("Arial");
+    record.PathToPelvaro = QStringLiteral("c:\\Program Files (x86)\\Pelvaro\\Pelvaro.exe");
+    return record;
+}
+
+bool CheckForUpdatesWaarde(const QString& waarde)
+{
+    const QString woord = waarde.toLower();
+    return !(woord == QLatin1String("false") || woord == QLatin1String("0"));
+}
+
+// Takes one key's value; false with the message when an integer is not one.
+bool WaardeZetten(Record& record, const Sleutel& sleutel, const QString& waarde, QString& fout)
+{
+    if (auto* tekst = std::get_if<QString Record::*>(&sleutel.veld)) {
+        record.*(*tekst) = waarde;
+    } else if (auto* geheel = std::get_if<int Record::*>(&sleutel.veld)) {
+        bool ok = false;
+        const int getal = waarde.toInt(&ok, 10);
+        if (!ok) {
+            fout = QStringLiteral("'%1' is not a valid integer value").arg(waarde);
+            return false;
+        }
+        record.*(*geheel) = getal;
+    } else {
+        auto* waarOnwaar = std::get_if<bool Record::*>(&sleutel.veld);
+        record.*(*waarOnwaar) = *waarOnwaar == &Record::MainWindowMaximized ? waarde == QLatin1String("1")
+                                                                            : CheckForUpdatesWaarde(waarde);
+    }
+    return true;
+}
+
+// Reads the key lines below the section header into the record; stops at the
+// first integer that is not one and returns its message.
+QString RegelsLezen(const QStringList& regels, Record& record)
+{
+    qsizetype i = regels.indexOf(SectieKop);
+    if (i < 0)
+        return {};
+    for (++i; i < regels.size(); ++i) {
+        const QString& regel = regels[i];
+        const qsizetype p = regel.indexOf(QLatin1Char('='));
+        if (p < 0)
+            continue;
+        const QString sleutel = regel.left(p);
+        for (const Sleutel& bekend : Sleutels) {
+            if (sleutel.compare(QLatin1String(bekend.naam), Qt::CaseInsensitive) != 0)
+                continue;
+            QString fout;
+            if (!WaardeZetten(record, bekend, regel.mid(p + 1), fout))
+                return fout;
+            break;
+        }
+    }
+    return {};
+}
+
+QString WaardeTekst(const Record& record, const Veld& veld)
+{
+    if (auto* tekst = std::get_if<QString Record::*>(&veld))
+        return record.*(*tekst);
+    if (auto* geheel = std::get_if<int Record::*>(&veld))
+        return QString::number(record.*(*geheel));
+    return record.*std::get<bool Record::*>(veld) ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString InstellingenTekst(const Record& record)
+{
+    QString tekst = QLatin1Char('[') + ApplicatieNaam() + QLatin1String(" settings]") + RegelEinde + RegelEinde +
+                    SectieKop + RegelEinde;
+    for (const Sleutel& sleutel : Sleutels)
+        tekst += QLatin1String(sleutel.naam) + QLatin1Char('=') + WaardeTekst(record, sleutel.veld) + RegelEinde;
+    return tekst;
+}
+
+void OpslaanMislukt(const QString& pad)
+{
+    EVcl::MesError(ApplicatieNaam(), QString(),
+                   QLatin1String("Kan instellingenbestand \"") + pad +
+                       QLatin1String("\" niet opslaan. Mogelijk geen schrijfrechten of schijf is schrijfbeveiligd."),
+                   QStringLiteral("&OK"));
+}
+
+}  // namespace
+
+ProgrammaInstellingenRecord& ProgrammaInstellingen()
+{
+    static ProgrammaInstellingenRecord instellingen = Standaard();
+    return instellingen;
+}
+
+QString InstellingenBestand()
+{
+    const QString map = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return map + QLatin1Char('/') + ApplicatieNaam() + QLatin1Char('/') + ApplicatieNaam() + QLatin1String(".ini");
+}
+
+void InstellingenOphalen()
+{
+    Record& instellingen = ProgrammaInstellingen();
+    instellingen = Standaard();
+    QFile bestand(InstellingenBestand());
+    if (!bestand.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray inhoud = bestand.readAll();
+    bestand.close();
+    QString tekst = QString::fromStdString(vdl::VanWindows1252(inhoud.toStdString()));
+    tekst.replace(RegelEinde, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString fout = RegelsLezen(tekst.split(QLatin1Char('\n')), instellingen);
+    if (!fout.isEmpty())
+        EVcl::MesError(ApplicatieNaam(), QString(), fout, QStringLiteral("&OK"));
+}
+
+bool InstellingenOpslaan(const QWidget& hoofdVenster)
+{
+    Record& instellingen = ProgrammaInstellingen();
+    instellingen.MainWindowMaximized = hoofdVenster.isMaximized();
+    instellingen.MainWindowLeft = hoofdVenster.x();
+    instellingen.MainWindowTop = hoofdVenster.y();
+    instellingen.MainWindowWidth = hoofdVenster.width();
+    instellingen.MainWindowHeight = hoofdVenster.height();
+
+    const QString pad = InstellingenBestand();
+    QDir().mkpath(QFileInfo(pad).path());
+    QFile bestand(pad);
+    const QByteArray inhoud = QByteArray::fromStdString(vdl::NaarWindows1252(InstellingenTekst(instellingen).toStdString()));
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate) || bestand.write(inhoud) != inhoud.size() ||
+        !bestand.flush()) {
+        OpslaanMislukt(pad);
+        return false;
+    }
+    return true;
+}

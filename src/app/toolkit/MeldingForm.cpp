@@ -1,0 +1,198 @@
+#include "toolkit/MeldingForm.h"
+
+#include "toolkit/Iconen.h"
+#include "toolkit/Thema.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int IcoonGrootte = 32;
+constexpr int MaxTekstBreedte = 480;  // longer lines wrap
+constexpr double DonkerDekking = 245.0 / 255.0;
+
+QString ZonderSneltoets(QString caption)
+{
+    return caption.replace(QLatin1String("&&"), QLatin1String("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+QString EenRegelEinde(QString tekst)
+{
+    return tekst.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+int NatuurlijkeBreedte(const QLabel& label)
+{
+    const QFontMetrics maat(label.font());
+    int breedste = 0;
+    for (const QString& regel : label.text().split(QLatin1Char('\n')))
+        breedste = std::max(breedste, maat.horizontalAdvance(regel));
+    return breedste;
+}
+
+QString KnopNaam(EVcl::Knop knop)
+{
+    switch (knop) {
+    case EVcl::KnopJa:
+        return QStringLiteral("KnopJa");
+    case EVcl::KnopNee:
+        return QStringLiteral("KnopNee");
+    case EVcl::KnopOk:
+        return QStringLiteral("KnopOk");
+    case EVcl::KnopAnnuleren:
+        break;
+    }
+    return QStringLiteral("KnopAnnuleren");
+}
+
+}  // namespace
+
+TMeldingForm::TMeldingForm(const EVcl::Melding& melding, QWidget* ouder) : QDialog(ouder)
+{
+    setObjectName(QStringLiteral("MeldingForm"));
+    setWindowTitle(melding.caption);
+    if (QFontDatabase::families().contains(QStringLiteral("Segoe UI")))
+        setFont(QFont(QStringLiteral("Segoe UI"), 9));
+
+    auto* hoofd = new QVBoxLayout(this);
+    hoofd->setContentsMargins(0, 0, 0, 0);
+    hoofd->setSpacing(0);
+    hoofd->setSizeConstraint(QLayout::SetFixedSize);
+    hoofd->addWidget(MaakTekstDeel(melding));
+    if (!Thema::DonkerModusAan()) {
+        // The upper edge of a lowered band; its other edges lie outside the form.
+        auto* rand = new QFrame(this);
+        rand->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        hoofd->addWidget(rand);
+    }
+    hoofd->addWidget(MaakKnoppenBand(melding));
+
+    if (Thema::DonkerModusAan())
+        setWindowOpacity(DonkerDekking);
+}
+
+int TMeldingForm::StandaardKnopBreedte()
+{
+    return 75;
+}
+
+int TMeldingForm::KnopAfstand() const
+{
+    return FKnoppen.isEmpty() ? 5 : FKnoppen.last()->sizeHint().height() / 3;
+}
+
+void TMeldingForm::reject()
+{
+    done(EVcl::MrCancel);
+}
+
+QWidget* TMeldingForm::MaakTekstDeel(const EVcl::Melding& melding)
+{
+    auto* deel = new QWidget(this);
+    deel->setObjectName(QStringLiteral("TekstDeel"));
+    deel->setAutoFillBackground(true);
+    QPalette palet = deel->palette();
+    palet.setColor(QPalette::Window,
+                   Thema::DonkerModusAan() ? Thema::DonkerVenster : palet.color(QPalette::Base));
+    deel->setPalette(palet);
+
+    auto* icoon = new QLabel(deel);
+    icoon->setObjectName(QStringLiteral("Image2"));
+    icoon->setPixmap(Iconen::MeldingIcoon(melding.soort).pixmap(QSize(IcoonGrootte, IcoonGrootte), devicePixelRatioF()));
+    icoon->setFixedSize(IcoonGrootte, IcoonGrootte);
+
+    auto* kop = new QLabel(EenRegelEinde(melding.title), deel);
+    kop->setObjectName(QStringLiteral("Kop"));
+    QFont vet = kop->font();
+    vet.setBold(true);
+    vet.setPointSizeF(vet.pointSizeF() * 1.15);
+    kop->setFont(vet);
+    kop->setVisible(!melding.title.isEmpty());
+
+    auto* bericht = new QLabel(EenRegelEinde(melding.msg), deel);
+    bericht->setObjectName(QStringLiteral("Bericht"));
+
+    const int breedte =
+        std::min(MaxTekstBreedte, std::max(melding.title.isEmpty() ? 0 : NatuurlijkeBreedte(*kop), NatuurlijkeBreedte(*bericht)));
+    for (QLabel* label : {kop, bericht}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setWordWrap(true);
+        label->setFixedWidth(breedte);
+        label->setMinimumHeight(
+            label->fontMetrics().boundingRect(QRect(0, 0, breedte, QWIDGETSIZE_MAX), Qt::TextWordWrap, label->text()).height());
+    }
+
+    auto* teksten = new QVBoxLayout;
+    teksten->setSpacing(QFontMetrics(bericht->font()).height());  // the empty line below a heading
+    teksten->addWidget(kop);
+    teksten->addWidget(bericht);
+    teksten->addStretch();
+
+    auto* rij = new QHBoxLayout(deel);
+    rij->setContentsMargins(18, 18, 24, 18);
+    rij->setSpacing(14);
+    rij->addWidget(icoon, 0, Qt::AlignTop);
+    rij->addLayout(teksten, 1);
+    return deel;
+}
+
+QFrame* TMeldingForm::MaakKnoppenBand(const EVcl::Melding& melding)
+{
+    auto* band = new QFrame(this);
+    band->setObjectName(QStringLiteral("KnoppenBand"));
+    band->setAutoFillBackground(true);
+    QPalette palet = band->palette();
+    palet.setColor(QPalette::Window, Thema::DonkerModusAan() ? Thema::DonkerPaneel : palet.color(QPalette::Button));
+    band->setPalette(palet);
+
+    for (qsizetype i = 0; i < melding.knoppen.size(); ++i) {
+        const EVcl::Knop soort = melding.knopSoorten.value(i, EVcl::KnopOk);
+        auto* knop = new QPushButton(melding.knoppen[i], band);
+        knop->setObjectName(KnopNaam(soort));
+        const int resultaat = EVcl::ResultaatVan(soort);
+        connect(knop, &QPushButton::clicked, this, [this, resultaat] { done(resultaat); });
+        if (soort == melding.standaardKnop) {
+            knop->setDefault(true);
+            knop->setFocus();
+        }
+        FKnoppen.append(knop);
+    }
+    KnoppenGelijkBreed();
+
+    const int g = KnopAfstand();
+    auto* rij = new QHBoxLayout(band);
+    rij->setContentsMargins(2 * g, g, 2 * g, g);
+    rij->setSpacing(g);
+    rij->addStretch();
+    for (QPushButton* knop : std::as_const(FKnoppen))
+        rij->addWidget(knop);
+    rij->addStretch();
+    return band;
+}
+
+// All buttons get the width of the widest caption plus a gap on each side,
+// at least the platform's width and at most three times that.
+void TMeldingForm::KnoppenGelijkBreed()
+{
+    const int w = StandaardKnopBreedte();
+    const int g = KnopAfstand();
+    int breedte = w;
+    for (const QPushButton* knop : std::as_const(FKnoppen)) {
+        const int tekst = knop->fontMetrics().horizontalAdvance(ZonderSneltoets(knop->text()));
+        if (tekst > breedte)
+            breedte = tekst + 2 * g;
+    }
+    breedte = std::min(breedte, 3 * w);
+    for (QPushButton* knop : std::as_const(FKnoppen))
+        knop->setFixedWidth(breedte);
+}

@@ -1,0 +1,165 @@
+#include "toolkit/Thema.h"
+
+#include "shell/ProgInstellingen.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QToolTip>
+
+namespace Thema {
+namespace {
+
+const QString StijlNaam = QStringLiteral("Fusion");
+constexpr int PortaalWachttijdMs = 1000;  // a hanging portal must not hold up the start
+
+bool& DonkerAan()
+{
+    static bool aan = false;
+    return aan;
+}
+
+// The desktop's own palette, taken before the program sets one of its own.
+const QPalette& DesktopPalet()
+{
+    static const QPalette palet = QGuiApplication::palette();
+    return palet;
+}
+
+std::optional<uint> KleurSchemaVanPortaal()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return std::nullopt;
+    QDBusMessage vraag = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
+    vraag << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
+    const QDBusMessage antwoord = bus.call(vraag, QDBus::Block, PortaalWachttijdMs);
+    if (antwoord.type() != QDBusMessage::ReplyMessage || antwoord.arguments().isEmpty())
+        return std::nullopt;
+    // Read wraps the value in one variant more than the value itself has.
+    QVariant waarde = antwoord.arguments().constFirst();
+    while (waarde.userType() == qMetaTypeId<QDBusVariant>())
+        waarde = waarde.value<QDBusVariant>().variant();
+    bool ok = false;
+    const uint schema = waarde.toUInt(&ok);
+    return ok ? std::optional<uint>(schema) : std::nullopt;
+}
+
+void LichtToepassen()
+{
+    DesktopPalet();
+    QApplication::setStyle(StijlNaam);
+    QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+}  // namespace
+
+bool DonkerModusMogelijk()
+{
+    return QStyleFactory::keys().contains(StijlNaam, Qt::CaseInsensitive);
+}
+
+bool DesktopWiltDonker()
+{
+    if (const std::optional<uint> schema = KleurSchemaVanPortaal())
+        if (const std::optional<bool> donker = DonkerVolgensKleurSchema(*schema))
+            return *donker;
+    return PaletIsDonker(DesktopPalet());
+}
+
+bool DonkerModusAan()
+{
+    return DonkerAan();
+}
+
+void DonkerModusInschakelen()
+{
+    if (DonkerAan())
+        return;
+    DesktopPalet();
+    QApplication::setStyle(StijlNaam);
+    const QPalette palet = DonkerPalet();
+    QApplication::setPalette(palet);
+    QToolTip::setPalette(palet);
+    DonkerAan() = true;
+}
+
+bool ThemaToepassen()
+{
+    ProgrammaInstellingenRecord& instellingen = ProgrammaInstellingen();
+    const bool mogelijk = DonkerModusMogelijk();
+    // Only "follow the desktop" needs to ask it.
+    const bool desktopDonker = instellingen.InterfaceTheme == 1 && mogelijk && DesktopWiltDonker();
+    const Besluit besluit = ThemaBeslissen(instellingen.InterfaceTheme, mogelijk, desktopDonker);
+    instellingen.InterfaceTheme = besluit.interfaceTheme;
+    if (DonkerModusAan())
+        return false;
+    if (besluit.donker) {
+        DonkerModusInschakelen();
+        return true;
+    }
+    LichtToepassen();
+    return false;
+}
+
+Besluit ThemaBeslissen(int interfaceTheme, bool donkerMogelijk, bool desktopDonker)
+{
+    if (!donkerMogelijk)
+        return {false, 1};
+    return {(interfaceTheme == 1 && desktopDonker) || interfaceTheme == 3, interfaceTheme};
+}
+
+std::optional<bool> DonkerVolgensKleurSchema(uint kleurSchema)
+{
+    switch (kleurSchema) {
+    case 1:
+        return true;
+    case 2:
+        return false;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool PaletIsDonker(const QPalette& palet)
+{
+    return palet.color(QPalette::Window).lightness() < palet.color(QPalette::WindowText).lightness();
+}
+
+QPalette DonkerPalet()
+{
+    QPalette palet;
+    palet.setColor(QPalette::Window, DonkerPaneel);
+    palet.setColor(QPalette::WindowText, DonkerTekst);
+    palet.setColor(QPalette::Base, DonkerInvoer);
+    palet.setColor(QPalette::AlternateBase, DonkerPaneel);
+    palet.setColor(QPalette::Text, DonkerTekst);
+    palet.setColor(QPalette::PlaceholderText, DonkerUitgeschakeld);
+    palet.setColor(QPalette::Button, DonkerKnop);
+    palet.setColor(QPalette::ButtonText, DonkerTekst);
+    palet.setColor(QPalette::BrightText, Qt::white);
+    palet.setColor(QPalette::ToolTipBase, DonkerPaneel);
+    palet.setColor(QPalette::ToolTipText, DonkerTekst);
+    palet.setColor(QPalette::Light, QColor(80, 80, 80));
+    palet.setColor(QPalette::Midlight, DonkerKnop);
+    palet.setColor(QPalette::Mid, QColor(47, 47, 47));
+    palet.setColor(QPalette::Dark, DonkerVenster);
+    palet.setColor(QPalette::Shadow, QColor(20, 20, 20));
+    palet.setColor(QPalette::Highlight, Accent);
+    palet.setColor(QPalette::HighlightedText, Qt::white);
+    palet.setColor(QPalette::Link, DonkerLink);
+    palet.setColor(QPalette::LinkVisited, DonkerLink);
+    for (QPalette::ColorRole rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palet.setColor(QPalette::Disabled, rol, DonkerUitgeschakeld);
+    palet.setColor(QPalette::Disabled, QPalette::Base, DonkerPaneel);
+    palet.setColor(QPalette::Disabled, QPalette::Button, DonkerPaneel);
+    return palet;
+}
+
+}  // namespace Thema
