@@ -1,0 +1,239 @@
+#include "app/toolkit/MeldingOpnemer.h"
+#include "shell/ProgInstellingen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every test gets its own configuration folder, never the user's.
+class InstellingenBestandTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FMap.isValid());
+        FOudeMap = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", FMap.path().toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        if (FOudeMap.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", FOudeMap);
+    }
+
+    QString Pad() const { return FMap.path() + "/Vandrelo/Vandrelo.ini"; }
+
+    void Schrijf(const QByteArray& inhoud) const
+    {
+        ASSERT_TRUE(QDir().mkpath(FMap.path() + "/Vandrelo"));
+        QFile bestand(Pad());
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write(inhoud);
+    }
+
+    QByteArray Lees() const
+    {
+        QFile bestand(Pad());
+        return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+    }
+
+    QTemporaryDir FMap;
+    QByteArray FOudeMap;
+    MeldingOpnemer FMeldingen;
+};
+
+QString StandaardLettertype()
+{
+    return QFontDatabase::families().contains("Segoe UI") ? "Segoe UI" : "Arial";
+}
+
+TEST_F(InstellingenBestandTest, EersteRunSchrijftDeZestienRegelsMetStandaardwaardenEnVensterplaats)
+{
+    EXPECT_EQ(InstellingenBestand(), Pad());
+    InstellingenOphalen();
+    EXPECT_FALSE(QFile::exists(Pad()));
+
+    QWidget venster;
+    venster.move(-1280, 40);
+    venster.resize(800, 600);
+    ASSERT_TRUE(InstellingenOpslaan(venster));
+
+    const QByteArray verwacht = "[Vandrelo settings]\r\n"
+                                "\r\n"
+                                "[**General variables**]\r\n"
+                                "FontName=" + StandaardLettertype().toLatin1() + "\r\n"
+                                "FontSize=11\r\n"
+                                "LineWidth=1\r\n"
+                                "PathToPelvaro=c:\\Program Files (x86)\\Pelvaro\\Pelvaro.exe\r\n"
+                                "InterfaceTheme=1\r\n"
+                                "CheckForUpdates=1\r\n"
+                                "CheckForUpdatesDate=\r\n"
+                                "CheckForUpdatesVersion=\r\n"
+                                "MainWindowMaximized=0\r\n"
+                                "MainWindowLeft=-1280\r\n"
+                                "MainWindowTop=40\r\n"
+                                "MainWindowWidth=800\r\n"
+                                "MainWindowHeight=600\r\n";
+    EXPECT_EQ(Lees(), verwacht);
+    EXPECT_TRUE(FMeldingen.Meldingen().isEmpty());
+}
+
+TEST_F(InstellingenBestandTest, SleutelsInAndereVolgordeEnHoofdletterGebruikLezenHetzelfde)
+{
+    // Lines above the section are ignored even when they look like keys;
+    // unknown lines and later section headers do not stop the reading.
+    Schrijf("[Vandrelo settings]\n"
+            "FontSize=99\n"
+            "[**General variables**]\n"
+            "MAINWINDOWHEIGHT=480\r\n"
+            "mainwindowwidth=640\r\n"
+            "Onbekend=7\r\n"
+            "[**Andere sectie**]\r\n"
+            "fontsize=14\r\n"
+            "MainWindowLeft=-8\r\n"
+            "pathtopelvaro=d:\\Pelvaro\\Pelvaro.exe\r\n"
+            "FONTNAME=Caf\xE9 Sans\r\n"
+            "LineWidth=3\r\n"
+            "CheckForUpdatesVersion=3.1.0.80\r\n"
+            "checkforupdatesdate=20231204\r\n"
+            "InterfaceTheme=3\r\n"
+            "MainWindowTop=12\r\n"
+            "MainWindowMaximized=1\r\n"
+            "CheckForUpdates=FALSE\r\n");
+    InstellingenOphalen();
+
+    const ProgrammaInstellingenRecord& gelezen = ProgrammaInstellingen();
+    EXPECT_EQ(gelezen.FontName, QString::fromUtf8("Café Sans"));
+    EXPECT_EQ(gelezen.FontSize, 14);
+    EXPECT_EQ(gelezen.LineWidth, 3);
+    EXPECT_EQ(gelezen.PathToPelvaro, "d:\\Pelvaro\\Pelvaro.exe");
+    EXPECT_EQ(gelezen.InterfaceTheme, 3);
+    EXPECT_FALSE(gelezen.CheckForUpdates);
+    EXPECT_EQ(gelezen.CheckForUpdatesDate, "20231204");
+    EXPECT_EQ(gelezen.CheckForUpdatesVersion, "3.1.0.80");
+    EXPECT_TRUE(gelezen.MainWindowMaximized);
+    EXPECT_EQ(gelezen.MainWindowLeft, -8);
+    EXPECT_EQ(gelezen.MainWindowTop, 12);
+    EXPECT_EQ(gelezen.MainWindowWidth, 640);
+    EXPECT_EQ(gelezen.MainWindowHeight, 480);
+    EXPECT_TRUE(FMeldingen.Meldingen().isEmpty());
+}
+
+TEST_F(InstellingenBestandTest, WaarOnwaarWaardenVolgenHunEigenRegel)
+{
+    struct Geval {
+        QByteArray checkForUpdates;
+        bool verwachtCheck;
+        QByteArray maximized;
+        bool verwachtMaximized;
+    };
+    const QList<Geval> gevallen = {
+        {"true", true, "1", true},   {"TRUE", true, "true", false}, {"1", true, "0", false},
+        {"False", false, "", false}, {"0", false, "2", false},      {"ja", true, "ja", false},
+        {"", true, " 1", false},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.checkForUpdates.toStdString() + " / " + geval.maximized.toStdString());
+        Schrijf("[**General variables**]\r\nCheckForUpdates=" + geval.checkForUpdates +
+                "\r\nMainWindowMaximized=" + geval.maximized + "\r\n");
+        InstellingenOphalen();
+        EXPECT_EQ(ProgrammaInstellingen().CheckForUpdates, geval.verwachtCheck);
+        EXPECT_EQ(ProgrammaInstellingen().MainWindowMaximized, geval.verwachtMaximized);
+    }
+}
+
+TEST_F(InstellingenBestandTest, OngeldigGetalStoptHetLezenMetMeldingEnLaatDeRestStandaard)
+{
+    ProgrammaInstellingen().PathToPelvaro = "van een vorige keer";
+    Schrijf("[**General variables**]\r\n"
+            "FontSize=12\r\n"
+            "CheckForUpdates=0\r\n"
+            "LineWidth=2x\r\n"
+            "InterfaceTheme=3\r\n"
+            "PathToPelvaro=e:\\Pelvaro.exe\r\n");
+    InstellingenOphalen();
+
+    const ProgrammaInstellingenRecord& gelezen = ProgrammaInstellingen();
+    EXPECT_EQ(gelezen.FontSize, 12);
+    EXPECT_FALSE(gelezen.CheckForUpdates);
+    EXPECT_EQ(gelezen.LineWidth, 1);
+    EXPECT_EQ(gelezen.InterfaceTheme, 1);
+    EXPECT_EQ(gelezen.PathToPelvaro, "c:\\Program Files (x86)\\Pelvaro\\Pelvaro.exe");
+
+    ASSERT_EQ(FMeldingen.Meldingen().size(), 1);
+    const EVcl::Melding& melding = FMeldingen.Meldingen().first();
+    EXPECT_EQ(melding.soort, EVcl::Fout);
+    EXPECT_EQ(melding.caption, "Vandrelo");
+    EXPECT_EQ(melding.title, "");
+    EXPECT_EQ(melding.msg, "'2x' is not a valid integer value");
+    EXPECT_EQ(melding.knoppen, QStringList({"&OK"}));
+}
+
+TEST_F(InstellingenBestandTest, LegeOfTeGroteGetallenZijnOngeldig)
+{
+    for (const QByteArray waarde : {QByteArray(""), QByteArray("2147483648"), QByteArray("1.5")}) {
+        SCOPED_TRACE(waarde.toStdString());
+        Schrijf("[**General variables**]\r\nFontSize=" + waarde + "\r\n");
+        const qsizetype voor = FMeldingen.Meldingen().size();
+        InstellingenOphalen();
+        EXPECT_EQ(ProgrammaInstellingen().FontSize, 11);
+        ASSERT_EQ(FMeldingen.Meldingen().size(), voor + 1);
+        EXPECT_EQ(FMeldingen.Meldingen().last().msg, "'" + QString::fromLatin1(waarde) + "' is not a valid integer value");
+    }
+}
+
+TEST_F(InstellingenBestandTest, GeschrevenWaardenKomenOngewijzigdTerug)
+{
+    ProgrammaInstellingenRecord& instellingen = ProgrammaInstellingen();
+    InstellingenOphalen();
+    instellingen.FontName = QString::fromUtf8("Façade €");
+    instellingen.FontSize = 9;
+    instellingen.PathToPelvaro = "/opt/pelvaro/Pelvaro.exe";
+    instellingen.InterfaceTheme = 2;
+    instellingen.CheckForUpdates = false;
+    instellingen.CheckForUpdatesDate = "20240101";
+    QWidget venster;
+    venster.move(5, 6);
+    venster.resize(700, 500);
+    ASSERT_TRUE(InstellingenOpslaan(venster));
+    // Windows-1252 in the file: ç is E7, € is 80.
+    EXPECT_TRUE(Lees().contains("FontName=Fa\xE7" "ade \x80\r\n"));
+
+    instellingen = ProgrammaInstellingenRecord{};
+    InstellingenOphalen();
+    EXPECT_EQ(instellingen.FontName, QString::fromUtf8("Façade €"));
+    EXPECT_EQ(instellingen.FontSize, 9);
+    EXPECT_EQ(instellingen.PathToPelvaro, "/opt/pelvaro/Pelvaro.exe");
+    EXPECT_EQ(instellingen.InterfaceTheme, 2);
+    EXPECT_FALSE(instellingen.CheckForUpdates);
+    EXPECT_EQ(instellingen.CheckForUpdatesDate, "20240101");
+    EXPECT_EQ(instellingen.MainWindowLeft, 5);
+    EXPECT_EQ(instellingen.MainWindowHeight, 500);
+}
+
+TEST_F(InstellingenBestandTest, OnschrijfbaarBestandGeeftDeFoutmelding)
+{
+    // A file where the folder should be: neither the folder nor the file can be made.
+    QFile inDeWeg(FMap.path() + "/Vandrelo");
+    ASSERT_TRUE(inDeWeg.open(QIODevice::WriteOnly));
+    inDeWeg.close();
+
+    QWidget venster;
+    EXPECT_FALSE(InstellingenOpslaan(venster));
+    ASSERT_EQ(FMeldingen.Meldingen().size(), 1);
+    const EVcl::Melding& melding = FMeldingen.Meldingen().first();
+    EXPECT_EQ(melding.soort, EVcl::Fout);
+    EXPECT_EQ(melding.caption, "Vandrelo");
+    EXPECT_EQ(melding.title, "");
+    EXPECT_EQ(melding.msg, "Kan instellingenbestand \"" + Pad() +
+                               "\" niet opslaan. Mogelijk geen schrijfrechten of schijf is schrijfbeveiligd.");
+    EXPECT_EQ(melding.knoppen, QStringList({"&OK"}));
+}
+
+}  // namespace
