@@ -2,13 +2,13 @@
 
 #include "model/ProjectData.h"
 #include "model/Windows1252.h"
+#include "shell/Eu.h"
 #include "toolkit/EVcl.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QStandardPaths>
 #include <QWidget>
 
 #include <array>
@@ -58,12 +58,6 @@ Record Standaard()
     return record;
 }
 
-bool CheckForUpdatesWaarde(const QString& waarde)
-{
-    const QString woord = waarde.toLower();
-    return !(woord == QLatin1String("false") || woord == QLatin1String("0"));
-}
-
 // Takes one key's value; false with the message when an integer is not one.
 bool WaardeZetten(Record& record, const Sleutel& sleutel, const QString& waarde, QString& fout)
 {
@@ -80,7 +74,7 @@ bool WaardeZetten(Record& record, const Sleutel& sleutel, const QString& waarde,
     } else {
         auto* waarOnwaar = std::get_if<bool Record::*>(&sleutel.veld);
         record.*(*waarOnwaar) = *waarOnwaar == &Record::MainWindowMaximized ? waarde == QLatin1String("1")
-                                                                            : CheckForUpdatesWaarde(waarde);
+                                                                            : Eu::TekstNaarBool(waarde, true);
     }
     return true;
 }
@@ -116,7 +110,7 @@ QString WaardeTekst(const Record& record, const Veld& veld)
         return record.*(*tekst);
     if (auto* geheel = std::get_if<int Record::*>(&veld))
         return QString::number(record.*(*geheel));
-    return record.*std::get<bool Record::*>(veld) ? QStringLiteral("1") : QStringLiteral("0");
+    return Eu::BoolNaarTekst(record.*std::get<bool Record::*>(veld));
 }
 
 QString InstellingenTekst(const Record& record)
@@ -146,8 +140,7 @@ ProgrammaInstellingenRecord& ProgrammaInstellingen()
 
 QString InstellingenBestand()
 {
-    const QString map = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return map + QLatin1Char('/') + ApplicatieNaam() + QLatin1Char('/') + ApplicatieNaam() + QLatin1String(".ini");
+    return Eu::AppDataMap() + ApplicatieNaam() + QLatin1Char('/') + ApplicatieNaam() + QLatin1String(".ini");
 }
 
 void InstellingenOphalen()

@@ -1,4 +1,5 @@
 #include "app/toolkit/MeldingOpnemer.h"
+#include "shell/Eu.h"
 #include "shell/ProgInstellingen.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@ protected:
         ASSERT_TRUE(FMap.isValid());
         FOudeMap = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", FMap.path().toLocal8Bit());
+        Eu::Initialiseren();
     }
     void TearDown() override
     {
@@ -25,6 +27,7 @@ protected:
             qunsetenv("XDG_CONFIG_HOME");
         else
             qputenv("XDG_CONFIG_HOME", FOudeMap);
+        Eu::Initialiseren();
     }
 
     QString Pad() const { return FMap.path() + "/Vandrelo/Vandrelo.ini"; }
