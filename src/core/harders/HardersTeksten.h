@@ -7,14 +7,18 @@
 
 namespace vdl {
 
-// The result labels of one row of the page "Rekenen".
+// The result labels of one row of the page "Rekenen":
+//   stream  3: Label70  Label71  Label72  Label73  Label74
+//   stream  4: Label76  Label77  Label109 Label110 Label111
+//   stream  5: Label113 .. Label117, 6: Label119 .. Label123, 9: Label125 .. Label129,
+//   stream 10: Label131 .. Label135, 11: Label137 .. Label141, 12: Label143 .. Label147
 struct HardersStroomTeksten {
-    std::string Nm;          // "3", "4", "5", "6", "9", "10", "11" or "12"
-    std::string IPAE;        // e.g. Label70
-    std::string Po;          // e.g. Label71
-    std::string Rcap;        // e.g. Label72
-    std::string Wachttijd;   // e.g. Label73
-    std::string Acceptabel;  // e.g. Label74
+    std::string Nm;  // "3", "4", "5", "6", "9", "10", "11" or "12"
+    std::string IPAE;
+    std::string Po;
+    std::string Rcap;
+    std::string Wachttijd;
+    std::string Acceptabel;
 };
 
 struct HardersTeksten {

@@ -210,6 +210,18 @@ TEST(HardersRekenen, HellingsfactorVanDeArmWaarDeStroomBegint)
     EXPECT_EQ(HardersRekenen(invoer).Stromen[R9].IPAE, 100);
 }
 
+TEST(HardersRekenen, PaeVanEenVlakkeArmRondtDeHelftNaarEven)
+{
+    // 17 pae/h is 15 veh/h, and 15 x 1.1 is 16.5 in extended precision: 16.
+    // 6 pae/h is 5 veh/h, and 5 x 1.1 = 5.5 gives 6.
+    HardersInvoer invoer;
+    invoer.Intensiteit[3 - 1] = 17;
+    invoer.Intensiteit[9 - 1] = 6;
+    const HardersResultaat r = HardersRekenen(invoer);
+    EXPECT_EQ(r.Stromen[R3].IPAE, 16);
+    EXPECT_EQ(r.Stromen[R9].IPAE, 6);
+}
+
 TEST(HardersRekenen, IcVolgtDeRekenkunstVanTachtigBits)
 {
     // 726 / 1210 x 100 is 60 exactly, but the extended quotient lands just
