@@ -32,7 +32,7 @@ long double HellingFactor(int procent)
     }
 }
 
-// A T-junction has no arm 4, so no stream 1, 5, 9, 10, 11 or 12.
+// A T-junction has no arm 4, so no stream to or from it: 1, 5, 9, 10, 11, 12.
 bool BestaatOpTKruispunt(int stroom) { return stroom >= 2 && stroom <= 8 && stroom != 5; }
 
 PerStroom Voertuigen(const HardersInvoer& invoer)
