@@ -29,6 +29,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QString MakerWebAdres()
 {
     return QStringLiteral("www.vandrelo.nl");
@@ -161,13 +163,6 @@ THoofdForm::THoofdForm(const QStringList& argumenten, QWidget* parent)
     FOpstartInfoForm = new TOpstartInfoForm(this);
     FProjectGegForm = new TProjectGegForm(this);
     InMenuChecken();
-}
-
-THoofdForm::~THoofdForm()
-{
-    // Report windows die after this object; their goodbye must not reach it.
-    for (QMdiSubWindow* sub : FMdiArea->subWindowList())
-        sub->disconnect(this);
 }
 
 void THoofdForm::MaakActies()
@@ -377,7 +372,10 @@ void THoofdForm::closeEvent(QCloseEvent* event)
 
 bool THoofdForm::eventFilter(QObject* object, QEvent* event)
 {
-    if (object == FBigButtonImage) {
+    if (event->type() == QEvent::Hide && qobject_cast<QMdiSubWindow*>(object)) {
+        MdiPanelBijwerken();
+        InMenuChecken();
+    } else if (object == FBigButtonImage) {
         switch (event->type()) {
         case QEvent::Enter:
             FBigButtonShape->show();
@@ -413,12 +411,10 @@ QMdiSubWindow* THoofdForm::RapportVensterToevoegen(QWidget* venster)
 {
     QMdiSubWindow* sub = FMdiArea->addSubWindow(venster);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    connect(sub, &QObject::destroyed, this, [this] {
-        MdiPanelBijwerken();
-        InMenuChecken();
-    });
-    MdiPanelBijwerken();
+    // A closed window is hidden at once and deleted later; the hiding is the moment it is gone.
+    sub->installEventFilter(this);
     sub->show();
+    MdiPanelBijwerken();
     InMenuChecken();
     return sub;
 }
@@ -430,7 +426,10 @@ void THoofdForm::RapportVenstersSluiten()
 
 bool THoofdForm::RapportVensterOpen() const
 {
-    return !FMdiArea->subWindowList().isEmpty();
+    const QList<QMdiSubWindow*> vensters = FMdiArea->subWindowList();
+    return std::any_of(vensters.cbegin(), vensters.cend(), [](const QMdiSubWindow* venster) {
+        return !venster->isHidden();
+    });
 }
 
 void THoofdForm::MdiPanelBijwerken()

@@ -30,7 +30,6 @@ class THoofdForm : public QMainWindow {
 public:
     // `argumenten` is the command line as QCoreApplication reports it.
     explicit THoofdForm(const QStringList& argumenten, QWidget* parent = nullptr);
-    ~THoofdForm() override;
 
     // Document life cycle.
     bool NieuwBestandMaken();

@@ -1,0 +1,127 @@
+#pragma once
+
+// What the widget tests of the main window share: a settings folder of their
+// own, a message answerer that records every question and answers from a
+// script, and file dialogs that answer from a script too, so nothing blocks.
+
+#include "model/Project.h"
+#include "model/ProjectBestand.h"
+#include "shell/HoofdForm.h"
+#include "shell/ProgInstellingen.h"
+#include "toolkit/EVcl.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// One settings folder for the whole test program, set before any setting is read.
+class InstellingenMapOmgeving : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        FMap = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", FMap->path().toUtf8());
+    }
+    void TearDown() override { FMap.reset(); }
+
+private:
+    std::unique_ptr<QTemporaryDir> FMap;
+};
+
+inline const testing::Environment* const InstellingenMap =
+    testing::AddGlobalTestEnvironment(new InstellingenMapOmgeving);
+
+// Runs `bekijk` on the modal window that the next statement opens, then
+// closes that window, so a test can look inside a modal dialog.
+inline void BijModaalVenster(std::function<void(QWidget*)> bekijk)
+{
+    QTimer::singleShot(0, [bekijk] {
+        QWidget* venster = QApplication::activeModalWidget();
+        bekijk(venster);
+        if (venster && venster->isVisible())
+            venster->close();
+    });
+}
+
+class HoofdFormTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QFile::remove(InstellingenBestand());
+        Project() = {};
+        Document() = {};
+        EVcl::ZetAntwoorder([this](const EVcl::Melding& melding) {
+            FMeldingen.append(melding);
+            return FAntwoorden.isEmpty() ? int(EVcl::MrOk) : FAntwoorden.takeFirst();
+        });
+    }
+
+    void TearDown() override
+    {
+        if (FHoofd) {
+            Document().BestandGewijzigd = false;
+            FHoofd.reset();
+        }
+        EVcl::ZetAntwoorder({});
+    }
+
+    // The command line starts with this test program, as the real one starts with vandrelo.
+    THoofdForm& Start(const QStringList& argumenten = {})
+    {
+        Maak(argumenten);
+        FHoofd->show();
+        return *FHoofd;
+    }
+
+    // The main window before its first showing.
+    THoofdForm& Maak(const QStringList& argumenten = {})
+    {
+        FHoofd = std::make_unique<THoofdForm>(QStringList{QCoreApplication::applicationFilePath()} + argumenten);
+        FHoofd->OpenDialoog = [this](QWidget*, const QString& filter) {
+            FDialoogFilters.append(filter);
+            ++FOpenDialogen;
+            return FOpenKeuze;
+        };
+        FHoofd->OpslaanDialoog = [this](QWidget*, const QString& filter) {
+            FDialoogFilters.append(filter);
+            ++FOpslaanDialogen;
+            return FOpslaanKeuze;
+        };
+        return *FHoofd;
+    }
+
+    bool Ingeschakeld(const QString& actie) const { return FHoofd->Actie(actie)->isEnabled(); }
+    void Kies(const QString& actie) { FHoofd->Actie(actie)->trigger(); }
+
+    // Writes a project whose description is `omschrijving` to `naam`.
+    static void SchrijfProject(const QString& naam, const std::string& omschrijving)
+    {
+        const vdl::ProjectData bewaard = Project();
+        const vdl::DocumentStatus bewaardeStatus = Document();
+        Project().Omschrijving = omschrijving;
+        ASSERT_TRUE(VandreloBestandOpslaan(naam));
+        Project() = bewaard;
+        Document() = bewaardeStatus;
+    }
+
+    QString Pad(const QString& naam) const { return QDir(FMap.path()).filePath(naam); }
+
+    QTemporaryDir FMap;
+    std::unique_ptr<THoofdForm> FHoofd;
+    QList<EVcl::Melding> FMeldingen;
+    QList<int> FAntwoorden;
+    QString FOpenKeuze;
+    QString FOpslaanKeuze;
+    QStringList FDialoogFilters;
+    int FOpenDialogen = 0;
+    int FOpslaanDialogen = 0;
+};

@@ -1,0 +1,215 @@
+#include "app/shell/HoofdFormOmgeving.h"
+
+#include "shell/OpstartInfoForm.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+const char* const RapportActies[] = {"ActionRapportAfdrukvoorbeeld", "ActionRapportAfdrukken",
+                                     "ActionRapportExporteren", "ActionRapportSluiten"};
+
+void SchrijfInstellingen(const QByteArray& regels)
+{
+    QDir().mkpath(QFileInfo(InstellingenBestand()).path());
+    QFile bestand(InstellingenBestand());
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write("[Vandrelo settings]\r\n\r\n[**General variables**]\r\n" + regels);
+}
+
+QString Vandaag()
+{
+    return QDate::currentDate().toString("yyyyMMdd");
+}
+
+}  // namespace
+
+class Opstart : public HoofdFormTest {};
+
+TEST_F(Opstart, LaatEenSchoonNieuwDocumentZien)
+{
+    Project().Omschrijving = "van een vorige test";
+    Document().BestandGewijzigd = true;
+    Document().RapportModule = "Slop";
+    Start();
+
+    EXPECT_EQ(FHoofd->windowTitle(), "Vandrelo 3.1 - Nieuw.vdl");
+    EXPECT_EQ(Project().Omschrijving, "Kruispunt Straat1 / Straat2 in Demodorp");
+    EXPECT_EQ(Project().NoordPijlNoorden, 90);
+    EXPECT_EQ(Document().BestandsNaam, "Nieuw.vdl");
+    EXPECT_FALSE(Document().BestandGewijzigd);
+    EXPECT_TRUE(Document().RapportModule.empty());
+    EXPECT_FALSE(Ingeschakeld("ActionBestandOpslaan"));
+    for (const char* actie : RapportActies)
+        EXPECT_FALSE(Ingeschakeld(actie)) << actie;
+    EXPECT_TRUE(Ingeschakeld("ActionBestandNieuw"));
+    EXPECT_TRUE(Ingeschakeld("ActionProjectGegevens"));
+    EXPECT_EQ(FHoofd->StatusPaneel()->text(), " " + MakerWebAdres());
+    EXPECT_TRUE(FMeldingen.isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Opstart, ToontHetInformatievensterZonderTeWachten)
+{
+    Start();
+    TOpstartInfoForm& info = FHoofd->OpstartInfoForm();
+    EXPECT_TRUE(info.isVisible());
+    EXPECT_FALSE(info.isModal());
+    EXPECT_TRUE(info.findChild<QLabel*>("ntLabel2")->text().isEmpty());
+    EXPECT_TRUE(info.findChild<QPushButton*>("Button1")->isHidden());
+}
+
+TEST_F(Opstart, TweedeKeerTonenZetHetProjectNietTerug)
+{
+    Start();
+    Project().Omschrijving = "Kruising Kerkweg";
+    Document().BestandGewijzigd = true;
+    FHoofd->hide();
+    FHoofd->show();
+    EXPECT_EQ(Project().Omschrijving, "Kruising Kerkweg");
+    EXPECT_TRUE(Document().BestandGewijzigd);
+}
+
+TEST_F(Opstart, OpentHetBestandVanDeOpdrachtregel)
+{
+    ASSERT_TRUE(QDir(FMap.path()).mkdir("mijn map"));
+    const QString naam = Pad("mijn map/kruispunt Kerkweg.vdl");
+    SchrijfProject(naam, "Kruising Kerkweg");
+    const QString deelVoor = Pad("mijn");
+    const struct {
+        const char* wat;
+        QStringList argumenten;
+    } gevallen[] = {
+        {"een argument", {naam}},
+        {"blanco's verdelen de naam", {deelVoor, "map/kruispunt", "Kerkweg.vdl"}},
+        {"tussen aanhalingstekens", {"\"" + naam + "\""}},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        Project() = {};
+        Start(geval.argumenten);
+        EXPECT_EQ(Project().Omschrijving, "Kruising Kerkweg");
+        EXPECT_EQ(QString::fromStdString(Document().BestandsNaam), naam);
+        EXPECT_FALSE(Document().BestandGewijzigd);
+        EXPECT_EQ(FHoofd->windowTitle(), "Vandrelo 3.1 - kruispunt Kerkweg.vdl");
+        EXPECT_TRUE(FMeldingen.isEmpty());
+    }
+}
+
+TEST_F(Opstart, OnleesbaarBestandVanDeOpdrachtregelGeeftEenMeldingEnEenNieuwProject)
+{
+    Start({Pad("bestaat niet.vdl")});
+    ASSERT_EQ(FMeldingen.size(), 1);
+    EXPECT_EQ(FMeldingen[0].soort, EVcl::Fout);
+    EXPECT_EQ(FMeldingen[0].caption, "Vandrelo");
+    EXPECT_EQ(FHoofd->windowTitle(), "Vandrelo 3.1 - Nieuw.vdl");
+    EXPECT_EQ(Project().Omschrijving, "Kruispunt Straat1 / Straat2 in Demodorp");
+}
+
+TEST_F(Opstart, UpdateControleEenKeerPerDag)
+{
+    const struct {
+        QByteArray controleren;
+        QString datum;
+        bool gestart;
+        bool versieBewaard;
+    } gevallen[] = {
+        {"1", "20000101", true, false},
+        {"1", Vandaag(), false, true},
+        {"0", "20000101", false, false},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE((geval.controleren + " " + geval.datum.toUtf8()).toStdString());
+        SchrijfInstellingen("CheckForUpdates=" + geval.controleren + "\r\nCheckForUpdatesDate=" +
+                            geval.datum.toUtf8() + "\r\nCheckForUpdatesVersion=3.1.0.80\r\n");
+        bool gestart = false;
+        Maak().UpdateControleStarten = [&gestart] { gestart = true; };
+        FHoofd->show();
+        EXPECT_EQ(gestart, geval.gestart);
+        EXPECT_EQ(ProgrammaInstellingen().CheckForUpdatesVersion.isEmpty(), !geval.versieBewaard);
+    }
+}
+
+class Hoofdvenster : public HoofdFormTest {};
+
+TEST_F(Hoofdvenster, RapportVenstersBedekkenHetLegePaneel)
+{
+    Start();
+    auto* clientGebied = FHoofd->findChild<QStackedWidget*>("ClientGebied");
+    auto* paneel = FHoofd->findChild<QWidget*>("UglyLoweredMdiPanel");
+    ASSERT_TRUE(clientGebied && paneel);
+    EXPECT_EQ(clientGebied->currentWidget(), paneel);
+
+    FHoofd->RapportVensterToevoegen(new QWidget);
+    FHoofd->RapportVensterToevoegen(new QWidget);
+    EXPECT_NE(clientGebied->currentWidget(), paneel);
+    EXPECT_TRUE(Ingeschakeld("ActionRapportSluiten"));
+
+    Kies("ActionRapportSluiten");
+    EXPECT_FALSE(FHoofd->RapportVensterOpen());
+    EXPECT_EQ(clientGebied->currentWidget(), paneel);
+    EXPECT_FALSE(Ingeschakeld("ActionRapportSluiten"));
+}
+
+TEST_F(Hoofdvenster, EenZelfGeslotenRapportVensterSchakeltSluitenUit)
+{
+    Start();
+    QMdiSubWindow* venster = FHoofd->RapportVensterToevoegen(new QWidget);
+    venster->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Ingeschakeld("ActionRapportSluiten"));
+    EXPECT_EQ(FHoofd->findChild<QStackedWidget*>("ClientGebied")->currentWidget()->objectName(),
+              "UglyLoweredMdiPanel");
+}
+
+TEST_F(Hoofdvenster, GroteKnopOpentHetMenuBestand)
+{
+    Start();
+    auto* beeld = FHoofd->findChild<QLabel*>("BigButtonImage");
+    auto* kader = FHoofd->findChild<QWidget*>("BigButtonShape");
+    ASSERT_TRUE(beeld && kader);
+    EXPECT_TRUE(kader->isHidden());
+    QEvent binnen(QEvent::Enter);
+    QApplication::sendEvent(beeld, &binnen);
+    EXPECT_FALSE(kader->isHidden());
+    QEvent buiten(QEvent::Leave);
+    QApplication::sendEvent(beeld, &buiten);
+    EXPECT_TRUE(kader->isHidden());
+
+    QTest::mouseClick(beeld, Qt::LeftButton);
+    auto* menu = FHoofd->findChild<QMenu*>("MenuBestand");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+}
+
+TEST_F(Hoofdvenster, InfoUitHetMenuIsModaalMetNotitieEnSluitknop)
+{
+    Start();
+    TOpstartInfoForm& info = FHoofd->OpstartInfoForm();
+    info.Timer1Timer();
+    bool gezien = false;
+    BijModaalVenster([&](QWidget* venster) {
+        gezien = venster == &info;
+        EXPECT_EQ(info.findChild<QLabel*>("ntLabel2")->text(), MakerNotitieRegel());
+        EXPECT_TRUE(info.findChild<QPushButton*>("Button1")->isVisible());
+    });
+    Kies("ActionHelpInfo");
+    EXPECT_TRUE(gezien);
+    EXPECT_FALSE(info.isVisible());
+}
+
+TEST_F(Hoofdvenster, AfsluitenSchrijftDeInstellingen)
+{
+    Start();
+    EXPECT_TRUE(FHoofd->close());
+    QFile bestand(InstellingenBestand());
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(bestand.readAll().startsWith("[Vandrelo settings]\r\n"));
+}
