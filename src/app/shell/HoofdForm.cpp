@@ -7,6 +7,7 @@
 #include "shell/Eu.h"
 #include "shell/Help.h"
 #include "shell/OpstartInfoForm.h"
+#include "shell/ProgInstellingenForm.h"
 #include "shell/ProgInstellingen.h"
 #include "toolkit/Iconen.h"
 #include "toolkit/Thema.h"
@@ -43,7 +44,7 @@ QString MakerWebUrl()
 
 QString MakerNotitieRegel()
 {
-    return QStringLiteral("\u00A9 2023 Vandrelo Verkeerssoftware. Alle rechten voorbehouden.");
+    return QStringLiteral("\u00A9 2023 Vandrelo Verkeerssoftware");
 }
 
 QString MakerNaamRegel()
@@ -162,6 +163,7 @@ THoofdForm::THoofdForm(const QStringList& argumenten, QWidget* parent)
 
     FOpstartInfoForm = new TOpstartInfoForm(this);
     FProjectGegForm = new TProjectGegForm(this);
+    (new TProgInstellingenForm(this))->KoppelAan(*this);
     InMenuChecken();
 }
 
@@ -192,10 +194,10 @@ QWidget* THoofdForm::MaakBovenPaneel()
 {
     auto* paneel = new QWidget;
     paneel->setObjectName(QStringLiteral("BovenPaneel"));
-    auto* layout = new QHBoxLayout(paneel);
-    layout->setContentsMargins(4, 4, 4, 0);
-    layout->setSpacing(4);
-    layout->addWidget(MaakBigButton(), 0, Qt::AlignTop);
+    auto* rij = new QHBoxLayout;
+    rij->setContentsMargins(4, 4, 4, 2);
+    rij->setSpacing(4);
+    rij->addWidget(MaakBigButton(), 0, Qt::AlignTop);
 
     auto* rechts = new QVBoxLayout;
     rechts->setContentsMargins(0, 0, 0, 0);
@@ -203,7 +205,17 @@ QWidget* THoofdForm::MaakBovenPaneel()
     MaakMenu();
     rechts->addWidget(FMainMenuToolBar);
     rechts->addWidget(MaakWerkbalk());
-    layout->addLayout(rechts, 1);
+    rij->addLayout(rechts, 1);
+
+    // A thin line keeps the bars apart from the empty client area below.
+    auto* lijn = new QFrame;
+    lijn->setFrameShape(QFrame::HLine);
+    lijn->setFrameShadow(QFrame::Sunken);
+    auto* layout = new QVBoxLayout(paneel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(rij);
+    layout->addWidget(lijn);
     return paneel;
 }
 

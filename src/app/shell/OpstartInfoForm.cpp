@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,8 +26,8 @@ namespace {
 constexpr int IcoonMaat = 54;
 const QSize LogoMaat(100, 28);
 
-// The word mark on the accent band: the name in white beside a small
-// roundabout, drawn at the screen's pixel ratio.
+// The word mark on the accent band: a small roundabout and the name in
+// white, the name's font shrunk until it fits beside the roundabout.
 QPixmap LogoBeeld(qreal pixelRatio)
 {
     QPixmap beeld(LogoMaat * pixelRatio);
@@ -35,15 +36,19 @@ QPixmap LogoBeeld(qreal pixelRatio)
     QPainter painter(&beeld);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::white, 2.5));
-    painter.drawEllipse(QRectF(3, 6, 16, 16));
-    painter.drawLine(QPointF(11, 1), QPointF(11, 6));
-    painter.drawLine(QPointF(11, 22), QPointF(11, 27));
+    painter.drawEllipse(QRectF(3, 7, 14, 14));
+    painter.drawLine(QPointF(10, 2), QPointF(10, 7));
+    painter.drawLine(QPointF(10, 21), QPointF(10, 26));
+
+    const QRectF tekstVak(22, 0, LogoMaat.width() - 22, LogoMaat.height());
+    const QString naam = QStringLiteral("vandrelo");
     QFont font = painter.font();
-    font.setPixelSize(17);
     font.setBold(true);
+    font.setPixelSize(18);
+    while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(naam) > tekstVak.width())
+        font.setPixelSize(font.pixelSize() - 1);
     painter.setFont(font);
-    painter.drawText(QRectF(24, 0, LogoMaat.width() - 24, LogoMaat.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                     QStringLiteral("vandrelo"));
+    painter.drawText(tekstVak, Qt::AlignVCenter | Qt::AlignLeft, naam);
     return beeld;
 }
 
@@ -93,8 +98,10 @@ TOpstartInfoForm::TOpstartInfoForm(QWidget* hoofdVenster)
     rij->addWidget(IconImage, 0, Qt::AlignTop);
     rij->addWidget(MaakTekstDeel(), 1);
     rij->addWidget(Button1, 0, Qt::AlignTop);
+    // The name and version sit a little above the middle of the free space.
+    inhoud->addStretch(1);
     inhoud->addLayout(rij);
-    inhoud->addStretch();
+    inhoud->addStretch(2);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -213,3 +213,13 @@ TEST_F(Hoofdvenster, AfsluitenSchrijftDeInstellingen)
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
     EXPECT_TRUE(bestand.readAll().startsWith("[Vandrelo settings]\r\n"));
 }
+
+TEST_F(Hoofdvenster, ProgrammainstellingenTonenDeInstellingenModaal)
+{
+    Start();
+    EXPECT_TRUE(Ingeschakeld("ActionExtraProgrammainstellingen"));
+    QString getoond;
+    BijModaalVenster([&](QWidget* venster) { getoond = venster ? venster->windowTitle() : QString(); });
+    Kies("ActionExtraProgrammainstellingen");
+    EXPECT_EQ(getoond, "Programma-instellingen");
+}
