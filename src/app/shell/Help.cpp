@@ -1,0 +1,33 @@
+#include "shell/Help.h"
+
+#include "shell/Eu.h"
+#include "shell/HelpForm.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QPointer>
+#include <QUrl>
+
+void HelpTonen(int onderwerp, QWidget* ouder)
+{
+    // One help window for the run, reused like the program's other windows.
+    // While a modal dialog runs, the window must belong to it, or the dialog
+    // would block it.
+    static QPointer<THelpForm> venster;
+    QWidget* eigenaar = QApplication::activeModalWidget();
+    if (!eigenaar && ouder)
+        eigenaar = ouder->window();
+    if (!venster)
+        venster = new THelpForm(eigenaar);
+    else if (venster->parentWidget() != eigenaar)
+        venster->setParent(eigenaar, venster->windowFlags());
+    venster->OnderwerpTonen(onderwerp);
+    venster->show();
+    venster->raise();
+    venster->activateWindow();
+}
+
+void LeesMijOpenen()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(Eu::ProgrammaMap() + QLatin1String("LeesMij.txt")));
+}

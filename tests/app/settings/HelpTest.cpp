@@ -1,0 +1,63 @@
+#include "shell/Help.h"
+#include "shell/HelpForm.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QList<int> Onderwerpen = {20, 40, 60, 80, 100, 160, 180, 200};
+
+TEST(Help, ElkOnderwerpOpentZijnEigenPagina)
+{
+    THelpForm help;
+    QSet<QString> titels;
+    for (int onderwerp : Onderwerpen) {
+        SCOPED_TRACE(onderwerp);
+        help.OnderwerpTonen(onderwerp);
+        EXPECT_EQ(help.HuidigOnderwerp(), onderwerp);
+        const QString titel = help.findChild<QTextBrowser*>("HelpBrowser")->documentTitle();
+        EXPECT_FALSE(titel.isEmpty());
+        titels.insert(titel);
+    }
+    EXPECT_EQ(titels.size(), Onderwerpen.size());
+}
+
+TEST(Help, OnbekendOnderwerpToontDeInhoud)
+{
+    THelpForm help;
+    help.OnderwerpTonen(999);
+    EXPECT_EQ(help.HuidigOnderwerp(), 20);
+}
+
+TEST(Help, KoppelingenWijzenNaarBestaandeOnderwerpen)
+{
+    THelpForm help;  // registers the topics
+    const QRegularExpression koppeling(QStringLiteral("href=\"([^\"]+)\""));
+    for (int onderwerp : Onderwerpen) {
+        QFile pagina(QStringLiteral(":/help/%1.html").arg(onderwerp));
+        ASSERT_TRUE(pagina.open(QIODevice::ReadOnly)) << onderwerp;
+        const QString tekst = QString::fromUtf8(pagina.readAll());
+        for (const QRegularExpressionMatch& treffer : koppeling.globalMatch(tekst))
+            EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + treffer.captured(1)))
+                << onderwerp << " -> " << treffer.captured(1).toStdString();
+    }
+}
+
+TEST(Help, HelpTonenHergebruiktEenVenster)
+{
+    QWidget hoofd;
+    HelpTonen(80, &hoofd);
+    HelpTonen(160, &hoofd);
+    const QList<THelpForm*> vensters = hoofd.findChildren<THelpForm*>();
+    ASSERT_EQ(vensters.size(), 1);
+    EXPECT_TRUE(vensters.first()->isVisible());
+    EXPECT_EQ(vensters.first()->HuidigOnderwerp(), 160);
+    vensters.first()->close();
+}
+
+}  // namespace
