@@ -294,6 +294,7 @@ QWidget* THoofdForm::MaakClientGebied()
     FUglyLoweredMdiPanel->setFrameShape(QFrame::NoFrame);
     FMdiArea = new QMdiArea;
     FMdiArea->setObjectName(QStringLiteral("MdiClient"));
+    FMdiArea->setBackground(palette().brush(QPalette::Dark));
     stapel->addWidget(FUglyLoweredMdiPanel);
     stapel->addWidget(FMdiArea);
     return stapel;
@@ -380,6 +381,14 @@ void THoofdForm::closeEvent(QCloseEvent* event)
     }
     InstellingenOpslaan(*this);
     event->accept();
+}
+
+// The client area follows the theme; its brush is not taken from the palette by itself.
+void THoofdForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        FMdiArea->setBackground(palette().brush(QPalette::Dark));
+    QMainWindow::changeEvent(event);
 }
 
 bool THoofdForm::eventFilter(QObject* object, QEvent* event)
