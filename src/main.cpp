@@ -1,3 +1,4 @@
+#include "cli/Opdrachtregel.h"
 #include "model/ProjectData.h"
 #include "shell/Eu.h"
 #include "shell/HoofdForm.h"
@@ -7,6 +8,9 @@
 
 int main(int argc, char** argv)
 {
+    if (const auto afsluitCode = OpdrachtregelUitvoeren(argc, argv)) {
+        return *afsluitCode;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(vdl::ApplicatieNaam));
     Eu::Initialiseren();
