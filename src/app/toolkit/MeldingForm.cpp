@@ -11,11 +11,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int IcoonGrootte = 32;
-constexpr int MaxTekstBreedte = 480;  // longer lines wrap
+constexpr int MaxTekstBreedte = 560;  // longer lines wrap
 constexpr double DonkerDekking = 245.0 / 255.0;
 
 QString ZonderSneltoets(QString caption)
@@ -30,13 +31,14 @@ QString EenRegelEinde(QString tekst)
     return tekst.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
+// Rounded up: a label wraps a line that is a fraction of a pixel too wide.
 int NatuurlijkeBreedte(const QLabel& label)
 {
-    const QFontMetrics maat(label.font());
-    int breedste = 0;
+    const QFontMetricsF maat(label.font());
+    qreal breedste = 0;
     for (const QString& regel : label.text().split(QLatin1Char('\n')))
         breedste = std::max(breedste, maat.horizontalAdvance(regel));
-    return breedste;
+    return static_cast<int>(std::ceil(breedste)) + 1;
 }
 
 QString KnopNaam(EVcl::Knop knop)
@@ -121,11 +123,12 @@ QWidget* TMeldingForm::MaakTekstDeel(const EVcl::Melding& melding)
     auto* bericht = new QLabel(EenRegelEinde(melding.msg), deel);
     bericht->setObjectName(QStringLiteral("Bericht"));
 
-    const int breedte =
-        std::min(MaxTekstBreedte, std::max(melding.title.isEmpty() ? 0 : NatuurlijkeBreedte(*kop), NatuurlijkeBreedte(*bericht)));
+    // At least the width of a line of 51 blanks, as the platform's own message form is.
+    const int minimaal = QFontMetrics(bericht->font()).horizontalAdvance(QString(51, QLatin1Char(' ')));
+    const int breedte = std::min(MaxTekstBreedte, std::max({minimaal, melding.title.isEmpty() ? 0 : NatuurlijkeBreedte(*kop),
+                                                            NatuurlijkeBreedte(*bericht)}));
     for (QLabel* label : {kop, bericht}) {
         label->setTextFormat(Qt::PlainText);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setWordWrap(true);
         label->setFixedWidth(breedte);
         label->setMinimumHeight(
