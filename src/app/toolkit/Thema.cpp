@@ -1,5 +1,6 @@
 #include "toolkit/Thema.h"
 
+#include "shell/Eu.h"
 #include "shell/ProgInstellingen.h"
 
 #include <QApplication>
@@ -97,6 +98,11 @@ bool ThemaToepassen()
     // Only "follow the desktop" needs to ask it.
     const bool desktopDonker = instellingen.InterfaceTheme == 1 && mogelijk && DesktopWiltDonker();
     const Besluit besluit = ThemaBeslissen(instellingen.InterfaceTheme, mogelijk, desktopDonker);
+    Eu::Log(QStringLiteral("EVcl ThemaToepassen InterfaceTheme=%1>%2 DesktopDonker=%3 Donker=%4")
+                .arg(instellingen.InterfaceTheme)
+                .arg(besluit.interfaceTheme)
+                .arg(desktopDonker)
+                .arg(besluit.donker));
     instellingen.InterfaceTheme = besluit.interfaceTheme;
     if (DonkerModusAan())
         return false;

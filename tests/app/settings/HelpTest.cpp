@@ -1,7 +1,9 @@
+#include "shell/Eu.h"
 #include "shell/Help.h"
 #include "shell/HelpForm.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -60,4 +62,26 @@ TEST(Help, HelpTonenHergebruiktEenVenster)
     vensters.first()->close();
 }
 
+// Catches what the desktop would open, so no viewer starts.
+class AdresVanger : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> adressen;
+public slots:
+    void Openen(const QUrl& adres) { adressen.append(adres); }
+};
+
+TEST(Help, LeesMijOpentHetBestandNaastHetProgramma)
+{
+    Eu::Initialiseren();
+    AdresVanger vanger;
+    QDesktopServices::setUrlHandler("file", &vanger, "Openen");
+    LeesMijOpenen();
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(vanger.adressen.size(), 1);
+    EXPECT_EQ(vanger.adressen.first(), QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + "/LeesMij.txt"));
+}
+
 }  // namespace
+
+#include "HelpTest.moc"
