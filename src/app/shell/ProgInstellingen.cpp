@@ -1,5 +1,6 @@
 #include "shell/ProgInstellingen.h"
 
+#include "model/BestandsGetal.h"
 #include "model/ProjectData.h"
 #include "model/Windows1252.h"
 #include "shell/Eu.h"
@@ -64,13 +65,12 @@ bool WaardeZetten(Record& record, const Sleutel& sleutel, const QString& waarde,
     if (auto* tekst = std::get_if<QString Record::*>(&sleutel.veld)) {
         record.*(*tekst) = waarde;
     } else if (auto* geheel = std::get_if<int Record::*>(&sleutel.veld)) {
-        bool ok = false;
-        const int getal = waarde.toInt(&ok, 10);
-        if (!ok) {
-            fout = QStringLiteral("'%1' is not a valid integer value").arg(waarde);
+        const auto getal = vdl::BestandsTekstNaarInt(waarde.toStdString());
+        if (!getal) {
+            fout = QString::fromStdString(vdl::GeenGeldigeIntegerMelding(waarde.toStdString()));
             return false;
         }
-        record.*(*geheel) = getal;
+        record.*(*geheel) = *getal;
     } else {
         auto* waarOnwaar = std::get_if<bool Record::*>(&sleutel.veld);
         record.*(*waarOnwaar) = *waarOnwaar == &Record::MainWindowMaximized ? waarde == QLatin1String("1")

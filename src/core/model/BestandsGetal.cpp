@@ -135,4 +135,14 @@ std::optional<std::int32_t> BestandsTekstNaarInt(const std::string& tekst)
     return waarde;
 }
 
+std::string GeenGeldigeIntegerMelding(const std::string& waarde)
+{
+    return "''" + waarde + "'' is not a valid integer value";
+}
+
+std::string GeenGeldigeRealMelding(const std::string& waarde)
+{
+    return "'" + waarde + "' is not a valid floating point value";
+}
+
 }  // namespace vdl

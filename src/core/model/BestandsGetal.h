@@ -22,4 +22,9 @@ std::optional<double> BestandsTekstNaarReal(const std::string& tekst, char decim
 // A 32-bit decimal integer with an optional sign and blanks in front.
 std::optional<std::int32_t> BestandsTekstNaarInt(const std::string& tekst);
 
+// The conversion messages for a value that is no number, as the program has
+// always shown them.
+std::string GeenGeldigeIntegerMelding(const std::string& waarde);
+std::string GeenGeldigeRealMelding(const std::string& waarde);
+
 }  // namespace vdl

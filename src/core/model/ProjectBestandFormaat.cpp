@@ -44,7 +44,7 @@ std::int32_t AlsInteger(const std::string& waarde)
 {
     const auto getal = BestandsTekstNaarInt(waarde);
     if (!getal) {
-        throw ConversieFout("''" + waarde + "'' is not a valid integer value");
+        throw ConversieFout(GeenGeldigeIntegerMelding(waarde));
     }
     return *getal;
 }
@@ -63,7 +63,7 @@ void ZetWaarde(ProjectData& data, int& versie, const VeldVerwijzing& veld, const
         {
             const auto getal = BestandsTekstNaarReal(waarde, decimaalTeken);
             if (!getal) {
-                throw ConversieFout("'" + waarde + "' is not a valid floating point value");
+                throw ConversieFout(GeenGeldigeRealMelding(waarde));
             }
             data.*v = *getal;
         }

@@ -174,7 +174,7 @@ TEST_F(InstellingenBestandTest, OngeldigGetalStoptHetLezenMetMeldingEnLaatDeRest
     EXPECT_EQ(melding.soort, EVcl::Fout);
     EXPECT_EQ(melding.caption, "Vandrelo");
     EXPECT_EQ(melding.title, "");
-    EXPECT_EQ(melding.msg, "'2x' is not a valid integer value");
+    EXPECT_EQ(melding.msg, "''2x'' is not a valid integer value");
     EXPECT_EQ(melding.knoppen, QStringList({"&OK"}));
 }
 
@@ -187,7 +187,7 @@ TEST_F(InstellingenBestandTest, LegeOfTeGroteGetallenZijnOngeldig)
         InstellingenOphalen();
         EXPECT_EQ(ProgrammaInstellingen().FontSize, 11);
         ASSERT_EQ(FMeldingen.Meldingen().size(), voor + 1);
-        EXPECT_EQ(FMeldingen.Meldingen().last().msg, "'" + QString::fromLatin1(waarde) + "' is not a valid integer value");
+        EXPECT_EQ(FMeldingen.Meldingen().last().msg, "''" + QString::fromLatin1(waarde) + "'' is not a valid integer value");
     }
 }
 
