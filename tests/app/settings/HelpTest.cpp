@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +29,18 @@ TEST(Help, ElkOnderwerpOpentZijnEigenPagina)
         titels.insert(titel);
     }
     EXPECT_EQ(titels.size(), Onderwerpen.size());
+}
+
+TEST(Help, ElkOnderwerpKrijgtDeGedeeldeOpmaak)
+{
+    THelpForm help;
+    for (int onderwerp : Onderwerpen) {
+        SCOPED_TRACE(onderwerp);
+        help.OnderwerpTonen(onderwerp);
+        const QTextDocument* document = help.findChild<QTextBrowser*>("HelpBrowser")->document();
+        const QTextCharFormat kop = document->begin().charFormat();
+        EXPECT_EQ(kop.foreground().color(), QColor(0x00, 0x78, 0xD7)) << "the heading colour of stijl.css";
+    }
 }
 
 TEST(Help, OnbekendOnderwerpToontDeInhoud)

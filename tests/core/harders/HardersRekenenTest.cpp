@@ -8,35 +8,11 @@
 #include <string>
 
 using namespace vdl;
-using harderstest::DeelkruispuntVoorbeeld;
-using harderstest::EersteVoorbeeld;
+using namespace harderstest;
 
 namespace {
 
-// Row positions of the streams on the page and in the result.
-enum Rij { R3, R4, R5, R6, R9, R10, R11, R12 };
 enum Deel { D3A, D5A, D5B, D6A, D6B, D9A, D11A, D11B, D12A, D12B };
-
-struct Regel {
-    const char* IPAE;
-    const char* Po;
-    const char* Rcap;
-    const char* Wachttijd;
-    const char* Acceptabel;
-};
-
-void ToontRegel(const HardersTeksten& teksten, Rij rij, const Regel& verwacht)
-{
-    const HardersStroomTeksten& t = teksten.Stromen[rij];
-    SCOPED_TRACE("stroom " + t.Nm);
-    EXPECT_EQ(t.IPAE, verwacht.IPAE);
-    EXPECT_EQ(t.Po, verwacht.Po);
-    EXPECT_EQ(t.Rcap, verwacht.Rcap);
-    EXPECT_EQ(t.Wachttijd, verwacht.Wachttijd);
-    EXPECT_EQ(t.Acceptabel, verwacht.Acceptabel);
-}
-
-HardersTeksten Teksten(const HardersInvoer& invoer) { return HardersLabelTeksten(HardersRekenen(invoer)); }
 
 }  // namespace
 

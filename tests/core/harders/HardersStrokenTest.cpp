@@ -6,35 +6,12 @@
 #include <gtest/gtest.h>
 
 using namespace vdl;
-using harderstest::EersteVoorbeeld;
+using namespace harderstest;
 
 // Shared lanes, own lanes and the T-junction, on the intensities of the first
 // worked example. Pw there: 4 and 10 770, 5 and 11 182, 6 and 12 132.
 
 namespace {
-
-enum Rij { R3, R4, R5, R6, R9, R10, R11, R12 };
-
-struct Regel {
-    const char* IPAE;
-    const char* Po;
-    const char* Rcap;
-    const char* Wachttijd;
-    const char* Acceptabel;
-};
-
-void ToontRegel(const HardersTeksten& teksten, Rij rij, const Regel& verwacht)
-{
-    const HardersStroomTeksten& t = teksten.Stromen[rij];
-    SCOPED_TRACE("stroom " + t.Nm);
-    EXPECT_EQ(t.IPAE, verwacht.IPAE);
-    EXPECT_EQ(t.Po, verwacht.Po);
-    EXPECT_EQ(t.Rcap, verwacht.Rcap);
-    EXPECT_EQ(t.Wachttijd, verwacht.Wachttijd);
-    EXPECT_EQ(t.Acceptabel, verwacht.Acceptabel);
-}
-
-HardersTeksten Teksten(const HardersInvoer& invoer) { return HardersLabelTeksten(HardersRekenen(invoer)); }
 
 // The first example on a T-junction; the values for streams 1, 5, 9, 10, 11
 // and 12 are left in hidden controls and must not count.
