@@ -3,6 +3,7 @@
 #include "model/Windows1252.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,11 +18,13 @@ constexpr const char* regeleinde = "\r\n";
 
 // 23 characters: a blank or "-", 15 significant digits, "E", sign and four
 // exponent digits (" 5.25000000000000E+0000").
+// to_chars, not printf: the program runs under the user's locale, and the
+// file always has a decimal point.
 std::string Wetenschappelijk(long double x)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14Le", x);
-    const std::string tekst = buf;
+    const auto geschreven = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+    const std::string tekst(buf, geschreven.ptr);
     const std::size_t e = tekst.find('e');
     const int exponent = std::atoi(tekst.c_str() + e + 1);
     char exponentTekst[16];
