@@ -26,9 +26,25 @@ struct Mappen {
     bool logAan = false;
 };
 
+Mappen MappenBepalen()
+{
+    Mappen mappen;
+    mappen.temp = MetSlash(QDir::tempPath());
+    mappen.programma = MetSlash(QCoreApplication::applicationDirPath());
+    mappen.programmaPad = QCoreApplication::applicationFilePath();
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    mappen.appData = MetSlash(!xdg.isEmpty() ? xdg : QDir::homePath() + "/.config");
+    if (mappen.appData == "/") {
+        mappen.appData = mappen.programma;
+    }
+    return mappen;
+}
+
+// Determined at first use, so that no folder is ever empty (a relative
+// settings path would land in whatever the working folder is).
 Mappen& Staat()
 {
-    static Mappen mappen;
+    static Mappen mappen = MappenBepalen();
     return mappen;
 }
 
@@ -61,14 +77,7 @@ void LogInkorten()
 void Initialiseren()
 {
     Mappen& mappen = Staat();
-    mappen.temp = MetSlash(QDir::tempPath());
-    mappen.programma = MetSlash(QCoreApplication::applicationDirPath());
-    mappen.programmaPad = QCoreApplication::applicationFilePath();
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    mappen.appData = MetSlash(!xdg.isEmpty() ? xdg : QDir::homePath() + "/.config");
-    if (mappen.appData == "/") {
-        mappen.appData = mappen.programma;
-    }
+    mappen = MappenBepalen();
     mappen.logAan = QFileInfo::exists(LogBestand());
     Log("euInitialize");
 }
