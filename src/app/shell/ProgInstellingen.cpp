@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QSaveFile>
 #include <QWidget>
 
 #include <array>
@@ -170,10 +171,10 @@ bool InstellingenOpslaan(const QWidget& hoofdVenster)
 
     const QString pad = InstellingenBestand();
     QDir().mkpath(QFileInfo(pad).path());
-    QFile bestand(pad);
+    // QSaveFile replaces the old settings only once the new ones are complete.
+    QSaveFile bestand(pad);
     const QByteArray inhoud = QByteArray::fromStdString(vdl::NaarWindows1252(InstellingenTekst(instellingen).toStdString()));
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate) || bestand.write(inhoud) != inhoud.size() ||
-        !bestand.flush()) {
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.commit()) {
         OpslaanMislukt(pad);
         return false;
     }
