@@ -38,7 +38,7 @@ QString BestandsFilter()
 
 QString NaamlozeBestandsNaam()
 {
-    return QString::fromUtf8(vdl::StandaardNaam) + QString::fromUtf8(vdl::BestandsExtensie);
+    return QString::fromStdString(vdl::NaamlozeBestandsNaam());
 }
 
 namespace {
@@ -105,8 +105,14 @@ void THoofdForm::BestandOpenen()
     if (!NieuwBestandMaken())
         return;
     const QString naam = OpenDialoog(this, BestandsFilter());
-    if (naam.isEmpty())
-        return;
+    if (!naam.isEmpty())
+        ProjectBestandOpenen(naam);
+}
+
+// Reads `naam` into the project, which was reset before; the title names the
+// file only when the whole file was read.
+void THoofdForm::ProjectBestandOpenen(const QString& naam)
+{
     if (DataBestandOpenen(naam)) {
         GeefApplicationTitle(QFileInfo(naam).fileName());
         InMenuChecken();

@@ -2,7 +2,6 @@
 
 #include "model/DocumentLevensloop.h"
 #include "model/Project.h"
-#include "model/ProjectBestand.h"
 #include "model/ProjectGegForm.h"
 #include "shell/Eu.h"
 #include "shell/Help.h"
@@ -17,7 +16,6 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -363,10 +361,8 @@ void THoofdForm::OpstartVolgorde()
     InMenuChecken();
 
     const QString bestand = Eu::CommandLineFile(FArgumenten);
-    if (!bestand.isEmpty() && DataBestandOpenen(bestand)) {
-        GeefApplicationTitle(QFileInfo(bestand).fileName());
-        InMenuChecken();
-    }
+    if (!bestand.isEmpty())
+        ProjectBestandOpenen(bestand);
     NormaleCursor();
 
     if (instellingen.CheckForUpdates && instellingen.CheckForUpdatesDate != VandaagTekst() && UpdateControleStarten)

@@ -95,6 +95,7 @@ private:
     void OpstartVolgorde();
     void BigButtonClick();
     void ProgrammaNieuwInModules();
+    void ProjectBestandOpenen(const QString& naam);
     void MdiPanelBijwerken();
 
     QStringList FArgumenten;

@@ -220,7 +220,8 @@ bool DataBestandOpenen(const std::string& naam, ProjectData& data, DocumentStatu
                        char decimaalTeken, Meldingen& meldingen)
 {
     std::ifstream in(naam, std::ios::binary);
-    if (!in.is_open() || fs::is_directory(naam)) {
+    std::error_code mapFout;
+    if (!in.is_open() || fs::is_directory(naam, mapFout)) {
         meldingen.Fout("Kan bestand \"" + naam + "\" niet openen.");
         return false;
     }

@@ -24,7 +24,7 @@ void NieuwBestandInstellingen(ProjectData& data, DocumentStatus& document,
     data.AkcelikTelling = datumMetUur;
     data.OverstTelling = datumMetUur;
     data.BrilonTelling = datumMetUur;
-    document.BestandsNaam = std::string(StandaardNaam) + BestandsExtensie;
+    document.BestandsNaam = NaamlozeBestandsNaam();
 }
 
 std::chrono::year_month_day Vandaag()

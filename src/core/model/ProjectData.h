@@ -127,9 +127,12 @@ struct ProjectData {
     bool operator==(const ProjectData&) const = default;
 };
 
+// "Nieuw.vdl": the name of a document that was never saved.
+inline std::string NaamlozeBestandsNaam() { return std::string(StandaardNaam) + BestandsExtensie; }
+
 // The open document beside its data.
 struct DocumentStatus {
-    std::string BestandsNaam = std::string(StandaardNaam) + BestandsExtensie;
+    std::string BestandsNaam = NaamlozeBestandsNaam();
     bool BestandGewijzigd = false;
     std::string RapportModule;  // "Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid" or empty
 };

@@ -1,10 +1,9 @@
 #include "modules/SlopInvoerUitProject.h"
 
+#include "model/BestandsGetal.h"
 #include "model/GetalTekst.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
 
 namespace vdl {
 
@@ -25,24 +24,12 @@ std::int32_t EtmaalIntensiteit(std::int32_t waarde)
     return std::clamp(waarde, 0, MaxEtmaalIntensiteit);
 }
 
-std::optional<long long> GeheelGetal(const std::string& tekst)
-{
-    const char* begin = tekst.data();
-    const char* eind = begin + tekst.size();
-    if (begin != eind && *begin == '+')
-        ++begin;
-    long long waarde = 0;
-    const auto [p, ec] = std::from_chars(begin, eind, waarde);
-    if (tekst.empty() || ec != std::errc{} || p != eind)
-        return std::nullopt;
-    return waarde;
-}
-
 // A text that is no whole number leaves the spin edit at the default's value.
 int NeUur(const std::string& tekst, const std::string& standaardTekst)
 {
-    const long long waarde = GeheelGetal(tekst).value_or(GeheelGetal(standaardTekst).value_or(MinNeUur));
-    return static_cast<int>(std::clamp<long long>(waarde, MinNeUur, MaxNeUur));
+    const std::int32_t waarde =
+        BestandsTekstNaarInt(tekst).value_or(BestandsTekstNaarInt(standaardTekst).value_or(MinNeUur));
+    return std::clamp(waarde, MinNeUur, MaxNeUur);
 }
 
 }  // namespace

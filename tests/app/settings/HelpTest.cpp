@@ -1,3 +1,4 @@
+#include "AdresVanger.h"
 #include "shell/Eu.h"
 #include "shell/Help.h"
 #include "shell/HelpForm.h"
@@ -76,15 +77,6 @@ TEST(Help, HelpTonenHergebruiktEenVenster)
     vensters.first()->close();
 }
 
-// Catches what the desktop would open, so no viewer starts.
-class AdresVanger : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> adressen;
-public slots:
-    void Openen(const QUrl& adres) { adressen.append(adres); }
-};
-
 TEST(Help, LeesMijOpentHetBestandNaastHetProgramma)
 {
     Eu::Initialiseren();
@@ -97,5 +89,3 @@ TEST(Help, LeesMijOpentHetBestandNaastHetProgramma)
 }
 
 }  // namespace
-
-#include "HelpTest.moc"

@@ -1,3 +1,4 @@
+#include "AdresVanger.h"
 #include "app/toolkit/MeldingOpnemer.h"
 #include "shell/HelpForm.h"
 #include "shell/HoofdForm.h"
@@ -17,15 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Catches what the desktop would open, so no browser starts.
-class AdresVanger : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> adressen;
-public slots:
-    void Openen(const QUrl& adres) { adressen.append(adres); }
-};
 
 class ProgInstellingenFormTest : public testing::Test {
 protected:
@@ -63,9 +55,11 @@ TEST_F(ProgInstellingenFormTest, ControlsDragenHunNaamEnOpschrift)
         {"Button1", "&OK"},
         {"Button2", "&Annuleren"},
     };
-    for (const auto& [naam, tekst] : knoppen)
-        if (auto* knop = Control<QAbstractButton>(naam))
+    for (const auto& [naam, tekst] : knoppen) {
+        if (auto* knop = Control<QAbstractButton>(naam)) {
             EXPECT_EQ(knop->text(), tekst) << naam;
+        }
+    }
     const QStringList groepen = {" Interface thema: ", " Updates: ", " Opmaak bij afdrukken: ", " Locatie &Pelvaro: "};
     QStringList gevonden;
     for (const QGroupBox* groep : FForm.findChildren<QGroupBox*>())
@@ -194,5 +188,3 @@ TEST_F(ProgInstellingenFormTest, HelpKnopOpentOnderwerpZestig)
 }
 
 }  // namespace
-
-#include "ProgInstellingenFormTest.moc"
