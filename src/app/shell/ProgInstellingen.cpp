@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <array>
@@ -56,7 +57,7 @@ Record Standaard()
     Record record;
     record.FontName = QFontDatabase::families().contains(QStringLiteral("Segoe UI")) ? QStringLiteral("Segoe UI")
                                                                                       : QStringLiteral("Arial");
-    record.PathToPelvaro = QStringLiteral("c:\\Program Files (x86)\\Pelvaro\\Pelvaro.exe");
+    record.PathToPelvaro = QStandardPaths::findExecutable(PelvaroProgramma());
     return record;
 }
 
@@ -132,6 +133,11 @@ void OpslaanMislukt(const QString& pad)
 }
 
 }  // namespace
+
+QString PelvaroProgramma()
+{
+    return QStringLiteral("pelvaro");
+}
 
 ProgrammaInstellingenRecord& ProgrammaInstellingen()
 {
