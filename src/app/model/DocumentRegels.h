@@ -2,8 +2,7 @@
 
 #include <QString>
 
-// Rules of the open document that need no window; the main window's
-// new, open, save and save-as use them.
+// Rules of the open document that need no window.
 
 // "Vandrelo 3.1", and " - " + the file name when one is given.
 QString ApplicatieTitel(const QString& bestandsNaam);
@@ -16,3 +15,6 @@ QString BestandsFilter();
 
 // Nieuw.vdl: the name of a document that was never saved.
 QString NaamlozeBestandsNaam();
+
+// The full, clean path of a file name, relative ones taken from the working folder.
+QString VolledigPad(const QString& naam);

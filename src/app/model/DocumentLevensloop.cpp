@@ -1,0 +1,170 @@
+#include "model/DocumentLevensloop.h"
+
+#include "model/DocumentRegels.h"
+#include "model/Project.h"
+#include "model/ProjectBestand.h"
+#include "toolkit/EVcl.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace {
+
+QString Caption()
+{
+    return QString::fromUtf8(vdl::ApplicatieNaam);
+}
+
+QString HuidigeBestandsNaam()
+{
+    return QString::fromStdString(Document().BestandsNaam);
+}
+
+}  // namespace
+
+DocumentLevensloop::DocumentLevensloop(DocumentVenster& venster, QWidget* dialoogOuder)
+    : FVenster(venster), FDialoogOuder(dialoogOuder)
+{
+    OpenDialoog = [](QWidget* ouder, const QString& filter) {
+        return QFileDialog::getOpenFileName(ouder, QStringLiteral("Openen"), QString(), filter);
+    };
+    OpslaanDialoog = [](QWidget* ouder, const QString& filter) {
+        // The overwrite question is the program's own.
+        return QFileDialog::getSaveFileName(ouder, QStringLiteral("Opslaan als"), QString(), filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+    };
+}
+
+void DocumentLevensloop::Opstarten()
+{
+    vdl::NieuwBestandInstellingen(Project(), Document(), vdl::Vandaag());
+    FVenster.GeefApplicationTitle(HuidigeBestandsNaam());
+    Document().RapportModule.clear();
+    Document().BestandGewijzigd = false;
+    FVenster.InMenuChecken();
+}
+
+bool DocumentLevensloop::WijzigingenAfhandelen()
+{
+    if (!Document().BestandGewijzigd)
+        return true;
+    const int antwoord = EVcl::MesYesNoCancel(
+        Caption(), QStringLiteral("Bestand opslaan?"),
+        QStringLiteral("Bestand \"") + HuidigeBestandsNaam() + QStringLiteral("\" is gewijzigd."),
+        QStringLiteral("&Opslaan"), QStringLiteral("&Niet opslaan"), QStringLiteral("&Annuleren"), EVcl::KnopJa);
+    if (antwoord == EVcl::MrYes) {
+        BestandOpslaan();
+        return !Document().BestandGewijzigd;
+    }
+    return antwoord == EVcl::MrNo;
+}
+
+bool DocumentLevensloop::NieuwBestandMaken()
+{
+    if (!WijzigingenAfhandelen())
+        return false;
+    NieuwProject();
+    return true;
+}
+
+void DocumentLevensloop::BestandOpenen()
+{
+    if (!WijzigingenAfhandelen())
+        return;
+    const QString naam = OpenDialoog(FDialoogOuder, BestandsFilter());
+    if (naam.isEmpty())
+        NieuwProject();
+    else
+        ProjectBestandOpenen(naam);
+}
+
+bool DocumentLevensloop::ProjectBestandOpenen(const QString& naam)
+{
+    const QString pad = VolledigPad(naam);
+    // The open project waits aside as a copy; the file is read over the
+    // defaults, so that fields missing from it keep their default.
+    const vdl::ProjectData openProject = Project();
+    const vdl::DocumentStatus openDocument = Document();
+    vdl::NieuwBestandInstellingen(Project(), Document(), vdl::Vandaag());
+    if (!DataBestandOpenen(pad)) {
+        Project() = openProject;
+        Document() = openDocument;
+        return false;
+    }
+    ProjectVervangen(QFileInfo(pad).fileName());
+    return true;
+}
+
+void DocumentLevensloop::NieuwProject()
+{
+    vdl::NieuwBestandInstellingen(Project(), Document(), vdl::Vandaag());
+    ProjectVervangen(HuidigeBestandsNaam());
+}
+
+void DocumentLevensloop::ProjectVervangen(const QString& titelNaam)
+{
+    FVenster.GeefApplicationTitle(titelNaam);
+    ModulesVernieuwen();
+    FVenster.RapportVenstersSluiten();
+    Document().BestandGewijzigd = false;
+    Document().RapportModule.clear();
+    FVenster.InMenuChecken();
+}
+
+// The dialogs open on their first page and their results belong to the new project.
+void DocumentLevensloop::ModulesVernieuwen()
+{
+    for (const ModuleVernieuwing& vernieuwing : std::as_const(FModules))
+        if (vernieuwing.EersteTabblad)
+            vernieuwing.EersteTabblad();
+    VoerUit({"Slop", "Harders", "Akcelik", "Brilon"}, &ModuleVernieuwing::Laden);
+    VoerUit({"Harders", "Slop", "Akcelik", "Brilon"}, &ModuleVernieuwing::Rekenen);
+}
+
+void DocumentLevensloop::VoerUit(const QStringList& volgorde, std::function<void()> ModuleVernieuwing::*stap)
+{
+    for (const QString& module : volgorde) {
+        const auto it = FModules.constFind(module);
+        if (it != FModules.cend() && (*it).*stap)
+            ((*it).*stap)();
+    }
+}
+
+void DocumentLevensloop::KoppelModule(const QString& module, ModuleVernieuwing vernieuwing)
+{
+    FModules.insert(module, std::move(vernieuwing));
+}
+
+void DocumentLevensloop::BestandOpslaan()
+{
+    const QString naam = HuidigeBestandsNaam();
+    if (naam == NaamlozeBestandsNaam()) {
+        BestandOpslaanAls();
+        return;
+    }
+    VandreloBestandOpslaan(naam);
+    FVenster.InMenuChecken();
+}
+
+void DocumentLevensloop::BestandOpslaanAls()
+{
+    const QString gekozen = OpslaanDialoog(FDialoogOuder, BestandsFilter());
+    if (gekozen.isEmpty())
+        return;
+    const QString naam = MetBestandsExtensie(gekozen);
+    if (QFileInfo(naam).isFile()) {
+        const int antwoord = EVcl::MesYesNoCancel(
+            Caption(), QStringLiteral("Bestand overschrijven?"),
+            QStringLiteral("Bestand \"") + naam + QStringLiteral("\" bestaat al."), QStringLiteral("&Overschrijven"),
+            QStringLiteral("&Niet overschrijven"), QStringLiteral("&Annuleren"), EVcl::KnopJa);
+        if (antwoord != EVcl::MrYes)
+            return;
+    }
+    if (VandreloBestandOpslaan(naam)) {
+        Document().BestandsNaam = naam.toStdString();
+        FVenster.GeefApplicationTitle(QFileInfo(naam).fileName());
+    }
+    FVenster.InMenuChecken();
+}
