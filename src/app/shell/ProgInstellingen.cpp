@@ -170,10 +170,12 @@ bool InstellingenOpslaan(const QWidget& hoofdVenster)
 {
     Record& instellingen = ProgrammaInstellingen();
     instellingen.MainWindowMaximized = hoofdVenster.isMaximized();
-    instellingen.MainWindowLeft = hoofdVenster.x();
-    instellingen.MainWindowTop = hoofdVenster.y();
-    instellingen.MainWindowWidth = hoofdVenster.width();
-    instellingen.MainWindowHeight = hoofdVenster.height();
+    // The inside of the window, which HerstelVensterPlaats restores exactly.
+    const QRect plaats = hoofdVenster.geometry();
+    instellingen.MainWindowLeft = plaats.x();
+    instellingen.MainWindowTop = plaats.y();
+    instellingen.MainWindowWidth = plaats.width();
+    instellingen.MainWindowHeight = plaats.height();
 
     const QString pad = InstellingenBestand();
     QDir().mkpath(QFileInfo(pad).path());
