@@ -196,7 +196,8 @@ QImage UitgeschakeldBeeld(const QImage& beeld)
         auto* regel = reinterpret_cast<QRgb*>(grijs.scanLine(y));
         for (int x = 0; x < grijs.width(); ++x) {
             const QRgb pixel = regel[x];
-            // Round(som / 5): a fifth never ends in a half, so rounding up from .6 on is exact.
+            // 0.2 * sum is a number of fifths and never ends in a half, so
+            // adding 2 before the integer division rounds it exactly.
             const int waarde = (qRed(pixel) + qGreen(pixel) + qBlue(pixel) + 2) / 5;
             regel[x] = qRgba(waarde, waarde, waarde, qAlpha(pixel));
         }
