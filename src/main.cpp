@@ -1,8 +1,7 @@
 #include "cli/Opdrachtregel.h"
-#include "model/ProjectData.h"
+#include "shell/Applicatie.h"
 #include "shell/Eu.h"
 #include "shell/HoofdForm.h"
-#include "shell/OpstartInfoForm.h"
 
 #include <QApplication>
 
@@ -12,13 +11,12 @@ int main(int argc, char** argv)
         return *afsluitCode;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(vdl::ApplicatieNaam));
     Eu::Initialiseren();
+    ApplicatieInrichten();
     int resultaat = 0;
     {
         THoofdForm hoofdForm(QApplication::arguments());
         hoofdForm.show();
-        hoofdForm.OpstartInfoForm().Timer1Starten();
         resultaat = QApplication::exec();
     }
     Eu::Finaliseren();

@@ -1,45 +1,14 @@
 #include "model/DocumentLevensloop.h"
 
+#include "model/DocumentRegels.h"
 #include "model/Project.h"
 #include "model/ProjectBestand.h"
-#include "shell/HoofdForm.h"
 #include "toolkit/EVcl.h"
 
-#include "Version.h"
-
-#include <QAction>
+#include <QFileDialog>
 #include <QFileInfo>
 
-#include <functional>
-
-QString ApplicatieTitel(const QString& bestandsNaam)
-{
-    QString titel = QStringLiteral("%1 %2.%3").arg(QString::fromUtf8(vdl::ApplicatieNaam)).arg(Versie::Major).arg(
-        Versie::Minor);
-    if (!bestandsNaam.isEmpty())
-        titel += QStringLiteral(" - ") + bestandsNaam;
-    return titel;
-}
-
-QString MetBestandsExtensie(const QString& naam)
-{
-    const QString extensie = QString::fromUtf8(vdl::BestandsExtensie);
-    const QString bestandsDeel = naam.mid(naam.lastIndexOf(QLatin1Char('/')) + 1);
-    const qsizetype punt = bestandsDeel.lastIndexOf(QLatin1Char('.'));
-    if (punt >= 0 && bestandsDeel.mid(punt) == extensie)
-        return naam;
-    return naam + extensie;
-}
-
-QString BestandsFilter()
-{
-    return QStringLiteral("Vandrelo-bestanden (*.vdl);;Alle bestanden (*)");
-}
-
-QString NaamlozeBestandsNaam()
-{
-    return QString::fromStdString(vdl::NaamlozeBestandsNaam());
-}
+#include <utility>
 
 namespace {
 
@@ -55,71 +24,120 @@ QString HuidigeBestandsNaam()
 
 }  // namespace
 
-// The main window's share of the document life cycle.
-
-bool THoofdForm::NieuwBestandMaken()
+DocumentLevensloop::DocumentLevensloop(DocumentVenster& venster, QWidget* dialoogOuder)
+    : FVenster(venster), FDialoogOuder(dialoogOuder)
 {
-    if (Document().BestandGewijzigd) {
-        const int antwoord = EVcl::MesYesNoCancel(
-            Caption(), QStringLiteral("Bestand opslaan?"),
-            QStringLiteral("Bestand \"") + HuidigeBestandsNaam() + QStringLiteral("\" is gewijzigd."),
-            QStringLiteral("&Opslaan"), QStringLiteral("&Niet opslaan"), QStringLiteral("&Annuleren"), EVcl::KnopJa);
-        if (antwoord == EVcl::MrYes) {
-            BestandOpslaan();
-            if (Document().BestandGewijzigd)
-                return false;
-        } else if (antwoord != EVcl::MrNo) {
-            return false;
-        }
-    }
+    OpenDialoog = [](QWidget* ouder, const QString& filter) {
+        return QFileDialog::getOpenFileName(ouder, QStringLiteral("Openen"), QString(), filter);
+    };
+    OpslaanDialoog = [](QWidget* ouder, const QString& filter) {
+        // The overwrite question is the program's own.
+        return QFileDialog::getSaveFileName(ouder, QStringLiteral("Opslaan als"), QString(), filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+    };
+}
 
+void DocumentLevensloop::Opstarten()
+{
     vdl::NieuwBestandInstellingen(Project(), Document(), vdl::Vandaag());
-    GeefApplicationTitle(HuidigeBestandsNaam());
-    ProgrammaNieuwInModules();
-    RapportVenstersSluiten();
-    Document().BestandGewijzigd = false;
+    FVenster.GeefApplicationTitle(HuidigeBestandsNaam());
     Document().RapportModule.clear();
-    InMenuChecken();
+    Document().BestandGewijzigd = false;
+    FVenster.InMenuChecken();
+}
+
+bool DocumentLevensloop::WijzigingenAfhandelen()
+{
+    if (!Document().BestandGewijzigd)
+        return true;
+    const int antwoord = EVcl::MesYesNoCancel(
+        Caption(), QStringLiteral("Bestand opslaan?"),
+        QStringLiteral("Bestand \"") + HuidigeBestandsNaam() + QStringLiteral("\" is gewijzigd."),
+        QStringLiteral("&Opslaan"), QStringLiteral("&Niet opslaan"), QStringLiteral("&Annuleren"), EVcl::KnopJa);
+    if (antwoord == EVcl::MrYes) {
+        BestandOpslaan();
+        return !Document().BestandGewijzigd;
+    }
+    return antwoord == EVcl::MrNo;
+}
+
+bool DocumentLevensloop::NieuwBestandMaken()
+{
+    if (!WijzigingenAfhandelen())
+        return false;
+    NieuwProject();
     return true;
 }
 
-// The dialogs' results now belong to the new project.
-void THoofdForm::ProgrammaNieuwInModules()
+void DocumentLevensloop::BestandOpenen()
 {
-    for (const auto& vernieuwing : std::as_const(FModules))
-        if (vernieuwing.EersteTabblad)
-            vernieuwing.EersteTabblad();
-    const auto voerUit = [this](const QStringList& volgorde, std::function<void()> ModuleVernieuwing::*stap) {
-        for (const QString& module : volgorde) {
-            const auto it = FModules.constFind(module);
-            if (it != FModules.cend() && (*it).*stap)
-                ((*it).*stap)();
-        }
-    };
-    voerUit({"Slop", "Harders", "Akcelik", "Brilon"}, &ModuleVernieuwing::Laden);
-    voerUit({"Harders", "Slop", "Akcelik", "Brilon"}, &ModuleVernieuwing::Rekenen);
-}
-
-void THoofdForm::BestandOpenen()
-{
-    if (!NieuwBestandMaken())
+    if (!WijzigingenAfhandelen())
         return;
-    const QString naam = OpenDialoog(this, BestandsFilter());
-    if (!naam.isEmpty())
+    const QString naam = OpenDialoog(FDialoogOuder, BestandsFilter());
+    if (naam.isEmpty())
+        NieuwProject();
+    else
         ProjectBestandOpenen(naam);
 }
 
-// Reads `naam` into the project, which was reset before; the title names the
-// file only when the whole file was read.
-void THoofdForm::ProjectBestandOpenen(const QString& naam)
+bool DocumentLevensloop::ProjectBestandOpenen(const QString& naam)
 {
-    if (DataBestandOpenen(naam)) {
-        GeefApplicationTitle(QFileInfo(naam).fileName());
-        InMenuChecken();
+    const QString pad = VolledigPad(naam);
+    // The open project waits aside as a copy; the file is read over the
+    // defaults, so that fields missing from it keep their default.
+    const vdl::ProjectData openProject = Project();
+    const vdl::DocumentStatus openDocument = Document();
+    vdl::NieuwBestandInstellingen(Project(), Document(), vdl::Vandaag());
+    if (!DataBestandOpenen(pad)) {
+        Project() = openProject;
+        Document() = openDocument;
+        return false;
+    }
+    ProjectVervangen(QFileInfo(pad).fileName());
+    return true;
+}
+
+void DocumentLevensloop::NieuwProject()
+{
+    vdl::NieuwBestandInstellingen(Project(), Document(), vdl::Vandaag());
+    ProjectVervangen(HuidigeBestandsNaam());
+}
+
+void DocumentLevensloop::ProjectVervangen(const QString& titelNaam)
+{
+    FVenster.GeefApplicationTitle(titelNaam);
+    ModulesVernieuwen();
+    FVenster.RapportVenstersSluiten();
+    Document().BestandGewijzigd = false;
+    Document().RapportModule.clear();
+    FVenster.InMenuChecken();
+}
+
+// The dialogs open on their first page and their results belong to the new project.
+void DocumentLevensloop::ModulesVernieuwen()
+{
+    for (const ModuleVernieuwing& vernieuwing : std::as_const(FModules))
+        if (vernieuwing.EersteTabblad)
+            vernieuwing.EersteTabblad();
+    VoerUit({"Slop", "Harders", "Akcelik", "Brilon"}, &ModuleVernieuwing::Laden);
+    VoerUit({"Harders", "Slop", "Akcelik", "Brilon"}, &ModuleVernieuwing::Rekenen);
+}
+
+void DocumentLevensloop::VoerUit(const QStringList& volgorde, std::function<void()> ModuleVernieuwing::*stap)
+{
+    for (const QString& module : volgorde) {
+        const auto it = FModules.constFind(module);
+        if (it != FModules.cend() && (*it).*stap)
+            ((*it).*stap)();
     }
 }
 
-void THoofdForm::BestandOpslaan()
+void DocumentLevensloop::KoppelModule(const QString& module, ModuleVernieuwing vernieuwing)
+{
+    FModules.insert(module, std::move(vernieuwing));
+}
+
+void DocumentLevensloop::BestandOpslaan()
 {
     const QString naam = HuidigeBestandsNaam();
     if (naam == NaamlozeBestandsNaam()) {
@@ -127,12 +145,12 @@ void THoofdForm::BestandOpslaan()
         return;
     }
     VandreloBestandOpslaan(naam);
-    InMenuChecken();
+    FVenster.InMenuChecken();
 }
 
-void THoofdForm::BestandOpslaanAls()
+void DocumentLevensloop::BestandOpslaanAls()
 {
-    const QString gekozen = OpslaanDialoog(this, BestandsFilter());
+    const QString gekozen = OpslaanDialoog(FDialoogOuder, BestandsFilter());
     if (gekozen.isEmpty())
         return;
     const QString naam = MetBestandsExtensie(gekozen);
@@ -146,29 +164,7 @@ void THoofdForm::BestandOpslaanAls()
     }
     if (VandreloBestandOpslaan(naam)) {
         Document().BestandsNaam = naam.toStdString();
-        GeefApplicationTitle(QFileInfo(naam).fileName());
+        FVenster.GeefApplicationTitle(QFileInfo(naam).fileName());
     }
-    InMenuChecken();
-}
-
-void THoofdForm::GeefApplicationTitle(const QString& sFileName)
-{
-    setWindowTitle(ApplicatieTitel(sFileName));
-}
-
-void THoofdForm::InMenuChecken()
-{
-    const bool rapportGekozen = !Document().RapportModule.empty();
-    const auto voorwaarde = [&](const QString& naam) {
-        if (naam == QLatin1String("ActionBestandOpslaan"))
-            return Document().BestandGewijzigd;
-        if (naam == QLatin1String("ActionRapportAfdrukvoorbeeld") || naam == QLatin1String("ActionRapportExporteren") ||
-            naam == QLatin1String("ActionRapportAfdrukken"))
-            return rapportGekozen;
-        if (naam == QLatin1String("ActionRapportSluiten"))
-            return RapportVensterOpen();
-        return true;
-    };
-    for (auto it = FActies.cbegin(); it != FActies.cend(); ++it)
-        it.value()->setEnabled(FActieHandlers.contains(it.key()) && voorwaarde(it.key()));
+    FVenster.InMenuChecken();
 }

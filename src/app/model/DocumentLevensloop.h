@@ -1,18 +1,81 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
-// Rules of the open document that need no window; the main window's
-// new, open, save and save-as use them.
+#include <functional>
 
-// "Vandrelo 3.1", and " - " + the file name when one is given.
-QString ApplicatieTitel(const QString& bestandsNaam);
+class QWidget;
 
-// Appends ".vdl" unless the name's extension already is ".vdl" (exact case).
-QString MetBestandsExtensie(const QString& naam);
+// What the document's life cycle asks of the window that shows the document.
+class DocumentVenster {
+public:
+    // The window title: ApplicatieTitel(sFileName).
+    virtual void GeefApplicationTitle(const QString& sFileName) = 0;
+    // Enables the actions that depend on the document state.
+    virtual void InMenuChecken() = 0;
+    virtual void RapportVenstersSluiten() = 0;
 
-// The filter of the open and save dialogs.
-QString BestandsFilter();
+protected:
+    ~DocumentVenster() = default;
+};
 
-// Nieuw.vdl: the name of a document that was never saved.
-QString NaamlozeBestandsNaam();
+// The life cycle of the one open document (Project(), Document()): new,
+// open, save, save as and the question whether unsaved changes may go.
+// The main window owns it, hands it the actions and shows what it reports
+// through DocumentVenster.
+class DocumentLevensloop {
+public:
+    // `dialoogOuder` carries the file dialogs.
+    DocumentLevensloop(DocumentVenster& venster, QWidget* dialoogOuder);
+
+    // Start-up: a clean, unnamed project with the defaults.
+    void Opstarten();
+
+    // The save question when there are unsaved changes. False when the
+    // document stays: the user cancelled, or the save failed or found no
+    // name. Quitting asks only this.
+    bool WijzigingenAfhandelen();
+
+    // Settles unsaved changes, then starts a new project. False when the
+    // user chose to keep the current document.
+    bool NieuwBestandMaken();
+
+    // Settles unsaved changes and lets the user choose a file. A cancelled
+    // choice leaves a new project; a chosen file is opened as below.
+    void BestandOpenen();
+
+    // Opens `naam`, a full path or one relative to the working folder. The
+    // open project is replaced only when the whole file was read; after a
+    // failure it stays as it was, with its name and modified state.
+    bool ProjectBestandOpenen(const QString& naam);
+
+    void BestandOpslaan();
+    void BestandOpslaanAls();
+
+    // What a new or opened project asks of a module dialog; `module` is its
+    // report name ("Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid").
+    struct ModuleVernieuwing {
+        std::function<void()> EersteTabblad;  // open on the first page next time
+        std::function<void()> Laden;          // controls := the project
+        std::function<void()> Rekenen;        // results from those controls
+    };
+    void KoppelModule(const QString& module, ModuleVernieuwing vernieuwing);
+
+    // The file dialogs: return the chosen full path, or empty when cancelled.
+    using BestandDialoog = std::function<QString(QWidget* ouder, const QString& filter)>;
+    BestandDialoog OpenDialoog;
+    BestandDialoog OpslaanDialoog;
+
+private:
+    void NieuwProject();
+    // After the project was replaced: dialogs, reports, title and actions follow.
+    void ProjectVervangen(const QString& titelNaam);
+    void ModulesVernieuwen();
+    void VoerUit(const QStringList& volgorde, std::function<void()> ModuleVernieuwing::*stap);
+
+    DocumentVenster& FVenster;
+    QWidget* FDialoogOuder;
+    QHash<QString, ModuleVernieuwing> FModules;
+};

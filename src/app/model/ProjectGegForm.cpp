@@ -1,6 +1,7 @@
 #include "model/ProjectGegForm.h"
 
 #include "model/Project.h"
+#include "model/RecordTekst.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -75,10 +76,7 @@ TProjectGegForm::TProjectGegForm(QWidget* ouder) : QDialog(ouder)
     layout->addLayout(knoppen);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    const auto gewijzigd = [this] { FFormulierGewijzigd = true; };
-    connect(Edit2, &QLineEdit::textChanged, this, gewijzigd);
-    connect(Edit3, &QLineEdit::textChanged, this, gewijzigd);
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, gewijzigd);
+    FWijzigingen.VolgAlles(this);
 }
 
 void TProjectGegForm::showEvent(QShowEvent* event)
@@ -93,17 +91,17 @@ void TProjectGegForm::FormActivate()
     Edit2->setText(QString::fromStdString(project.BijlageNr));
     Edit3->setText(QString::fromStdString(project.BijlageTitel));
     SpinEdit1->setValue(project.NoordPijlNoorden);
-    FFormulierGewijzigd = false;
+    FWijzigingen.Geladen();
     Button1->setFocus();
 }
 
 void TProjectGegForm::accept()
 {
     auto& project = Project();
-    project.BijlageNr = Edit2->text().toStdString();
-    project.BijlageTitel = Edit3->text().toStdString();
+    project.BijlageNr = RecordTekst(Edit2->text());
+    project.BijlageTitel = RecordTekst(Edit3->text());
     project.NoordPijlNoorden = SpinEdit1->value();
-    if (FFormulierGewijzigd)
+    if (FormulierGewijzigd())
         Document().BestandGewijzigd = true;
     QDialog::accept();
 }

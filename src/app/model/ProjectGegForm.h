@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/FormulierWijzigingen.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -18,7 +20,7 @@ public:
     // Stores the controls; the document counts as changed only when an input changed.
     void accept() override;
 
-    bool FormulierGewijzigd() const { return FFormulierGewijzigd; }
+    bool FormulierGewijzigd() const { return FWijzigingen.Gewijzigd(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -28,5 +30,5 @@ private:
     QLineEdit* Edit3;
     QSpinBox* SpinEdit1;
     QPushButton* Button1;
-    bool FFormulierGewijzigd = false;
+    FormulierWijzigingen FWijzigingen;
 };

@@ -131,11 +131,12 @@ bool HerstelVensterPlaats(QWidget& venster, bool gemaximaliseerd, int links, int
     if (buitenBeeld || breedte == 0 || hoogte == 0) {
         return false;
     }
-    venster.move(links, boven);
+    // The place is that of the window's inside, as InstellingenOpslaan
+    // stores it: the frame is the window manager's and unknown until the
+    // window is on screen, so a stored frame place would creep each run.
     const bool vasteMaat = venster.minimumSize() == venster.maximumSize();
-    if (!vasteMaat && !gemaximaliseerd) {
-        venster.resize(breedte, hoogte);
-    }
+    const QSize maat = !vasteMaat && !gemaximaliseerd ? QSize(breedte, hoogte) : venster.size();
+    venster.setGeometry(QRect(QPoint(links, boven), maat));
     if (gemaximaliseerd) {
         venster.setWindowState(venster.windowState() | Qt::WindowMaximized);
     }

@@ -1,6 +1,6 @@
 #include "shell/HoofdForm.h"
 
-#include "model/DocumentLevensloop.h"
+#include "model/DocumentRegels.h"
 #include "model/Project.h"
 #include "model/ProjectGegForm.h"
 #include "shell/Eu.h"
@@ -8,6 +8,7 @@
 #include "shell/OpstartInfoForm.h"
 #include "shell/ProgInstellingenForm.h"
 #include "shell/ProgInstellingen.h"
+#include "toolkit/EVcl.h"
 #include "toolkit/Iconen.h"
 #include "toolkit/Thema.h"
 
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -135,21 +136,12 @@ QString VandaagTekst()
 }  // namespace
 
 THoofdForm::THoofdForm(const QStringList& argumenten, QWidget* parent)
-    : QMainWindow(parent), FArgumenten(argumenten)
+    : QMainWindow(parent), FArgumenten(argumenten), FLevensloop(*this, this)
 {
     setObjectName(QStringLiteral("HoofdForm"));
     setMinimumSize(600, 400);
     resize(624, 421);
-    setWindowIcon(Iconen::ProgrammaIcoon());
-
-    OpenDialoog = [](QWidget* ouder, const QString& filter) {
-        return QFileDialog::getOpenFileName(ouder, QStringLiteral("Openen"), QString(), filter);
-    };
-    OpslaanDialoog = [](QWidget* ouder, const QString& filter) {
-        // The overwrite question is the program's own.
-        return QFileDialog::getSaveFileName(ouder, QStringLiteral("Opslaan als"), QString(), filter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
-    };
+    EVcl::ZetHoofdVenster(this);
 
     MaakActies();
     setMenuWidget(MaakBovenPaneel());
@@ -300,10 +292,10 @@ QWidget* THoofdForm::MaakClientGebied()
 
 void THoofdForm::KoppelEigenActies()
 {
-    FActieHandlers.insert("ActionBestandNieuw", [this] { NieuwBestandMaken(); });
-    FActieHandlers.insert("ActionBestandOpenen", [this] { BestandOpenen(); });
-    FActieHandlers.insert("ActionBestandOpslaan", [this] { BestandOpslaan(); });
-    FActieHandlers.insert("ActionBestandOpslaanAls", [this] { BestandOpslaanAls(); });
+    FActieHandlers.insert("ActionBestandNieuw", [this] { FLevensloop.NieuwBestandMaken(); });
+    FActieHandlers.insert("ActionBestandOpenen", [this] { FLevensloop.BestandOpenen(); });
+    FActieHandlers.insert("ActionBestandOpslaan", [this] { FLevensloop.BestandOpslaan(); });
+    FActieHandlers.insert("ActionBestandOpslaanAls", [this] { FLevensloop.BestandOpslaanAls(); });
     FActieHandlers.insert("ActionBestandAfsluiten", [this] { close(); });
     FActieHandlers.insert("ActionRapportSluiten", [this] { RapportVenstersSluiten(); });
     FActieHandlers.insert("ActionProjectGegevens", [this] { FProjectGegForm->exec(); });
@@ -324,11 +316,6 @@ void THoofdForm::KoppelActie(const QString& actieNaam, std::function<void()> uit
     InMenuChecken();
 }
 
-void THoofdForm::KoppelModule(const QString& module, ModuleVernieuwing vernieuwing)
-{
-    FModules.insert(module, std::move(vernieuwing));
-}
-
 void THoofdForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -336,6 +323,10 @@ void THoofdForm::showEvent(QShowEvent* event)
         return;
     FFirstTimeFormShow = false;
     OpstartVolgorde();
+    // The show event comes before the window is on screen; what the user
+    // must see over it waits until it is.
+    FWachtOpBeeld = true;
+    windowHandle()->installEventFilter(this);
 }
 
 void THoofdForm::OpstartVolgorde()
@@ -351,27 +342,29 @@ void THoofdForm::OpstartVolgorde()
                              instellingen.MainWindowTop, instellingen.MainWindowWidth,
                              instellingen.MainWindowHeight);
     FStatusPaneel->setText(QStringLiteral(" ") + MakerWebAdres());
+    FLevensloop.Opstarten();
+}
 
+// The information window over the placed main window, and the file of the
+// command line, whose messages then have a window to belong to.
+void THoofdForm::OpstartNaTonen()
+{
     ShowOpstartInfoForm(nullptr);
-
-    vdl::NieuwBestandInstellingen(Project(), Document(), vdl::Vandaag());
-    GeefApplicationTitle(QString::fromStdString(Document().BestandsNaam));
-    Document().RapportModule.clear();
-    Document().BestandGewijzigd = false;
-    InMenuChecken();
+    FOpstartInfoForm->Timer1Starten();
 
     const QString bestand = Eu::CommandLineFile(FArgumenten);
     if (!bestand.isEmpty())
-        ProjectBestandOpenen(bestand);
+        FLevensloop.ProjectBestandOpenen(bestand);
     NormaleCursor();
 
+    const auto& instellingen = ProgrammaInstellingen();
     if (instellingen.CheckForUpdates && instellingen.CheckForUpdatesDate != VandaagTekst() && UpdateControleStarten)
         UpdateControleStarten();
 }
 
 void THoofdForm::closeEvent(QCloseEvent* event)
 {
-    if (!NieuwBestandMaken()) {
+    if (!FLevensloop.WijzigingenAfhandelen()) {
         event->ignore();
         return;
     }
@@ -389,7 +382,12 @@ void THoofdForm::changeEvent(QEvent* event)
 
 bool THoofdForm::eventFilter(QObject* object, QEvent* event)
 {
-    if (event->type() == QEvent::Hide && qobject_cast<QMdiSubWindow*>(object)) {
+    if (FWachtOpBeeld && object == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        FWachtOpBeeld = false;
+        windowHandle()->removeEventFilter(this);
+        // Queued, so that the window first paints itself.
+        QMetaObject::invokeMethod(this, &THoofdForm::OpstartNaTonen, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::Hide && qobject_cast<QMdiSubWindow*>(object)) {
         MdiPanelBijwerken();
         InMenuChecken();
     } else if (object == FBigButtonImage) {
@@ -453,4 +451,26 @@ void THoofdForm::MdiPanelBijwerken()
 {
     auto* stapel = static_cast<QStackedWidget*>(centralWidget());
     stapel->setCurrentWidget(RapportVensterOpen() ? static_cast<QWidget*>(FMdiArea) : FUglyLoweredMdiPanel);
+}
+
+void THoofdForm::GeefApplicationTitle(const QString& sFileName)
+{
+    setWindowTitle(ApplicatieTitel(sFileName));
+}
+
+void THoofdForm::InMenuChecken()
+{
+    const bool rapportGekozen = !Document().RapportModule.empty();
+    const auto voorwaarde = [&](const QString& naam) {
+        if (naam == QLatin1String("ActionBestandOpslaan"))
+            return Document().BestandGewijzigd;
+        if (naam == QLatin1String("ActionRapportAfdrukvoorbeeld") || naam == QLatin1String("ActionRapportExporteren") ||
+            naam == QLatin1String("ActionRapportAfdrukken"))
+            return rapportGekozen;
+        if (naam == QLatin1String("ActionRapportSluiten"))
+            return RapportVensterOpen();
+        return true;
+    };
+    for (auto it = FActies.cbegin(); it != FActies.cend(); ++it)
+        it.value()->setEnabled(FActieHandlers.contains(it.key()) && voorwaarde(it.key()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/DocumentLevensloop.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QStringList>
@@ -23,28 +25,25 @@ QString MakerWebUrl();      // what the desktop opens
 QString MakerNotitieRegel();
 QString MakerNaamRegel();
 
-// The program's frame: menus, tool bar, report windows in the client area,
-// the start-up sequence and the life cycle of the one open document.
-class THoofdForm : public QMainWindow {
+// The program's frame: menus, tool bar, report windows in the client area
+// and the start-up sequence. It owns the life cycle of the open document and
+// shows its title and action states.
+class THoofdForm : public QMainWindow, public DocumentVenster {
     Q_OBJECT
 public:
     // `argumenten` is the command line as QCoreApplication reports it.
     explicit THoofdForm(const QStringList& argumenten, QWidget* parent = nullptr);
 
-    // Document life cycle.
-    bool NieuwBestandMaken();
-    void BestandOpenen();
-    void BestandOpslaan();
-    void BestandOpslaanAls();
-    void GeefApplicationTitle(const QString& sFileName);
-    void InMenuChecken();
+    DocumentLevensloop& Levensloop() { return FLevensloop; }
+    void GeefApplicationTitle(const QString& sFileName) override;
+    void InMenuChecken() override;
 
     // Sender null: start-up, shown without waiting; otherwise modal.
     void ShowOpstartInfoForm(QObject* Sender);
 
     // Report windows open inside the client area; closing one refreshes the actions.
     QMdiSubWindow* RapportVensterToevoegen(QWidget* venster);
-    void RapportVenstersSluiten();
+    void RapportVenstersSluiten() override;
     bool RapportVensterOpen() const;
 
     // Actions whose window belongs to another part of the program stay
@@ -55,22 +54,8 @@ public:
     // ActionHelpUpdates. After every action the enabled states are refreshed.
     void KoppelActie(const QString& actieNaam, std::function<void()> uitvoeren);
 
-    // What a new project asks of a module dialog; `module` is its report name
-    // ("Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid").
-    struct ModuleVernieuwing {
-        std::function<void()> EersteTabblad;  // open on the first page next time
-        std::function<void()> Laden;          // controls := the project
-        std::function<void()> Rekenen;        // results from those controls
-    };
-    void KoppelModule(const QString& module, ModuleVernieuwing vernieuwing);
-
-    // Runs once at the first showing when the daily update check is due.
+    // Runs once at start-up when the daily update check is due.
     std::function<void()> UpdateControleStarten;
-
-    // The file dialogs: return the chosen full path, or empty when cancelled.
-    using BestandDialoog = std::function<QString(QWidget* ouder, const QString& filter)>;
-    BestandDialoog OpenDialoog;
-    BestandDialoog OpslaanDialoog;
 
     QAction* Actie(const QString& naam) const;
     QLabel* StatusPaneel() const { return FStatusPaneel; }
@@ -93,16 +78,16 @@ private:
     QWidget* MaakClientGebied();
     void KoppelEigenActies();
     void OpstartVolgorde();
+    void OpstartNaTonen();
     void BigButtonClick();
-    void ProgrammaNieuwInModules();
-    void ProjectBestandOpenen(const QString& naam);
     void MdiPanelBijwerken();
 
     QStringList FArgumenten;
+    DocumentLevensloop FLevensloop;
     bool FFirstTimeFormShow = true;
+    bool FWachtOpBeeld = false;  // the rest of the start-up waits until the window is on screen
     QHash<QString, QAction*> FActies;
     QHash<QString, std::function<void()>> FActieHandlers;
-    QHash<QString, ModuleVernieuwing> FModules;
     QMenuBar* FMainMenuToolBar = nullptr;
     QLabel* FBigButtonImage = nullptr;
     QFrame* FBigButtonShape = nullptr;

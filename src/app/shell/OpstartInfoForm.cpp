@@ -66,6 +66,9 @@ TOpstartInfoForm::TOpstartInfoForm(QWidget* hoofdVenster)
 {
     setObjectName(QStringLiteral("OpstartInfoForm"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The window manager may still place or move the main window while this one shows.
+    if (hoofdVenster)
+        hoofdVenster->installEventFilter(this);
     setFixedSize(490, 300);
     setAutoFillBackground(true);
 
@@ -187,8 +190,7 @@ void TOpstartInfoForm::Tonen(bool vanuitMenu)
     ntLabel1->setText(VersieTekst());
     ntLabel2->setText(vanuitMenu ? MakerNotitieRegel() : QString());
     ntLabel3->setText(MakerWebAdres());
-    if (const QWidget* hoofd = parentWidget())
-        move(hoofd->frameGeometry().center() - rect().center());
+    Centreren();
 
     if (vanuitMenu) {
         exec();
@@ -196,6 +198,12 @@ void TOpstartInfoForm::Tonen(bool vanuitMenu)
         show();
         QCoreApplication::processEvents();
     }
+}
+
+void TOpstartInfoForm::Centreren()
+{
+    if (const QWidget* hoofd = parentWidget())
+        move(hoofd->frameGeometry().center() - rect().center());
 }
 
 void TOpstartInfoForm::showEvent(QShowEvent* event)
@@ -226,6 +234,8 @@ void TOpstartInfoForm::keyPressEvent(QKeyEvent* event)
 
 bool TOpstartInfoForm::eventFilter(QObject* object, QEvent* event)
 {
+    if (object == parentWidget() && isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        Centreren();
     if (object == ntLabel8 && event->type() == QEvent::MouseButtonDblClick) {
         EVcl::MesInfo(QString::fromUtf8(vdl::ApplicatieNaam), QString(), BuildTekst(), QStringLiteral("&OK"));
         return true;

@@ -8,7 +8,8 @@ class QPushButton;
 class QTimer;
 
 // The small borderless window with the program's name and version: shown
-// briefly at start-up without waiting, and modally from the Help menu.
+// briefly at start-up without waiting, and modally from the Help menu;
+// centred on the main window and kept above it.
 class TOpstartInfoForm : public QDialog {
     Q_OBJECT
 public:
@@ -36,6 +37,8 @@ private:
     QWidget* MaakLogoPaneel();
     QWidget* MaakTekstDeel();
     void KleurenZetten();
+    // In the middle of the main window.
+    void Centreren();
 
     QFrame* BackPanel;
     QFrame* evcltpLogoPanel;

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <array>
@@ -56,7 +57,7 @@ Record Standaard()
     Record record;
     record.FontName = QFontDatabase::families().contains(QStringLiteral("Segoe UI")) ? QStringLiteral("Segoe UI")
                                                                                       : QStringLiteral("Arial");
-    record.PathToPelvaro = QStringLiteral("c:\\Program Files (x86)\\Pelvaro\\Pelvaro.exe");
+    record.PathToPelvaro = QStandardPaths::findExecutable(PelvaroProgramma());
     return record;
 }
 
@@ -133,6 +134,11 @@ void OpslaanMislukt(const QString& pad)
 
 }  // namespace
 
+QString PelvaroProgramma()
+{
+    return QStringLiteral("pelvaro");
+}
+
 ProgrammaInstellingenRecord& ProgrammaInstellingen()
 {
     static ProgrammaInstellingenRecord instellingen = Standaard();
@@ -164,10 +170,12 @@ bool InstellingenOpslaan(const QWidget& hoofdVenster)
 {
     Record& instellingen = ProgrammaInstellingen();
     instellingen.MainWindowMaximized = hoofdVenster.isMaximized();
-    instellingen.MainWindowLeft = hoofdVenster.x();
-    instellingen.MainWindowTop = hoofdVenster.y();
-    instellingen.MainWindowWidth = hoofdVenster.width();
-    instellingen.MainWindowHeight = hoofdVenster.height();
+    // The inside of the window, which HerstelVensterPlaats restores exactly.
+    const QRect plaats = hoofdVenster.geometry();
+    instellingen.MainWindowLeft = plaats.x();
+    instellingen.MainWindowTop = plaats.y();
+    instellingen.MainWindowWidth = plaats.width();
+    instellingen.MainWindowHeight = plaats.height();
 
     const QString pad = InstellingenBestand();
     QDir().mkpath(QFileInfo(pad).path());

@@ -1,5 +1,6 @@
 #include "shell/ProgInstellingenForm.h"
 
+#include "model/RecordTekst.h"
 #include "shell/Help.h"
 #include "shell/HoofdForm.h"
 #include "shell/ProgInstellingen.h"
@@ -78,7 +79,7 @@ QWidget* TProgInstellingenForm::MaakThemaGroep()
     InterfaceRadioButtonSystemSettings->setObjectName(QStringLiteral("InterfaceRadioButtonSystemSettings"));
     InterfaceRadioButtonLight = new QRadioButton(QStringLiteral("&Licht (na herstart programma)"), groep);
     InterfaceRadioButtonLight->setObjectName(QStringLiteral("InterfaceRadioButtonLight"));
-    InterfaceRadioButtonDark = new QRadioButton(QStringLiteral("&Donker (Windows 10 of recenter)"), groep);
+    InterfaceRadioButtonDark = new QRadioButton(QStringLiteral("&Donker"), groep);
     InterfaceRadioButtonDark->setObjectName(QStringLiteral("InterfaceRadioButtonDark"));
     auto* kolom = new QVBoxLayout(groep);
     kolom->addWidget(InterfaceRadioButtonSystemSettings);
@@ -91,7 +92,7 @@ QWidget* TProgInstellingenForm::MaakUpdatesGroep()
 {
     QGroupBox* groep = Groep(QStringLiteral("GroupBox2"), QStringLiteral(" Updates: "), this);
     UpdCheckBox =
-        new QCheckBox(QStringLiteral("Automatsich 1x per dag controleren op updates bij starten programma"), groep);
+        new QCheckBox(QStringLiteral("Automatisch 1x per dag controleren op updates bij starten programma"), groep);
     UpdCheckBox->setObjectName(QStringLiteral("UpdCheckBox"));
     auto* kolom = new QVBoxLayout(groep);
     kolom->addWidget(UpdCheckBox);
@@ -252,7 +253,7 @@ void TProgInstellingenForm::GegevensOpslaan()
     instellingen.FontName = Edit1->text();
     instellingen.FontSize = SpinEdit1->value();
     instellingen.LineWidth = SpinEdit2->value();
-    instellingen.PathToPelvaro = Edit4->text();
+    instellingen.PathToPelvaro = EenRegel(Edit4->text());
 }
 
 // Edit1 shows the report font by name and in that font.
@@ -276,13 +277,14 @@ void TProgInstellingenForm::FontButtonClick()
 
 void TProgInstellingenForm::Button3Click()
 {
-    QFileDialog dialoog(this, QStringLiteral("Zoek programma Pelvaro.exe"));
+    const QString programma = PelvaroProgramma();
+    QFileDialog dialoog(this, QStringLiteral("Zoek programma Pelvaro"));
     dialoog.setFileMode(QFileDialog::ExistingFile);
-    dialoog.setNameFilters({QStringLiteral("Pelvaro.exe (Pelvaro.exe)"), QStringLiteral("Alle bestanden (*.*)")});
+    dialoog.setNameFilters({QStringLiteral("Pelvaro (%1)").arg(programma), QStringLiteral("Alle bestanden (*)")});
     const QFileInfo huidig(Edit4->text());
     if (huidig.isAbsolute() && huidig.dir().exists())
         dialoog.setDirectory(huidig.dir());
-    dialoog.selectFile(QStringLiteral("Pelvaro.exe"));
+    dialoog.selectFile(programma);
     if (dialoog.exec() == QDialog::Accepted && !dialoog.selectedFiles().isEmpty())
-        Edit4->setText(QDir::toNativeSeparators(dialoog.selectedFiles().constFirst()));
+        Edit4->setText(dialoog.selectedFiles().constFirst());
 }

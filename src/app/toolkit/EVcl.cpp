@@ -3,6 +3,7 @@
 #include "toolkit/MeldingForm.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace {
 
@@ -23,12 +24,10 @@ EVcl::Melding EenKnop(EVcl::Soort soort, const QString& sCaption, const QString&
     return {soort, sCaption, sTitle, sMsg, {OfStandaard(sBtnOk, "&OK")}, EVcl::KnopOk, {EVcl::KnopOk}};
 }
 
-// A message belongs to the window the user is working in.
-QWidget* Eigenaar()
+QPointer<QWidget>& HoofdVenster()
 {
-    if (QWidget* modaal = QApplication::activeModalWidget())
-        return modaal;
-    return QApplication::activeWindow();
+    static QPointer<QWidget> venster;
+    return venster;
 }
 
 }  // namespace
@@ -74,6 +73,20 @@ int EVcl::ResultaatVan(Knop knop)
         break;
     }
     return MrCancel;
+}
+
+void EVcl::ZetHoofdVenster(QWidget* hoofdVenster)
+{
+    HoofdVenster() = hoofdVenster;
+}
+
+QWidget* EVcl::Eigenaar()
+{
+    if (QWidget* modaal = QApplication::activeModalWidget())
+        return modaal;
+    if (QWidget* hoofd = HoofdVenster())
+        return hoofd;
+    return QApplication::activeWindow();
 }
 
 void EVcl::ZetAntwoorder(Antwoorder antwoorder)

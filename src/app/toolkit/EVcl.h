@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // The program's message dialogs: one own form for every kind, with the
 // caller's window title, an optional bold heading, the message and the
 // caller's button captions.
@@ -25,6 +27,12 @@ public:
 
     // The result a button of this kind closes the dialog with.
     static int ResultaatVan(Knop knop);
+
+    // A message belongs to the active dialog, else to the main window (also
+    // right after a file dialog, when no window is active yet), and is
+    // centred on it.
+    static void ZetHoofdVenster(QWidget* hoofdVenster);
+    static QWidget* Eigenaar();
 
     // One call of a message method, as a test answerer sees it.
     struct Melding {

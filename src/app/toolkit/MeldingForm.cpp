@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -39,6 +40,35 @@ int NatuurlijkeBreedte(const QLabel& label)
     for (const QString& regel : label.text().split(QLatin1Char('\n')))
         breedste = std::max(breedste, maat.horizontalAdvance(regel));
     return static_cast<int>(std::ceil(breedste)) + 1;
+}
+
+QString ZonderBlancoAchteraan(const QString& regel)
+{
+    qsizetype lengte = regel.size();
+    while (lengte > 0 && regel[lengte - 1].isSpace())
+        --lengte;
+    return regel.left(lengte);
+}
+
+// The text in lines no wider than `breedte`: broken at blanks where it can
+// and inside a word that is too long by itself (a long path), so that no
+// part of it is cut off.
+QString Afgebroken(const QString& tekst, const QFont& font, int breedte)
+{
+    QTextOption optie;
+    optie.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList regels;
+    for (const QString& alinea : tekst.split(QLatin1Char('\n'))) {
+        QTextLayout opmaak(alinea, font);
+        opmaak.setTextOption(optie);
+        opmaak.beginLayout();
+        for (QTextLine regel = opmaak.createLine(); regel.isValid(); regel = opmaak.createLine()) {
+            regel.setLineWidth(breedte);
+            regels.append(ZonderBlancoAchteraan(alinea.mid(regel.textStart(), regel.textLength())));
+        }
+        opmaak.endLayout();
+    }
+    return regels.join(QLatin1Char('\n'));
 }
 
 QString KnopNaam(EVcl::Knop knop)
@@ -129,10 +159,8 @@ QWidget* TMeldingForm::MaakTekstDeel(const EVcl::Melding& melding)
                                                             NatuurlijkeBreedte(*bericht)}));
     for (QLabel* label : {kop, bericht}) {
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
+        label->setText(Afgebroken(label->text(), label->font(), breedte));
         label->setFixedWidth(breedte);
-        label->setMinimumHeight(
-            label->fontMetrics().boundingRect(QRect(0, 0, breedte, QWIDGETSIZE_MAX), Qt::TextWordWrap, label->text()).height());
     }
 
     auto* teksten = new QVBoxLayout;
@@ -183,8 +211,9 @@ QFrame* TMeldingForm::MaakKnoppenBand(const EVcl::Melding& melding)
     return band;
 }
 
-// All buttons get the width of the widest caption plus a gap on each side,
-// at least the platform's width and at most three times that.
+// All buttons get the width of the widest caption with a gap on each side
+// (and never less than the style needs to draw it), at least the platform's
+// width and at most three times that.
 void TMeldingForm::KnoppenGelijkBreed()
 {
     const int w = StandaardKnopBreedte();
@@ -192,8 +221,7 @@ void TMeldingForm::KnoppenGelijkBreed()
     int breedte = w;
     for (const QPushButton* knop : std::as_const(FKnoppen)) {
         const int tekst = knop->fontMetrics().horizontalAdvance(ZonderSneltoets(knop->text()));
-        if (tekst > breedte)
-            breedte = tekst + 2 * g;
+        breedte = std::max({breedte, tekst + 2 * g, knop->sizeHint().width()});
     }
     breedte = std::min(breedte, 3 * w);
     for (QPushButton* knop : std::as_const(FKnoppen))

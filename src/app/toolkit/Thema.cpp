@@ -8,7 +8,9 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleFactory>
 #include <QToolTip>
 
@@ -52,6 +54,20 @@ std::optional<uint> KleurSchemaVanPortaal()
     return ok ? std::optional<uint>(schema) : std::nullopt;
 }
 
+class DonkereStijl : public QProxyStyle {
+public:
+    DonkereStijl() : QProxyStyle(StijlNaam) {}
+
+    QPixmap generatedIconPixmap(QIcon::Mode modus, const QPixmap& beeld, const QStyleOption* optie) const override
+    {
+        if (modus != QIcon::Disabled)
+            return QProxyStyle::generatedIconPixmap(modus, beeld, optie);
+        QPixmap grijs = QPixmap::fromImage(UitgeschakeldBeeld(beeld.toImage()));
+        grijs.setDevicePixelRatio(beeld.devicePixelRatio());
+        return grijs;
+    }
+};
+
 void LichtToepassen()
 {
     DesktopPalet();
@@ -84,7 +100,7 @@ void DonkerModusInschakelen()
     if (DonkerAan())
         return;
     DesktopPalet();
-    QApplication::setStyle(StijlNaam);
+    QApplication::setStyle(MaakDonkereStijl());
     const QPalette palet = DonkerPalet();
     QApplication::setPalette(palet);
     QToolTip::setPalette(palet);
@@ -141,7 +157,7 @@ bool PaletIsDonker(const QPalette& palet)
 QPalette DonkerPalet()
 {
     QPalette palet;
-    palet.setColor(QPalette::Window, DonkerPaneel);
+    palet.setColor(QPalette::Window, DonkerVenster);
     palet.setColor(QPalette::WindowText, DonkerTekst);
     palet.setColor(QPalette::Base, DonkerInvoer);
     palet.setColor(QPalette::AlternateBase, DonkerPaneel);
@@ -166,6 +182,27 @@ QPalette DonkerPalet()
     palet.setColor(QPalette::Disabled, QPalette::Base, DonkerPaneel);
     palet.setColor(QPalette::Disabled, QPalette::Button, DonkerPaneel);
     return palet;
+}
+
+QStyle* MaakDonkereStijl()
+{
+    return new DonkereStijl;
+}
+
+QImage UitgeschakeldBeeld(const QImage& beeld)
+{
+    QImage grijs = beeld.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grijs.height(); ++y) {
+        auto* regel = reinterpret_cast<QRgb*>(grijs.scanLine(y));
+        for (int x = 0; x < grijs.width(); ++x) {
+            const QRgb pixel = regel[x];
+            // 0.2 * sum is a number of fifths and never ends in a half, so
+            // adding 2 before the integer division rounds it exactly.
+            const int waarde = (qRed(pixel) + qGreen(pixel) + qBlue(pixel) + 2) / 5;
+            regel[x] = qRgba(waarde, waarde, waarde, qAlpha(pixel));
+        }
+    }
+    return grijs;
 }
 
 }  // namespace Thema

@@ -1,18 +1,20 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 
 #include <optional>
 
 class QPalette;
+class QStyle;
 
 // Light by default; a dark Fusion palette when the settings or the desktop
 // ask for it. Dark mode, once on, stays on for the rest of the run.
 namespace Thema {
 
 // The dark palette's colours.
-inline const QColor DonkerVenster{32, 32, 32};    // main window, message text area
-inline const QColor DonkerPaneel{45, 45, 45};     // dialogs, tab pages, message button band
+inline const QColor DonkerVenster{32, 32, 32};    // windows and dialogs, tool bar, status bar, message text
+inline const QColor DonkerPaneel{45, 45, 45};     // tab pages, message button band
 inline const QColor DonkerKnop{65, 65, 65};       // buttons, hot track
 inline const QColor DonkerInvoer{64, 64, 64};     // edits, spin boxes, combo boxes
 inline const QColor DonkerUitgeschakeld{115, 115, 115};
@@ -46,5 +48,14 @@ std::optional<bool> DonkerVolgensKleurSchema(uint kleurSchema);
 bool PaletIsDonker(const QPalette& palet);
 
 QPalette DonkerPalet();
+
+// Fusion, with disabled icons in the dark theme's grey (UitgeschakeldBeeld):
+// the standard fading turns the light parts of an icon white, which looks
+// brighter than the enabled icon on a dark background. The caller owns it.
+QStyle* MaakDonkereStijl();
+
+// Every pixel grey, with the value Round(0.2 * (red + green + blue)); the
+// transparency stays.
+QImage UitgeschakeldBeeld(const QImage& beeld);
 
 }  // namespace Thema

@@ -1,6 +1,7 @@
 #include "app/shell/HoofdFormOmgeving.h"
 
-#include "model/DocumentLevensloop.h"
+#include "model/DocumentRegels.h"
+#include "model/ProjectBestandFormaat.h"
 
 #include <QFileInfo>
 #include <QMdiSubWindow>
@@ -16,9 +17,15 @@ QByteArray Inhoud(const QString& naam)
     return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
 }
 
+// Every field of the open project, as the project file would hold it.
+std::string Velden()
+{
+    return vdl::ProjectBestandTekst(Project(), ',');
+}
+
 }  // namespace
 
-class DocumentLevensloop : public HoofdFormTest {
+class Levensloop : public HoofdFormTest {
 protected:
     // A started main window with an unsaved change in the project.
     void StartGewijzigd()
@@ -56,16 +63,16 @@ protected:
     }
 };
 
-TEST_F(DocumentLevensloop, NieuwZonderWijzigingenVraagtNiets)
+TEST_F(Levensloop, NieuwZonderWijzigingenVraagtNiets)
 {
     Start();
     Project().Omschrijving = "iets";
-    EXPECT_TRUE(FHoofd->NieuwBestandMaken());
+    EXPECT_TRUE(FHoofd->Levensloop().NieuwBestandMaken());
     EXPECT_TRUE(FMeldingen.isEmpty());
     VerwachtNieuwDocument();
 }
 
-TEST_F(DocumentLevensloop, NieuwMetWijzigingenNietOpslaanLaatZeVallen)
+TEST_F(Levensloop, NieuwMetWijzigingenNietOpslaanLaatZeVallen)
 {
     StartGewijzigd();
     FAntwoorden = {EVcl::MrNo};
@@ -76,76 +83,76 @@ TEST_F(DocumentLevensloop, NieuwMetWijzigingenNietOpslaanLaatZeVallen)
     VerwachtNieuwDocument();
 }
 
-TEST_F(DocumentLevensloop, NieuwAnnulerenOfVraagSluitenHoudtHetDocument)
+TEST_F(Levensloop, NieuwAnnulerenOfVraagSluitenHoudtHetDocument)
 {
     StartGewijzigd();
     FAntwoorden = {EVcl::MrCancel};
-    EXPECT_FALSE(FHoofd->NieuwBestandMaken());
+    EXPECT_FALSE(FHoofd->Levensloop().NieuwBestandMaken());
     VerwachtOngewijzigdGewijzigd();
 }
 
-TEST_F(DocumentLevensloop, NieuwOpslaanVanNaamloosDocumentVraagtEenNaam)
+TEST_F(Levensloop, NieuwOpslaanVanNaamloosDocumentVraagtEenNaam)
 {
     StartGewijzigd();
     FAntwoorden = {EVcl::MrYes};
     FOpslaanKeuze = Pad("kruising");
-    EXPECT_TRUE(FHoofd->NieuwBestandMaken());
+    EXPECT_TRUE(FHoofd->Levensloop().NieuwBestandMaken());
     EXPECT_EQ(FOpslaanDialogen, 1);
     EXPECT_TRUE(Inhoud(Pad("kruising.vdl")).contains("Omschrijving=Kruising Dorpsstraat / Kerkweg"));
     VerwachtNieuwDocument();
 }
 
-TEST_F(DocumentLevensloop, NieuwOpslaanMaarOpslaanAlsGeannuleerdBreektAf)
+TEST_F(Levensloop, NieuwOpslaanMaarOpslaanAlsGeannuleerdBreektAf)
 {
     StartGewijzigd();
     FAntwoorden = {EVcl::MrYes};
     FOpslaanKeuze.clear();
-    EXPECT_FALSE(FHoofd->NieuwBestandMaken());
+    EXPECT_FALSE(FHoofd->Levensloop().NieuwBestandMaken());
     EXPECT_EQ(FOpslaanDialogen, 1);
     VerwachtOngewijzigdGewijzigd();
 }
 
-TEST_F(DocumentLevensloop, NieuwOpslaanVanBenoemdDocumentSchrijftZonderDialoog)
+TEST_F(Levensloop, NieuwOpslaanVanBenoemdDocumentSchrijftZonderDialoog)
 {
     StartGewijzigd();
     Document().BestandsNaam = Pad("kruising.vdl").toStdString();
     FAntwoorden = {EVcl::MrYes};
-    EXPECT_TRUE(FHoofd->NieuwBestandMaken());
+    EXPECT_TRUE(FHoofd->Levensloop().NieuwBestandMaken());
     VerwachtOpslaanVraag(FMeldingen[0], Pad("kruising.vdl"));
     EXPECT_EQ(FOpslaanDialogen, 0);
     EXPECT_TRUE(Inhoud(Pad("kruising.vdl")).contains("Omschrijving=Kruising Dorpsstraat / Kerkweg"));
     VerwachtNieuwDocument();
 }
 
-TEST_F(DocumentLevensloop, MisluktOpslaanInDeVraagBreektNieuwAf)
+TEST_F(Levensloop, MisluktOpslaanInDeVraagBreektNieuwAf)
 {
     StartGewijzigd();
     Document().BestandsNaam = Pad("bestaat-niet/kruising.vdl").toStdString();
     FAntwoorden = {EVcl::MrYes};
-    EXPECT_FALSE(FHoofd->NieuwBestandMaken());
+    EXPECT_FALSE(FHoofd->Levensloop().NieuwBestandMaken());
     ASSERT_EQ(FMeldingen.size(), 2);
     EXPECT_EQ(FMeldingen[1].soort, EVcl::Fout);
     VerwachtOngewijzigdGewijzigd();
     EXPECT_EQ(QString::fromStdString(Document().BestandsNaam), Pad("bestaat-niet/kruising.vdl"));
 }
 
-TEST_F(DocumentLevensloop, NieuwLaatDeModulesHerladenEnRekenenInHunVolgorde)
+TEST_F(Levensloop, NieuwLaatDeModulesHerladenEnRekenenInHunVolgorde)
 {
     Start();
     QStringList stappen;
     for (const QString module : {"Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid"}) {
-        FHoofd->KoppelModule(module, {[&stappen, module] { stappen << "tab " + module; },
+        FHoofd->Levensloop().KoppelModule(module, {[&stappen, module] { stappen << "tab " + module; },
                                       [&stappen, module] { stappen << "laad " + module; },
                                       [&stappen, module] { stappen << "reken " + module; }});
     }
-    FHoofd->NieuwBestandMaken();
+    FHoofd->Levensloop().NieuwBestandMaken();
     const QStringList tabStappen = stappen.filter("tab ");
     EXPECT_EQ(tabStappen.size(), 5);
     EXPECT_EQ(stappen.mid(5), QStringList({"laad Slop", "laad Harders", "laad Akcelik", "laad Brilon", "reken Harders",
                                            "reken Slop", "reken Akcelik", "reken Brilon"}));
 }
 
-TEST_F(DocumentLevensloop, NieuwSluitRapportVenstersEnVergeetDeRapportModule)
+TEST_F(Levensloop, NieuwSluitRapportVenstersEnVergeetDeRapportModule)
 {
     Start();
     FHoofd->KoppelActie("ActionRapportAfdrukvoorbeeld", [] {});
@@ -155,14 +162,14 @@ TEST_F(DocumentLevensloop, NieuwSluitRapportVenstersEnVergeetDeRapportModule)
     EXPECT_TRUE(Ingeschakeld("ActionRapportAfdrukvoorbeeld"));
     EXPECT_TRUE(Ingeschakeld("ActionRapportSluiten"));
 
-    FHoofd->NieuwBestandMaken();
+    FHoofd->Levensloop().NieuwBestandMaken();
     EXPECT_FALSE(FHoofd->RapportVensterOpen());
     EXPECT_TRUE(Document().RapportModule.empty());
     EXPECT_FALSE(Ingeschakeld("ActionRapportAfdrukvoorbeeld"));
     EXPECT_FALSE(Ingeschakeld("ActionRapportSluiten"));
 }
 
-TEST_F(DocumentLevensloop, OpenenVervangtEerstDoorNieuwEnLeestDanHetGekozenBestand)
+TEST_F(Levensloop, OpenenVervangtEerstDoorNieuwEnLeestDanHetGekozenBestand)
 {
     const QString naam = Pad("Dorpsstraat.vdl");
     SchrijfProject(naam, "Kruispunt Dorpsstraat");
@@ -184,7 +191,100 @@ TEST_F(DocumentLevensloop, OpenenVervangtEerstDoorNieuwEnLeestDanHetGekozenBesta
     EXPECT_FALSE(Ingeschakeld("ActionRapportAfdrukvoorbeeld"));
 }
 
-TEST_F(DocumentLevensloop, OpenenGeannuleerdLaatHetNieuweDocumentStaan)
+// An open that stops halfway changes nothing: the open project keeps every
+// field, its name, its modified state, its report and its title, so that a
+// later save cannot write a mix of two projects into its file.
+TEST_F(Levensloop, MisluktOpenenLaatHetOpenProjectOngemoeid)
+{
+    const QString open = Pad("Kerkweg.vdl");
+    SchrijfProject(open, "Kruispunt Kerkweg");
+    const struct {
+        const char* wat;
+        QByteArray regel;
+        QByteArray wordt;
+        bool foutMelding;
+    } gevallen[] = {
+        {"geen geheel getal bij Harders", "HardersIntenDS3=0", "HardersIntenDS3=12,5", true},
+        {"geen getal bij Oversteekbaarheid", "OverstBreedteRijbaan=0", "OverstBreedteRijbaan=3,5m", true},
+        {"versie 0", "Bestandsversie=100", "Bestandsversie=0", true},
+        {"versie onder 0", "Bestandsversie=100", "Bestandsversie=-1", false},
+        {"bestand bestaat niet", "", "", true},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        const QString fout = Pad("fout.vdl");
+        QFile::remove(fout);
+        if (!geval.regel.isEmpty()) {
+            QByteArray inhoud = Inhoud(open);
+            ASSERT_TRUE(inhoud.contains(geval.regel + "\r\n"));
+            inhoud.replace(geval.regel + "\r\n", geval.wordt + "\r\n");
+            QFile bestand(fout);
+            ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+            bestand.write(inhoud);
+        }
+
+        Start();
+        ASSERT_TRUE(FHoofd->Levensloop().ProjectBestandOpenen(open));
+        Project().BijlageTitel = "Kruispunt Kerkweg, ochtendspits";
+        Document().BestandGewijzigd = true;
+        Document().RapportModule = "Slop";
+        FHoofd->KoppelActie("ActionRapportAfdrukvoorbeeld", [] {});
+        FHoofd->InMenuChecken();
+        const std::string velden = Velden();
+
+        FMeldingen.clear();
+        FAntwoorden = {EVcl::MrNo};
+        FOpenKeuze = fout;
+        Kies("ActionBestandOpenen");
+
+        ASSERT_EQ(FMeldingen.size(), geval.foutMelding ? 2 : 1);
+        VerwachtOpslaanVraag(FMeldingen[0], open);
+        if (geval.foutMelding)
+            EXPECT_EQ(FMeldingen[1].soort, EVcl::Fout);
+        EXPECT_EQ(Velden(), velden);
+        EXPECT_EQ(Project().Omschrijving, "Kruispunt Kerkweg");
+        EXPECT_EQ(QString::fromStdString(Document().BestandsNaam), open);
+        EXPECT_TRUE(Document().BestandGewijzigd);
+        EXPECT_EQ(Document().RapportModule, "Slop");
+        EXPECT_EQ(FHoofd->windowTitle(), "Vandrelo 3.1 - Kerkweg.vdl");
+        EXPECT_TRUE(Ingeschakeld("ActionBestandOpslaan"));
+        EXPECT_TRUE(Ingeschakeld("ActionRapportAfdrukvoorbeeld"));
+
+        // Saving now writes the open project alone.
+        FMeldingen.clear();
+        Kies("ActionBestandOpslaan");
+        EXPECT_TRUE(FMeldingen.isEmpty());
+        ASSERT_TRUE(FHoofd->Levensloop().ProjectBestandOpenen(open));
+        EXPECT_EQ(Velden(), velden);
+        FHoofd.reset();
+    }
+}
+
+// A newer version warns and is still read.
+TEST_F(Levensloop, NieuwereVersieWaarschuwtEnOpentToch)
+{
+    const QString naam = Pad("Nieuwer.vdl");
+    SchrijfProject(naam, "Kruispunt uit de toekomst");
+    QByteArray inhoud = Inhoud(naam);
+    inhoud.replace("Bestandsversie=100\r\n", "Bestandsversie=101\r\n");
+    QFile bestand(naam);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write(inhoud);
+    bestand.close();
+
+    StartGewijzigd();
+    FAntwoorden = {EVcl::MrNo};
+    FOpenKeuze = naam;
+    Kies("ActionBestandOpenen");
+    ASSERT_EQ(FMeldingen.size(), 2);
+    EXPECT_EQ(FMeldingen[1].soort, EVcl::Waarschuwing);
+    EXPECT_EQ(Project().Omschrijving, "Kruispunt uit de toekomst");
+    EXPECT_EQ(QString::fromStdString(Document().BestandsNaam), naam);
+    EXPECT_FALSE(Document().BestandGewijzigd);
+    EXPECT_EQ(FHoofd->windowTitle(), "Vandrelo 3.1 - Nieuwer.vdl");
+}
+
+TEST_F(Levensloop, OpenenGeannuleerdLaatHetNieuweDocumentStaan)
 {
     StartGewijzigd();
     FAntwoorden = {EVcl::MrNo};
@@ -194,7 +294,7 @@ TEST_F(DocumentLevensloop, OpenenGeannuleerdLaatHetNieuweDocumentStaan)
     VerwachtNieuwDocument();
 }
 
-TEST_F(DocumentLevensloop, OpenenNaAnnulerenVanDeVraagToontGeenDialoog)
+TEST_F(Levensloop, OpenenNaAnnulerenVanDeVraagToontGeenDialoog)
 {
     StartGewijzigd();
     FAntwoorden = {EVcl::MrCancel};
@@ -203,7 +303,7 @@ TEST_F(DocumentLevensloop, OpenenNaAnnulerenVanDeVraagToontGeenDialoog)
     VerwachtOngewijzigdGewijzigd();
 }
 
-TEST_F(DocumentLevensloop, OpslaanVanBenoemdDocumentSchrijftEnMaaktSchoon)
+TEST_F(Levensloop, OpslaanVanBenoemdDocumentSchrijftEnMaaktSchoon)
 {
     StartGewijzigd();
     Document().BestandsNaam = Pad("kruising.vdl").toStdString();
@@ -215,7 +315,7 @@ TEST_F(DocumentLevensloop, OpslaanVanBenoemdDocumentSchrijftEnMaaktSchoon)
     EXPECT_FALSE(Ingeschakeld("ActionBestandOpslaan"));
 }
 
-TEST_F(DocumentLevensloop, OpslaanVanNaamloosDocumentIsOpslaanAls)
+TEST_F(Levensloop, OpslaanVanNaamloosDocumentIsOpslaanAls)
 {
     StartGewijzigd();
     FOpslaanKeuze = Pad("Kerkweg");
@@ -228,7 +328,7 @@ TEST_F(DocumentLevensloop, OpslaanVanNaamloosDocumentIsOpslaanAls)
     EXPECT_FALSE(Ingeschakeld("ActionBestandOpslaan"));
 }
 
-TEST_F(DocumentLevensloop, OpslaanAlsGeannuleerdHoudtDeWijzigingen)
+TEST_F(Levensloop, OpslaanAlsGeannuleerdHoudtDeWijzigingen)
 {
     StartGewijzigd();
     FOpslaanKeuze.clear();
@@ -238,7 +338,7 @@ TEST_F(DocumentLevensloop, OpslaanAlsGeannuleerdHoudtDeWijzigingen)
     EXPECT_EQ(Document().BestandsNaam, "Nieuw.vdl");
 }
 
-TEST_F(DocumentLevensloop, OpslaanAlsVoegtVdlHoofdlettergevoeligToe)
+TEST_F(Levensloop, OpslaanAlsVoegtVdlHoofdlettergevoeligToe)
 {
     StartGewijzigd();
     FOpslaanKeuze = Pad("Kerkweg.VDL");
@@ -247,7 +347,7 @@ TEST_F(DocumentLevensloop, OpslaanAlsVoegtVdlHoofdlettergevoeligToe)
     EXPECT_EQ(FHoofd->windowTitle(), "Vandrelo 3.1 - Kerkweg.VDL.vdl");
 }
 
-TEST_F(DocumentLevensloop, OverschrijvenAlleenNaJa)
+TEST_F(Levensloop, OverschrijvenAlleenNaJa)
 {
     const QString naam = Pad("Kerkweg.vdl");
     const struct {
@@ -280,7 +380,7 @@ TEST_F(DocumentLevensloop, OverschrijvenAlleenNaJa)
     }
 }
 
-TEST_F(DocumentLevensloop, AfsluitenMetWijzigingenVraagtEerst)
+TEST_F(Levensloop, AfsluitenMetWijzigingenVraagtEerst)
 {
     StartGewijzigd();
     FAntwoorden = {EVcl::MrCancel};
@@ -297,7 +397,7 @@ TEST_F(DocumentLevensloop, AfsluitenMetWijzigingenVraagtEerst)
     EXPECT_TRUE(QFileInfo::exists(InstellingenBestand()));
 }
 
-TEST_F(DocumentLevensloop, AfsluitenMetOpslaanSchrijftHetBestandEerst)
+TEST_F(Levensloop, AfsluitenMetOpslaanSchrijftHetBestandEerst)
 {
     StartGewijzigd();
     Document().BestandsNaam = Pad("kruising.vdl").toStdString();
@@ -307,7 +407,7 @@ TEST_F(DocumentLevensloop, AfsluitenMetOpslaanSchrijftHetBestandEerst)
     EXPECT_FALSE(FHoofd->isVisible());
 }
 
-TEST_F(DocumentLevensloop, RapportActiesVolgenDeRapportModule)
+TEST_F(Levensloop, RapportActiesVolgenDeRapportModule)
 {
     Start();
     for (const QString actie : {"ActionRapportAfdrukvoorbeeld", "ActionRapportAfdrukken", "ActionRapportExporteren"})
@@ -322,7 +422,7 @@ TEST_F(DocumentLevensloop, RapportActiesVolgenDeRapportModule)
     }
 }
 
-TEST_F(DocumentLevensloop, ModuleActieZonderDialoogIsUitgeschakeld)
+TEST_F(Levensloop, ModuleActieZonderDialoogIsUitgeschakeld)
 {
     Start();
     EXPECT_FALSE(Ingeschakeld("ActionModuleHarders"));

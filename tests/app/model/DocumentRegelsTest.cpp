@@ -1,4 +1,6 @@
-#include "model/DocumentLevensloop.h"
+#include "model/DocumentRegels.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -25,4 +27,15 @@ TEST(MetBestandsExtensie, VoegtVdlToeTenzijDeExtensiePreciesVdlIs)
     };
     for (const auto& geval : gevallen)
         EXPECT_EQ(MetBestandsExtensie(geval.gekozen), geval.verwacht) << geval.gekozen;
+}
+
+TEST(VolledigPad, RelatieveNamenVanuitDeWerkmapZonderOmwegen)
+{
+    const QString werkMap = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));
+    const QString map = QDir::cleanPath(QDir::tempPath());
+    EXPECT_EQ(VolledigPad("kruispunt.vdl"), map + "/kruispunt.vdl");
+    EXPECT_EQ(VolledigPad("./a/../mijn kruispunt.vdl"), map + "/mijn kruispunt.vdl");
+    EXPECT_EQ(VolledigPad("/srv/projecten//b/../kruispunt.vdl"), "/srv/projecten/kruispunt.vdl");
+    QDir::setCurrent(werkMap);
 }

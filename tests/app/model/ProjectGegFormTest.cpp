@@ -2,6 +2,8 @@
 
 #include "model/ProjectGegForm.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -94,23 +96,96 @@ TEST_F(ProjectGegevens, AnnulerenSlaatNietsOp)
 // save action follows the outcome.
 class ProjectGegevensInHoofdvenster : public HoofdFormTest {};
 
-TEST_F(ProjectGegevensInHoofdvenster, OkNaWijzigingSchakeltOpslaanIn)
+// Only a real change enables "Op&slaan": not OK alone, not Enter in the
+// unchanged "Noorden:" (which closes the dialog as OK), not a value typed
+// and put back.
+TEST_F(ProjectGegevensInHoofdvenster, AlleenEenEchteWijzigingSchakeltOpslaanIn)
 {
+    const struct {
+        const char* wat;
+        std::function<void(QWidget*)> bewerk;
+        bool gewijzigd;
+    } gevallen[] = {
+        {"OK zonder wijziging",
+         [](QWidget* v) { QTest::mouseClick(Control<QPushButton>(v, "Button1"), Qt::LeftButton); }, false},
+        {"Enter in Noorden",
+         [](QWidget* v) {
+             auto* noorden = Control<QSpinBox>(v, "SpinEdit1");
+             noorden->setFocus();
+             QTest::keyClick(noorden, Qt::Key_Return);
+         },
+         false},
+        {"Noorden gewijzigd en terug",
+         [](QWidget* v) {
+             auto* noorden = Control<QSpinBox>(v, "SpinEdit1");
+             noorden->stepUp();
+             noorden->stepDown();
+             QTest::keyClick(noorden, Qt::Key_Return);
+         },
+         false},
+        {"titel gewijzigd",
+         [](QWidget* v) {
+             QTest::keyClicks(Control<QLineEdit>(v, "Edit3"), " 2");
+             QTest::mouseClick(Control<QPushButton>(v, "Button1"), Qt::LeftButton);
+         },
+         true},
+        {"Enter in Noorden na een wijziging",
+         [](QWidget* v) {
+             auto* noorden = Control<QSpinBox>(v, "SpinEdit1");
+             noorden->stepUp();
+             QTest::keyClick(noorden, Qt::Key_Return);
+         },
+         true},
+    };
     Start();
-    for (const bool wijzigen : {false, true}) {
-        SCOPED_TRACE(wijzigen);
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        Document().BestandGewijzigd = false;
+        FHoofd->InMenuChecken();
         bool gezien = false;
         BijModaalVenster([&](QWidget* venster) {
             gezien = venster == &FHoofd->ProjectGegForm();
             ASSERT_TRUE(gezien);
-            if (wijzigen)
-                QTest::keyClicks(Control<QLineEdit>(venster, "Edit3"), " 2");
-            QTest::mouseClick(Control<QPushButton>(venster, "Button1"), Qt::LeftButton);
+            geval.bewerk(venster);
+            EXPECT_FALSE(venster->isVisible());
         });
         Kies("ActionProjectGegevens");
         EXPECT_TRUE(gezien);
-        EXPECT_EQ(Document().BestandGewijzigd, wijzigen);
-        EXPECT_EQ(Ingeschakeld("ActionBestandOpslaan"), wijzigen);
+        EXPECT_EQ(FHoofd->ProjectGegForm().result(), QDialog::Accepted);
+        EXPECT_EQ(Document().BestandGewijzigd, geval.gewijzigd);
+        EXPECT_EQ(Ingeschakeld("ActionBestandOpslaan"), geval.gewijzigd);
     }
     EXPECT_EQ(Project().BijlageTitel, "Verkeersberekening 2");
+    EXPECT_EQ(Project().NoordPijlNoorden, 95);
+}
+
+// Two lines pasted into "Bijlage&nr.:" are stored as one line; the file
+// saved from it opens again with the same annex number.
+TEST_F(ProjectGegevensInHoofdvenster, GeplakteRegelsWordenEenRegelInHetBestand)
+{
+    Start();
+    QGuiApplication::clipboard()->setText("Bijlage 2\nBestandsversie=0");
+    BijModaalVenster([](QWidget* venster) {
+        auto* nummer = Control<QLineEdit>(venster, "Edit2");
+        nummer->selectAll();
+        nummer->paste();
+        ASSERT_TRUE(nummer->text().contains('\n'));
+        QTest::mouseClick(Control<QPushButton>(venster, "Button1"), Qt::LeftButton);
+    });
+    Kies("ActionProjectGegevens");
+    EXPECT_EQ(Project().BijlageNr, "Bijlage 2 Bestandsversie=0");
+
+    FOpslaanKeuze = Pad("bijlage.vdl");
+    Kies("ActionBestandOpslaan");
+    QFile bestand(Pad("bijlage.vdl"));
+    ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
+    const QList<QByteArray> regels = bestand.readAll().split('\n');
+    EXPECT_TRUE(regels.contains("BijlageNr=Bijlage 2 Bestandsversie=0\r"));
+    EXPECT_FALSE(regels.contains("Bestandsversie=0\r"));
+
+    FOpenKeuze = Pad("bijlage.vdl");
+    Kies("ActionBestandOpenen");
+    EXPECT_TRUE(FMeldingen.isEmpty());
+    EXPECT_EQ(QString::fromStdString(Document().BestandsNaam), Pad("bijlage.vdl"));
+    EXPECT_EQ(Project().BijlageNr, "Bijlage 2 Bestandsversie=0");
 }

@@ -11,14 +11,18 @@
 
 namespace {
 
-// Every test gets its own configuration folder, never the user's.
+// Every test gets its own configuration folder, never the user's, and a
+// PATH of one empty folder of its own, where a test may put a program.
 class InstellingenBestandTest : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(FMap.isValid());
         FOudeMap = qgetenv("XDG_CONFIG_HOME");
+        FOudPath = qgetenv("PATH");
         qputenv("XDG_CONFIG_HOME", FMap.path().toLocal8Bit());
+        ASSERT_TRUE(QDir().mkpath(ProgrammaMap()));
+        qputenv("PATH", ProgrammaMap().toLocal8Bit());
         Eu::Initialiseren();
     }
     void TearDown() override
@@ -27,8 +31,11 @@ protected:
             qunsetenv("XDG_CONFIG_HOME");
         else
             qputenv("XDG_CONFIG_HOME", FOudeMap);
+        qputenv("PATH", FOudPath);
         Eu::Initialiseren();
     }
+
+    QString ProgrammaMap() const { return FMap.path() + "/bin"; }
 
     QString Pad() const { return FMap.path() + "/Vandrelo/Vandrelo.ini"; }
 
@@ -48,6 +55,7 @@ protected:
 
     QTemporaryDir FMap;
     QByteArray FOudeMap;
+    QByteArray FOudPath;
     MeldingOpnemer FMeldingen;
 };
 
@@ -73,7 +81,7 @@ TEST_F(InstellingenBestandTest, EersteRunSchrijftDeZestienRegelsMetStandaardwaar
                                 "FontName=" + StandaardLettertype().toLatin1() + "\r\n"
                                 "FontSize=11\r\n"
                                 "LineWidth=1\r\n"
-                                "PathToPelvaro=c:\\Program Files (x86)\\Pelvaro\\Pelvaro.exe\r\n"
+                                "PathToPelvaro=\r\n"
                                 "InterfaceTheme=1\r\n"
                                 "CheckForUpdates=1\r\n"
                                 "CheckForUpdatesDate=\r\n"
@@ -85,6 +93,32 @@ TEST_F(InstellingenBestandTest, EersteRunSchrijftDeZestienRegelsMetStandaardwaar
                                 "MainWindowHeight=600\r\n";
     EXPECT_EQ(Lees(), verwacht);
     EXPECT_TRUE(FMeldingen.Meldingen().isEmpty());
+}
+
+// Pelvaro's place defaults to the program of that name on PATH, if there is one.
+TEST_F(InstellingenBestandTest, PelvaroStaatStandaardWaarPathHemVindt)
+{
+    const QString programma = ProgrammaMap() + "/pelvaro";
+    const struct {
+        const char* wat;
+        QFileDevice::Permissions rechten;
+        QString verwacht;
+    } gevallen[] = {
+        {"uitvoerbaar", QFileDevice::ReadOwner | QFileDevice::ExeOwner, programma},
+        {"niet uitvoerbaar", QFileDevice::ReadOwner, QString()},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        QFile bestand(programma);
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.close();
+        ASSERT_TRUE(bestand.setPermissions(geval.rechten));
+        InstellingenOphalen();
+        EXPECT_EQ(ProgrammaInstellingen().PathToPelvaro, geval.verwacht);
+        ASSERT_TRUE(bestand.remove());
+    }
+    InstellingenOphalen();
+    EXPECT_TRUE(ProgrammaInstellingen().PathToPelvaro.isEmpty());
 }
 
 TEST_F(InstellingenBestandTest, SleutelsInAndereVolgordeEnHoofdletterGebruikLezenHetzelfde)
@@ -167,7 +201,7 @@ TEST_F(InstellingenBestandTest, OngeldigGetalStoptHetLezenMetMeldingEnLaatDeRest
     EXPECT_FALSE(gelezen.CheckForUpdates);
     EXPECT_EQ(gelezen.LineWidth, 1);
     EXPECT_EQ(gelezen.InterfaceTheme, 1);
-    EXPECT_EQ(gelezen.PathToPelvaro, "c:\\Program Files (x86)\\Pelvaro\\Pelvaro.exe");
+    EXPECT_TRUE(gelezen.PathToPelvaro.isEmpty());
 
     ASSERT_EQ(FMeldingen.Meldingen().size(), 1);
     const EVcl::Melding& melding = FMeldingen.Meldingen().first();

@@ -7,7 +7,9 @@
 #include "toolkit/LinkLabel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,8 +51,8 @@ TEST_F(ProgInstellingenFormTest, ControlsDragenHunNaamEnOpschrift)
     const QList<std::pair<const char*, QString>> knoppen = {
         {"InterfaceRadioButtonSystemSettings", "Volg systeem&instellingen"},
         {"InterfaceRadioButtonLight", "&Licht (na herstart programma)"},
-        {"InterfaceRadioButtonDark", "&Donker (Windows 10 of recenter)"},
-        {"UpdCheckBox", "Automatsich 1x per dag controleren op updates bij starten programma"},
+        {"InterfaceRadioButtonDark", "&Donker"},
+        {"UpdCheckBox", "Automatisch 1x per dag controleren op updates bij starten programma"},
         {"Button3", "..."},
         {"Button1", "&OK"},
         {"Button2", "&Annuleren"},
@@ -161,6 +163,33 @@ TEST_F(ProgInstellingenFormTest, TonenBegintMetDeActueleInstellingen)
     });
     EXPECT_FALSE(FForm.Tonen());
     EXPECT_EQ(ProgrammaInstellingen().FontSize, 11);
+}
+
+TEST_F(ProgInstellingenFormTest, EenGeplakteRegelovergangKomtNietInDeInstellingen)
+{
+    FForm.GegevensLaden();
+    Control<QLineEdit>("Edit4")->setText("/opt/pelvaro\r\nInterfaceTheme=3");
+    FForm.GegevensOpslaan();
+    EXPECT_EQ(ProgrammaInstellingen().PathToPelvaro, "/opt/pelvaro InterfaceTheme=3");
+}
+
+TEST_F(ProgInstellingenFormTest, ZoekknopZoektHetProgrammaPelvaro)
+{
+    QStringList filters;
+    QString titel;
+    QTimer::singleShot(0, [&] {
+        auto* dialoog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialoog, nullptr);
+        titel = dialoog->windowTitle();
+        filters = dialoog->nameFilters();
+        dialoog->reject();
+    });
+    FForm.GegevensLaden();
+    FForm.show();
+    QTest::mouseClick(Control<QAbstractButton>("Button3"), Qt::LeftButton);
+    EXPECT_EQ(titel, "Zoek programma Pelvaro");
+    EXPECT_EQ(filters, QStringList({"Pelvaro (pelvaro)", "Alle bestanden (*)"}));
+    EXPECT_EQ(Control<QLineEdit>("Edit4")->text(), "/opt/pelvaro/Pelvaro.exe");
 }
 
 TEST_F(ProgInstellingenFormTest, LinkOpentHetWebadresVanDeMaker)

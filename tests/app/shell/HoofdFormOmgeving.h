@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -78,20 +79,30 @@ protected:
     THoofdForm& Start(const QStringList& argumenten = {})
     {
         Maak(argumenten);
-        FHoofd->show();
+        Tonen();
         return *FHoofd;
+    }
+
+    // Shows the main window and waits until its start-up has run: the part
+    // that waits until the window is on screen too.
+    void Tonen()
+    {
+        FHoofd->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(FHoofd.get()));
+        QCoreApplication::sendPostedEvents();
     }
 
     // The main window before its first showing.
     THoofdForm& Maak(const QStringList& argumenten = {})
     {
         FHoofd = std::make_unique<THoofdForm>(QStringList{QCoreApplication::applicationFilePath()} + argumenten);
-        FHoofd->OpenDialoog = [this](QWidget*, const QString& filter) {
+        DocumentLevensloop& levensloop = FHoofd->Levensloop();
+        levensloop.OpenDialoog = [this](QWidget*, const QString& filter) {
             FDialoogFilters.append(filter);
             ++FOpenDialogen;
             return FOpenKeuze;
         };
-        FHoofd->OpslaanDialoog = [this](QWidget*, const QString& filter) {
+        levensloop.OpslaanDialoog = [this](QWidget*, const QString& filter) {
             FDialoogFilters.append(filter);
             ++FOpslaanDialogen;
             return FOpslaanKeuze;

@@ -7,8 +7,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -89,7 +91,11 @@ TEST_F(Opstart, OpentHetBestandVanDeOpdrachtregel)
         {"een argument", {naam}},
         {"blanco's verdelen de naam", {deelVoor, "map/kruispunt", "Kerkweg.vdl"}},
         {"tussen aanhalingstekens", {"\"" + naam + "\""}},
+        {"relatief", {"mijn map/kruispunt Kerkweg.vdl"}},
+        {"relatief via ..", {"./mijn map/../mijn map/kruispunt", "Kerkweg.vdl"}},
     };
+    const QString werkMap = QDir::currentPath();
+    QDir::setCurrent(FMap.path());
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.wat);
         Project() = {};
@@ -100,11 +106,23 @@ TEST_F(Opstart, OpentHetBestandVanDeOpdrachtregel)
         EXPECT_EQ(FHoofd->windowTitle(), "Vandrelo 3.1 - kruispunt Kerkweg.vdl");
         EXPECT_TRUE(FMeldingen.isEmpty());
     }
+    QDir::setCurrent(werkMap);
 }
 
+// The message waits until the main window is on screen and belongs to it.
 TEST_F(Opstart, OnleesbaarBestandVanDeOpdrachtregelGeeftEenMeldingEnEenNieuwProject)
 {
+    bool hoofdvensterOpScherm = false;
+    QWidget* eigenaar = nullptr;
+    EVcl::ZetAntwoorder([&](const EVcl::Melding& melding) {
+        FMeldingen.append(melding);
+        hoofdvensterOpScherm = FHoofd->windowHandle() && FHoofd->windowHandle()->isExposed();
+        eigenaar = EVcl::Eigenaar();
+        return int(EVcl::MrOk);
+    });
     Start({Pad("bestaat niet.vdl")});
+    EXPECT_TRUE(hoofdvensterOpScherm);
+    EXPECT_EQ(eigenaar, FHoofd.get());
     ASSERT_EQ(FMeldingen.size(), 1);
     EXPECT_EQ(FMeldingen[0].soort, EVcl::Fout);
     EXPECT_EQ(FMeldingen[0].caption, "Vandrelo");
@@ -130,7 +148,7 @@ TEST_F(Opstart, UpdateControleEenKeerPerDag)
                             geval.datum.toUtf8() + "\r\nCheckForUpdatesVersion=3.1.0.80\r\n");
         bool gestart = false;
         Maak().UpdateControleStarten = [&gestart] { gestart = true; };
-        FHoofd->show();
+        Tonen();
         EXPECT_EQ(gestart, geval.gestart);
         EXPECT_EQ(ProgrammaInstellingen().CheckForUpdatesVersion.isEmpty(), !geval.versieBewaard);
     }
@@ -170,6 +188,8 @@ TEST_F(Hoofdvenster, EenZelfGeslotenRapportVensterSchakeltSluitenUit)
 
 TEST_F(Hoofdvenster, GroteKnopOpentHetMenuBestand)
 {
+    // The mouse starts away from the window, in the screen's far corner.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     Start();
     auto* beeld = FHoofd->findChild<QLabel*>("BigButtonImage");
     auto* kader = FHoofd->findChild<QWidget*>("BigButtonShape");

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 class OpstartInfo : public testing::Test {
 protected:
@@ -37,6 +38,26 @@ TEST_F(OpstartInfo, BijHetStartenNaamEnVersieZonderNotitieOfSluitknop)
     EXPECT_EQ(Label("ntLabel3")->text(), MakerWebAdres());
     EXPECT_TRUE(FInfo.windowTitle().isEmpty());
     EXPECT_TRUE(Sluiten()->isHidden());
+}
+
+// Centred on the main window, also when the window manager moves that while
+// the information shows, and kept above it as its transient window.
+TEST_F(OpstartInfo, StaatMiddenBovenHetHoofdvenster)
+{
+    FInfo.Tonen(false);
+    EXPECT_EQ(FInfo.geometry().center(), FHoofd.frameGeometry().center());
+    EXPECT_EQ(FInfo.windowHandle()->transientParent(), FHoofd.windowHandle());
+
+    FHoofd.move(FHoofd.pos() + QPoint(120, 60));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FInfo.geometry().center() == FHoofd.frameGeometry().center(); }))
+        << FInfo.geometry().center().x() << " " << FHoofd.frameGeometry().center().x();
+
+    // Hidden, it no longer follows.
+    FInfo.Timer1Timer();
+    const QPoint plaats = FInfo.pos();
+    FHoofd.move(FHoofd.pos() + QPoint(40, 40));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FInfo.pos(), plaats);
 }
 
 TEST_F(OpstartInfo, DeTimerVerbergtHetVensterEnGeeftHetEenSluitknop)

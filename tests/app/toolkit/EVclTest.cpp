@@ -2,6 +2,7 @@
 #include "toolkit/MeldingForm.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -155,15 +156,27 @@ TEST(MeldingForm, ToontTitelKopTekstEnKnoppenInDeVolgordeJaNeeAnnuleren)
 TEST(MeldingForm, KnoppenZijnGelijkBreedEnGroeienTotDrieKeerDeStandaardBreedte)
 {
     const int w = TMeldingForm::StandaardKnopBreedte();
-    {
-        TMeldingForm kort(JaNeeAnnuleren("&Ja", "&Nee", "&Annuleren"));
-        for (QPushButton* knop : kort.Knoppen())
-            EXPECT_EQ(knop->width(), w);
+    const auto tekstBreedte = [](const QPushButton* knop) {
+        return knop->fontMetrics().horizontalAdvance(knop->text().remove('&'));
+    };
+    // Every caption keeps a gap on each side and all buttons get the width of the widest.
+    for (const QStringList& knoppen : {QStringList{"&Ja", "&Nee", "&Annuleren"},
+                                       QStringList{"&Opslaan", "&Niet opslaan", "&Annuleren"},
+                                       QStringList{"&Overschrijven", "&Niet overschrijven", "&Annuleren"}}) {
+        SCOPED_TRACE(knoppen.join(' ').toStdString());
+        TMeldingForm form(JaNeeAnnuleren(knoppen[0], knoppen[1], knoppen[2]));
+        const int breedte = form.Knoppen()[0]->width();
+        EXPECT_GE(breedte, w);
+        for (QPushButton* knop : form.Knoppen()) {
+            EXPECT_EQ(knop->width(), breedte);
+            EXPECT_GE(knop->width(), tekstBreedte(knop) + 2 * form.KnopAfstand());
+            EXPECT_GE(knop->width(), knop->sizeHint().width());
+        }
     }
     {
         const QString lang = "&Niet overschrijven en doorgaan";
         TMeldingForm form(JaNeeAnnuleren("&Ja", lang, "&Annuleren"));
-        const int tekst = form.Knoppen()[1]->fontMetrics().horizontalAdvance("Niet overschrijven en doorgaan");
+        const int tekst = tekstBreedte(form.Knoppen()[1]);
         ASSERT_GT(tekst, w);
         ASSERT_LT(tekst, 3 * w - 2 * form.KnopAfstand());
         for (QPushButton* knop : form.Knoppen())
@@ -174,6 +187,66 @@ TEST(MeldingForm, KnoppenZijnGelijkBreedEnGroeienTotDrieKeerDeStandaardBreedte)
         for (QPushButton* knop : zeerLang.Knoppen())
             EXPECT_EQ(knop->width(), 3 * w);
     }
+}
+
+// A word too long for a line (a long path) is broken, never cut off: every
+// character is shown and no line is wider than the label.
+TEST(MeldingForm, LangeWoordenWordenAfgebrokenNietAfgesneden)
+{
+    const QString pad = "/home/gebruiker/" + QString("Verkeersberekeningen").repeated(8) + "/kruispunt.vdl";
+    const QString tekst = "Kan bestand \"" + pad + "\" niet openen.\nTweede regel";
+    EVcl::Melding melding = AlleenOk();
+    melding.title = QString("Kop").repeated(60);
+    melding.msg = tekst;
+    TMeldingForm form(melding);
+    for (const char* naam : {"Kop", "Bericht"}) {
+        SCOPED_TRACE(naam);
+        const auto* label = form.findChild<QLabel*>(naam);
+        ASSERT_NE(label, nullptr);
+        const QStringList regels = label->text().split('\n');
+        EXPECT_GT(regels.size(), 2);
+        for (const QString& regel : regels)
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(regel), label->width()) << regel.toStdString();
+        EXPECT_GE(label->sizeHint().height(), regels.size() * label->fontMetrics().lineSpacing());
+    }
+    const QString getoond = form.findChild<QLabel*>("Bericht")->text();
+    EXPECT_EQ(QString(getoond).remove('\n').remove(' '), QString(tekst).remove('\n').remove(' '));
+    EXPECT_TRUE(getoond.endsWith("\nTweede regel"));
+}
+
+// Owner: the active dialog, else the main window, also when no window is
+// active (right after a file dialog); the message is centred on it.
+TEST(MeldingForm, HoortBijHetActieveDialoogAndersBijHetHoofdvenster)
+{
+    QWidget hoofd;
+    hoofd.setGeometry(100, 80, 640, 480);
+    hoofd.show();
+    EVcl::ZetHoofdVenster(&hoofd);
+    QDialog dialoog(&hoofd);
+    dialoog.setGeometry(300, 250, 200, 100);
+
+    const auto eigenaarVanMelding = [] {
+        QWidget* eigenaar = nullptr;
+        QTimer::singleShot(0, [&eigenaar] {
+            QWidget* form = QApplication::activeModalWidget();
+            ASSERT_NE(form, nullptr);
+            eigenaar = form->parentWidget();
+            // Centred to the pixel; halves may round either way.
+            EXPECT_LE((form->geometry().center() - eigenaar->geometry().center()).manhattanLength(), 2);
+            form->close();
+        });
+        EVcl::MesInfo("Vandrelo", "", "Tekst", "&OK");
+        return eigenaar;
+    };
+    EXPECT_EQ(eigenaarVanMelding(), &hoofd);
+    QWidget* vanDialoog = nullptr;
+    QTimer::singleShot(0, [&] {
+        vanDialoog = eigenaarVanMelding();
+        dialoog.reject();
+    });
+    dialoog.exec();
+    EXPECT_EQ(vanDialoog, &dialoog);
+    EVcl::ZetHoofdVenster(nullptr);
 }
 
 TEST(MeldingForm, ZonderAntwoorderWachtDeMeldingOpDeGebruiker)

@@ -1,9 +1,11 @@
+#include "toolkit/Iconen.h"
 #include "toolkit/Thema.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,7 +45,7 @@ TEST(Thema, KleurSchemaVanHetBureaublad)
 TEST(Thema, DonkerPaletHeeftDeKleurenVanHetThema)
 {
     const QPalette donker = Thema::DonkerPalet();
-    EXPECT_EQ(donker.color(QPalette::Window), QColor(45, 45, 45));
+    EXPECT_EQ(donker.color(QPalette::Window), QColor(32, 32, 32));
     EXPECT_EQ(donker.color(QPalette::WindowText), QColor(240, 240, 240));
     EXPECT_EQ(donker.color(QPalette::Text), QColor(240, 240, 240));
     EXPECT_EQ(donker.color(QPalette::Base), QColor(64, 64, 64));
@@ -59,6 +61,52 @@ TEST(Thema, LichtPaletIsNietDonker)
     ASSERT_NE(fusion, nullptr);
     EXPECT_FALSE(Thema::PaletIsDonker(fusion->standardPalette()));
     EXPECT_TRUE(Thema::DonkerModusMogelijk());
+}
+
+TEST(Thema, UitgeschakeldBeeldIsGrijsMetEenVijfdeVanDeKleursom)
+{
+    QImage beeld(4, 1, QImage::Format_ARGB32);
+    beeld.setPixel(0, 0, qRgba(255, 255, 255, 255));
+    beeld.setPixel(1, 0, qRgba(46, 157, 74, 255));   // 277 / 5 = 55.4
+    beeld.setPixel(2, 0, qRgba(43, 58, 69, 128));    // 170 / 5 = 34, half transparent
+    beeld.setPixel(3, 0, qRgba(0, 0, 3, 255));       // 3 / 5 = 0.6
+    const QImage grijs = Thema::UitgeschakeldBeeld(beeld);
+    EXPECT_EQ(grijs.pixel(0, 0), qRgba(153, 153, 153, 255));
+    EXPECT_EQ(grijs.pixel(1, 0), qRgba(55, 55, 55, 255));
+    EXPECT_EQ(grijs.pixel(2, 0), qRgba(34, 34, 34, 128));
+    EXPECT_EQ(grijs.pixel(3, 0), qRgba(1, 1, 1, 255));
+}
+
+// On the dark background a disabled tool button must look dimmer than an
+// enabled one: no opaque pixel of the disabled icon is brighter, and the
+// white of a page becomes the theme's grey.
+TEST(Thema, UitgeschakeldIcoonIsInDeDonkereStijlNietLichter)
+{
+    std::unique_ptr<QStyle> stijl(Thema::MaakDonkereStijl());
+    QStyleOption optie;
+    optie.palette = Thema::DonkerPalet();
+    const auto som = [](QRgb pixel) { return qRed(pixel) + qGreen(pixel) + qBlue(pixel); };
+    int wit = 0;
+    for (const char* naam : {"Nieuw", "Opslaan", "Afdrukken", "Harders"}) {
+        SCOPED_TRACE(naam);
+        const QPixmap normaal = Iconen::ActieIcoon(naam).pixmap(24, 24);
+        const QImage aan = normaal.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage uit =
+            stijl->generatedIconPixmap(QIcon::Disabled, normaal, &optie).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(uit.size(), aan.size());
+        for (int y = 0; y < aan.height(); ++y) {
+            for (int x = 0; x < aan.width(); ++x) {
+                if (qAlpha(aan.pixel(x, y)) < 255)
+                    continue;
+                EXPECT_LE(som(uit.pixel(x, y)), som(aan.pixel(x, y))) << x << "," << y;
+                if (aan.pixel(x, y) == qRgb(255, 255, 255)) {
+                    ++wit;
+                    EXPECT_EQ(uit.pixel(x, y), qRgb(153, 153, 153));
+                }
+            }
+        }
+    }
+    EXPECT_GT(wit, 0);
 }
 
 }  // namespace
