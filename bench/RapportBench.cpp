@@ -2,37 +2,27 @@
 // writing it as a Windows metafile.
 // Build with -DVANDRELO_BUILD_BENCHMARKS=ON and run bench_rapport.
 
+#include "DrukProject.h"
 #include "metafile/WmfSchrijver.h"
 #include "report/MetafileAfspelen.h"
 #include "report/QtTekstMeter.h"
+#include "report/RapportBestand.h"
 #include "report/RapportInvoerUitProject.h"
 #include "report/RapportPagina.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPicture>
 
 namespace {
 
-// The worked example of the Harders method on a four-arm crossing.
+// The Harders page of a busy crossing.
 vdl::RapportPaginaInvoer HardersPagina()
 {
-    vdl::ProjectData data;
-    const int intensiteiten[12] = {55, 440, 110, 66, 22, 44, 55, 440, 110, 66, 22, 44};
-    std::int32_t* velden[12] = {&data.HardersIntenDS1, &data.HardersIntenDS2,  &data.HardersIntenDS3,
-                                &data.HardersIntenDS4, &data.HardersIntenDS5,  &data.HardersIntenDS6,
-                                &data.HardersIntenDS7, &data.HardersIntenDS8,  &data.HardersIntenDS9,
-                                &data.HardersIntenDS10, &data.HardersIntenDS11, &data.HardersIntenDS12};
-    for (int i = 0; i < 12; ++i)
-        *velden[i] = intensiteiten[i];
-    data.HardersDS3apart = "1";
-    data.HardersDS6apart = "1";
+    const vdl::ProjectData data = DrukProject();
     return {data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden, vdl::HardersRapportInvoerUitProject(data)};
 }
 
@@ -122,17 +112,7 @@ void BM_HardersPaginaAlsPdf(benchmark::State& state)
     Samensteller s;
     for (auto _ : state) {
         s.Samenstellen(PaginaVan(state));
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(600);
-        QPainter painter(&pdf);
-        MetafileAfspelen(s.PaginaMetafile(), painter);
-        painter.end();
-        benchmark::DoNotOptimize(bytes.size());
+        benchmark::DoNotOptimize(RapportBestandInhoud(s.PaginaMetafile(), vdl::Wit, "pdf").size());
     }
 }
 BENCHMARK(BM_HardersPaginaAlsPdf)->Arg(800)->Arg(4960)->Unit(benchmark::kMillisecond);

@@ -85,21 +85,24 @@ bool RapportBestandsTypeBekend(const QString& pad)
     return extensie == "wmf" || extensie == "pdf" || extensie == "svg" || extensie == "png";
 }
 
+QByteArray RapportBestandInhoud(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& extensie)
+{
+    if (extensie == "wmf")
+        return QByteArray::fromStdString(vdl::WmfBytes(pagina));
+    if (extensie == "pdf")
+        return Pdf(pagina);
+    if (extensie == "svg")
+        return Svg(pagina, achtergrond);
+    if (extensie == "png")
+        return Png(pagina, achtergrond);
+    return {};
+}
+
 QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& pad)
 {
-    const QString extensie = Extensie(pad);
-    QByteArray inhoud;
-    if (extensie == "wmf")
-        inhoud = QByteArray::fromStdString(vdl::WmfBytes(pagina));
-    else if (extensie == "pdf")
-        inhoud = Pdf(pagina);
-    else if (extensie == "svg")
-        inhoud = Svg(pagina, achtergrond);
-    else if (extensie == "png")
-        inhoud = Png(pagina, achtergrond);
-    else
+    if (!RapportBestandsTypeBekend(pad))
         return "Onbekend bestandstype \"" + QFileInfo(pad).suffix() + "\"; kies .wmf, .pdf, .svg of .png.";
-
+    const QByteArray inhoud = RapportBestandInhoud(pagina, achtergrond, Extensie(pad));
     QSaveFile bestand(pad);
     if (inhoud.isEmpty() || !bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() ||
         !bestand.commit())

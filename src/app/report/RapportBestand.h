@@ -13,3 +13,7 @@ QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achte
 
 // Whether RapportBestandSchrijven knows the extension of `pad`.
 bool RapportBestandsTypeBekend(const QString& pad);
+
+// The bytes of the file for `extensie` ("wmf", "pdf", "svg" or "png");
+// nothing for another extension.
+QByteArray RapportBestandInhoud(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& extensie);
