@@ -1,6 +1,7 @@
 // Speed of the calculations and of the command-line computation.
 // Build with -DVANDRELO_BUILD_BENCHMARKS=ON and run bench_berekeningen.
 
+#include "DrukProject.h"
 #include "bereken/ProjectBerekening.h"
 #include "harders/HardersInvoerUitProject.h"
 #include "harders/HardersRekenen.h"
@@ -20,36 +21,6 @@
 #include <sstream>
 
 namespace {
-
-// A busy four-arm crossing with every module filled in.
-vdl::ProjectData DrukProject()
-{
-    vdl::ProjectData data;
-    data.SlopIntenArm1 = 9000;
-    data.SlopIntenArm2 = 3000;
-    data.SlopIntenArm3 = 8000;
-    data.SlopIntenArm4 = 2500;
-    const int harders[12] = {55, 440, 110, 66, 22, 44, 55, 440, 110, 66, 22, 44};
-    std::int32_t* hardersVelden[12] = {&data.HardersIntenDS1, &data.HardersIntenDS2,  &data.HardersIntenDS3,
-                                       &data.HardersIntenDS4, &data.HardersIntenDS5,  &data.HardersIntenDS6,
-                                       &data.HardersIntenDS7, &data.HardersIntenDS8,  &data.HardersIntenDS9,
-                                       &data.HardersIntenDS10, &data.HardersIntenDS11, &data.HardersIntenDS12};
-    for (int i = 0; i < 12; ++i) {
-        *hardersVelden[i] = harders[i];
-    }
-    data.OpstelruimteAanwezig = "1";
-    data.BrilonIntenR1 = 100;
-    data.BrilonIntenR2 = 300;
-    data.BrilonIntenR5 = 150;
-    data.BrilonIntenR8 = 250;
-    data.BrilonIntenR11 = 80;
-    data.AkcelikI = 600;
-    data.OverstBreedteRijbaan = 7.0;
-    data.OverstBreedteParkeer = 2.0;
-    data.OverstMvtIntRijbaan = 600;
-    data.OverstFietsIntRijbaan = 100;
-    return data;
-}
 
 void BM_VijfBerekeningenMetTeksten(benchmark::State& state)
 {

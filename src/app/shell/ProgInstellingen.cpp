@@ -150,18 +150,23 @@ QString InstellingenBestand()
     return Eu::AppDataMap() + ApplicatieNaam() + QLatin1Char('/') + ApplicatieNaam() + QLatin1String(".ini");
 }
 
-void InstellingenOphalen()
+QString InstellingenLezen()
 {
     Record& instellingen = ProgrammaInstellingen();
     instellingen = Standaard();
     QFile bestand(InstellingenBestand());
     if (!bestand.open(QIODevice::ReadOnly))
-        return;
+        return {};
     const QByteArray inhoud = bestand.readAll();
     bestand.close();
     QString tekst = QString::fromStdString(vdl::VanWindows1252(inhoud.toStdString()));
     tekst.replace(RegelEinde, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QString fout = RegelsLezen(tekst.split(QLatin1Char('\n')), instellingen);
+    return RegelsLezen(tekst.split(QLatin1Char('\n')), instellingen);
+}
+
+void InstellingenOphalen()
+{
+    const QString fout = InstellingenLezen();
     if (!fout.isEmpty())
         EVcl::MesError(ApplicatieNaam(), QString(), fout, QStringLiteral("&OK"));
 }

@@ -29,8 +29,12 @@ QString PelvaroProgramma();
 // $XDG_CONFIG_HOME/Vandrelo/Vandrelo.ini
 QString InstellingenBestand();
 
-// Defaults, then whatever the settings file holds.
+// Defaults, then whatever the settings file holds; a bad value is shown in
+// a message.
 void InstellingenOphalen();
+
+// The same without a window: returns the message, or an empty text.
+QString InstellingenLezen();
 
 // Writes the settings and the main window's current place; false (after the
 // message) when the file cannot be written.

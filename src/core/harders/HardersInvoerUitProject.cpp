@@ -47,12 +47,13 @@ HardersInvoer HardersInvoerUitProject(const ProjectData& data)
     for (std::size_t arm = 0; arm < 4; ++arm)
         invoer.HellingArm[arm] = Item(*hellingArm[arm], hellingen).value_or(invoer.HellingArm[arm]);
 
-    invoer.EigenStrook1 = data.HardersDS1apart == "1";
-    invoer.EigenStrook4 = data.HardersDS4apart == "1";
-    invoer.EigenStrook6 = data.HardersDS6apart == "1";
-    invoer.EigenStrook7 = data.HardersDS7apart == "1";
-    invoer.EigenStrook10 = data.HardersDS10apart == "1";
-    invoer.EigenStrook12 = data.HardersDS12apart == "1";
+    const std::array<bool, 12> eigenStrook = HardersEigenStrokenUitProject(data);
+    invoer.EigenStrook1 = eigenStrook[0];
+    invoer.EigenStrook4 = eigenStrook[3];
+    invoer.EigenStrook6 = eigenStrook[5];
+    invoer.EigenStrook7 = eigenStrook[6];
+    invoer.EigenStrook10 = eigenStrook[9];
+    invoer.EigenStrook12 = eigenStrook[11];
     invoer.RechtdoorArm1 = data.HardersRechtdoorArm1 == "1" ? 1 : 2;
     invoer.RechtdoorArm3 = data.HardersRechtdoorArm3 == "1" ? 1 : 2;
 
@@ -65,6 +66,15 @@ HardersInvoer HardersInvoerUitProject(const ProjectData& data)
     for (std::size_t i = 0; i < 12; ++i)
         invoer.Intensiteit[i] = std::clamp(intensiteiten[i], 0, maxIntensiteit);
     return invoer;
+}
+
+std::array<bool, 12> HardersEigenStrokenUitProject(const ProjectData& data)
+{
+    const auto aan = [](const std::string& veld) { return veld == "1"; };
+    return {aan(data.HardersDS1apart), aan(data.HardersDS2apart), aan(data.HardersDS3apart),
+            aan(data.HardersDS4apart), false,                     aan(data.HardersDS6apart),
+            aan(data.HardersDS7apart), aan(data.HardersDS8apart), aan(data.HardersDS9apart),
+            aan(data.HardersDS10apart), false,                    aan(data.HardersDS12apart)};
 }
 
 }  // namespace vdl

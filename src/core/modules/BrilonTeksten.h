@@ -25,4 +25,21 @@ std::string BrilonIcVerhoudingTekst(const BrilonArmResultaat& arm);
 
 BrilonTeksten BrilonLabelTeksten(const BrilonResultaat& resultaat);
 
+// One row of the fixed legend " Grenswaarden: " of the page "Rekenen".
+struct BrilonGrenswaarde {
+    const char* Klasse;
+    const char* Wachttijd;
+    const char* Acceptabel;
+};
+
+inline constexpr std::array<BrilonGrenswaarde, 7> BrilonGrenswaarden = {{
+    {"Overbelasting", ">50 sec.", "nee"},
+    {"Erg lange wachttijd", "40 sec.", "nee"},
+    {"Lange wachttijd", "30 sec.", "nee"},
+    {"Matige wachttijd", "20 sec.", "ja"},
+    {"Kleine wachttijd", "15 sec.", "ja"},
+    {"Bijna geen wachttijd", "10 sec.", "ja"},
+    {"Geen wachttijd", "0 sec.", "ja"},
+}};
+
 }  // namespace vdl

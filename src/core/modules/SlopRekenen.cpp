@@ -37,10 +37,10 @@ std::string SlopOordeel(double waardeA, bool tKruispunt)
     const long double ondergrens = tKruispunt ? 1.33L : 1.00L;
     const long double bovengrens = tKruispunt ? 1.67L : 1.33L;
     if (a < ondergrens)
-        return "Geen maatregel noodzakelijk";
+        return SlopOordelen[0];
     if (a <= bovengrens)
-        return "Noodzaak maatregel twijfelachtig";
-    return "Maatregel noodzakelijk";
+        return SlopOordelen[1];
+    return SlopOordelen[2];
 }
 
 SlopResultaat SlopRekenen(const SlopInvoer& gegeven)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,6 +9,11 @@ namespace vdl {
 
 // The items "1" and "2 of meer" of the Slop lane combos.
 enum class SlopRijstroken { Een, TweeOfMeer };
+
+inline const char* SlopRijstrokenTekst(SlopRijstroken rijstroken)
+{
+    return rijstroken == SlopRijstroken::TweeOfMeer ? "2 of meer" : "1";
+}
 
 // What the Slop dialog's controls hold when the page "Rekenen" is shown.
 struct SlopInvoer {
@@ -46,6 +52,10 @@ inline constexpr const char* SlopMeldingZijwegTeDruk =
 // A T-junction has no arm 4: its intensity and storage lanes count as none,
 // whatever a hidden control or a project file holds.
 SlopInvoer SlopZonderOntbrekendeArm(SlopInvoer invoer);
+
+// The qualifications from the lowest `a` to the highest.
+inline constexpr std::array<const char*, 3> SlopOordelen = {
+    "Geen maatregel noodzakelijk", "Noodzaak maatregel twijfelachtig", "Maatregel noodzakelijk"};
 
 // The qualification of `a`; the limits are compared at extended precision,
 // because a result that lands on 1.33 or 1.67 must fall on the same side

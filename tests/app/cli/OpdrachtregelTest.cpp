@@ -1,32 +1,10 @@
-#include <gtest/gtest.h>
+#include "app/cli/ProgrammaStarten.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include <gtest/gtest.h>
 
 namespace {
 
 const QString Data = VANDRELO_TEST_DATA;
-
-struct Uitkomst {
-    int afsluitCode;
-    QString uit;
-    QString fout;
-};
-
-// Runs the program itself, without any display, as a batch job would.
-Uitkomst Start(const QStringList& argumenten)
-{
-    QProcess proces;
-    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
-    omgeving.remove("DISPLAY");
-    omgeving.remove("WAYLAND_DISPLAY");
-    omgeving.remove("QT_QPA_PLATFORM");
-    proces.setProcessEnvironment(omgeving);
-    proces.start(VANDRELO_PROGRAMMA, argumenten);
-    EXPECT_TRUE(proces.waitForFinished(30000));
-    return {proces.exitCode(), QString::fromUtf8(proces.readAllStandardOutput()),
-            QString::fromUtf8(proces.readAllStandardError())};
-}
 
 TEST(Opdrachtregel, BerekenPrintsTheHardersWorkedExample)
 {

@@ -1,0 +1,163 @@
+#include "cli/RapportOpdracht.h"
+
+#include "metafile/Metafile.h"
+#include "model/ProjectBestand.h"
+#include "model/ProjectBestandFormaat.h"
+#include "report/ProgrammaRapportOpmaak.h"
+#include "report/QtTekstMeter.h"
+#include "report/RapportBestand.h"
+#include "report/RapportInvoerUitProject.h"
+#include "shell/ProgInstellingen.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int StandaardBreedte = 800;
+constexpr int MinimaleBreedte = 100;
+constexpr int MaximaleBreedte = 10000;
+constexpr const char* ZieHelp = "Zie vandrelo --help.";
+
+constexpr std::array<const char*, 5> Modules = {"Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid"};
+
+struct Opdracht {
+    std::string project;
+    std::string module;
+    std::string uit;
+    int breedte = StandaardBreedte;
+};
+
+// The module's own name, whatever the letter case it was typed in.
+std::optional<std::string> ModuleNaam(const std::string& getypt)
+{
+    for (const char* naam : Modules) {
+        const std::string module = naam;
+        if (module.size() == getypt.size() &&
+            std::equal(module.begin(), module.end(), getypt.begin(),
+                       [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); }))
+            return module;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> Breedte(const std::string& tekst)
+{
+    if (tekst.empty() || tekst.size() > 5 || tekst.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int breedte = std::stoi(tekst);
+    if (breedte < MinimaleBreedte || breedte > MaximaleBreedte)
+        return std::nullopt;
+    return breedte;
+}
+
+// The options in any order; the one argument that is no option is the project.
+std::optional<Opdracht> OpdrachtLezen(int argc, char** argv)
+{
+    Opdracht opdracht;
+    for (int i = 2; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const bool metWaarde = argument == "--module" || argument == "--uit" || argument == "--breedte";
+        if (metWaarde && i + 1 >= argc) {
+            std::cerr << "Geef na " << argument << " een waarde op. " << ZieHelp << '\n';
+            return std::nullopt;
+        }
+        if (argument == "--module") {
+            opdracht.module = argv[++i];
+        } else if (argument == "--uit") {
+            opdracht.uit = argv[++i];
+        } else if (argument == "--breedte") {
+            const auto breedte = Breedte(argv[++i]);
+            if (!breedte) {
+                std::cerr << "De breedte is een geheel aantal pixels van " << MinimaleBreedte << " tot en met "
+                          << MaximaleBreedte << ". " << ZieHelp << '\n';
+                return std::nullopt;
+            }
+            opdracht.breedte = *breedte;
+        } else if (argument.starts_with("--")) {
+            std::cerr << "Onbekende optie \"" << argument << "\". " << ZieHelp << '\n';
+            return std::nullopt;
+        } else if (opdracht.project.empty()) {
+            opdracht.project = argument;
+        } else {
+            std::cerr << "Geef na --rapport precies een projectbestand op. " << ZieHelp << '\n';
+            return std::nullopt;
+        }
+    }
+    if (opdracht.project.empty()) {
+        std::cerr << "Geef na --rapport een projectbestand op. " << ZieHelp << '\n';
+        return std::nullopt;
+    }
+    if (opdracht.module.empty()) {
+        std::cerr << "Geef met --module de module van het rapport op: Slop, Harders, Brilon, Akcelik of "
+                     "Oversteekbaarheid.\n";
+        return std::nullopt;
+    }
+    const auto module = ModuleNaam(opdracht.module);
+    if (!module) {
+        std::cerr << "Onbekende module \"" << opdracht.module
+                  << "\"; kies Slop, Harders, Brilon, Akcelik of Oversteekbaarheid.\n";
+        return std::nullopt;
+    }
+    opdracht.module = *module;
+    if (opdracht.uit.empty() || !RapportBestandsTypeBekend(QString::fromStdString(opdracht.uit))) {
+        std::cerr << "Geef met --uit het bestand op dat het rapport wordt, eindigend op .wmf, .pdf, .svg of .png.\n";
+        return std::nullopt;
+    }
+    return opdracht;
+}
+
+// Messages of the project file go to standard error.
+class FoutUitvoerMeldingen : public vdl::Meldingen {
+public:
+    void Fout(const std::string& tekst) override { std::cerr << tekst << '\n'; }
+    void Waarschuwing(const std::string& tekst) override { std::cerr << tekst << '\n'; }
+};
+
+}  // namespace
+
+int RapportOpdrachtUitvoeren(int argc, char** argv)
+{
+    const std::optional<Opdracht> opdracht = OpdrachtLezen(argc, argv);
+    if (!opdracht)
+        return 1;
+
+    // Fonts need a GUI application, but never a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    vdl::ProjectData data;
+    vdl::DocumentStatus document;
+    vdl::NieuwBestandInstellingen(data, document, vdl::Vandaag());
+    FoutUitvoerMeldingen meldingen;
+    if (!vdl::DataBestandOpenen(opdracht->project, data, document, DecimaalTeken(), meldingen))
+        return 2;
+
+    const QString instellingenFout = InstellingenLezen();
+    if (!instellingenFout.isEmpty())
+        std::cerr << instellingenFout.toStdString() << '\n';
+
+    // A sheet with the proportions of A4, as a printer gives it.
+    const int breedte = opdracht->breedte;
+    const int hoogte = vdl::Rond(breedte * 297.0L / 210.0L);
+    const vdl::RapportPaginaInvoer invoer{data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden,
+                                          *vdl::RapportInvoerUitProject(data, opdracht->module)};
+    const vdl::TekenKleuren kleuren = vdl::KleurenVoor(vdl::TekenDoel::Export, false);
+    QtTekstMeter meter;
+    vdl::Metafile pagina(meter);
+    vdl::Metafile tekening(meter);
+    vdl::TekstOpRapport(invoer, ProgrammaRapportOpmaak(1.0), kleuren, breedte, hoogte, pagina, tekening);
+
+    const QString fout = RapportBestandSchrijven(pagina, kleuren.Achtergrond, QString::fromStdString(opdracht->uit));
+    if (!fout.isEmpty()) {
+        std::cerr << fout.toStdString() << '\n';
+        return 3;
+    }
+    return 0;
+}

@@ -1,0 +1,111 @@
+#include "report/RapportBestand.h"
+
+#include "metafile/WmfSchrijver.h"
+#include "model/ProjectData.h"
+#include "report/MetafileAfspelen.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace {
+
+QString Extensie(const QString& pad)
+{
+    return QFileInfo(pad).suffix().toLower();
+}
+
+QColor Kleur(vdl::RgbKleur k)
+{
+    return QColor(k.Rood, k.Groen, k.Blauw);
+}
+
+QByteArray Png(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond)
+{
+    QImage beeld(pagina.Breedte(), pagina.Hoogte(), QImage::Format_RGB32);
+    beeld.fill(Kleur(achtergrond));
+    {
+        QPainter painter(&beeld);
+        MetafileAfspelen(pagina, painter);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    beeld.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray Svg(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(pagina.Breedte(), pagina.Hoogte()));
+    svg.setViewBox(QRect(0, 0, pagina.Breedte(), pagina.Hoogte()));
+    svg.setResolution(96);
+    svg.setTitle(QString::fromLatin1(vdl::ApplicatieNaam));
+    QPainter painter(&svg);
+    painter.fillRect(QRect(0, 0, pagina.Breedte(), pagina.Hoogte()), Kleur(achtergrond));
+    MetafileAfspelen(pagina, painter);
+    painter.end();
+    return bytes;
+}
+
+// An A4 page as the printer gets it: the composed page scaled to the paper's width.
+QByteArray Pdf(const vdl::Metafile& pagina)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(600);
+    pdf.setCreator(QString::fromLatin1(vdl::ApplicatieNaam));
+    pdf.setTitle(QString::fromLatin1(vdl::ApplicatieNaam));
+    QPainter painter(&pdf);
+    const double schaal = static_cast<double>(pdf.width()) / std::max(1, pagina.Breedte());
+    painter.scale(schaal, schaal);
+    MetafileAfspelen(pagina, painter);
+    painter.end();
+    return bytes;
+}
+
+}  // namespace
+
+bool RapportBestandsTypeBekend(const QString& pad)
+{
+    const QString extensie = Extensie(pad);
+    return extensie == "wmf" || extensie == "pdf" || extensie == "svg" || extensie == "png";
+}
+
+QByteArray RapportBestandInhoud(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& extensie)
+{
+    if (extensie == "wmf")
+        return QByteArray::fromStdString(vdl::WmfBytes(pagina));
+    if (extensie == "pdf")
+        return Pdf(pagina);
+    if (extensie == "svg")
+        return Svg(pagina, achtergrond);
+    if (extensie == "png")
+        return Png(pagina, achtergrond);
+    return {};
+}
+
+QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& pad)
+{
+    if (!RapportBestandsTypeBekend(pad))
+        return "Onbekend bestandstype \"" + QFileInfo(pad).suffix() + "\"; kies .wmf, .pdf, .svg of .png.";
+    const QByteArray inhoud = RapportBestandInhoud(pagina, achtergrond, Extensie(pad));
+    QSaveFile bestand(pad);
+    if (inhoud.isEmpty() || !bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() ||
+        !bestand.commit())
+        return "Kan bestand \"" + pad + "\" niet opslaan.";
+    return {};
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "metafile/Metafile.h"
+
+#include <QString>
+
+// Writes a composed page to `pad`, in the format its extension names: ".wmf"
+// (placeable Windows metafile), ".pdf" (an A4 page with searchable text),
+// ".svg" or ".png" (the page's own size in pixels). The file is replaced only
+// once it is complete. Returns an empty text, or the Dutch message of what
+// went wrong.
+QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& pad);
+
+// Whether RapportBestandSchrijven knows the extension of `pad`.
+bool RapportBestandsTypeBekend(const QString& pad);
+
+// The bytes of the file for `extensie` ("wmf", "pdf", "svg" or "png");
+// nothing for another extension.
+QByteArray RapportBestandInhoud(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& extensie);

@@ -1,0 +1,90 @@
+#include "report/RapportInvoerUitProject.h"
+
+#include "harders/HardersInvoerUitProject.h"
+#include "harders/HardersRekenen.h"
+#include "modules/BrilonInvoerUitProject.h"
+#include "modules/SlopInvoerUitProject.h"
+
+namespace vdl {
+
+namespace {
+
+KruispuntNamen NamenUitProject(const ProjectData& data)
+{
+    return {data.Omschrijving, {data.Arm1, data.Arm2, data.Arm3, data.Arm4}};
+}
+
+}  // namespace
+
+SlopRapportInvoer SlopRapportInvoerUitProject(const ProjectData& data)
+{
+    SlopRapportInvoer r;
+    r.Namen = NamenUitProject(data);
+    r.Invoer = SlopInvoerUitProject(data);
+    r.Telling = data.SlopTelling;
+    r.NeUur = data.SlopNeUur;
+    r.Resultaat = SlopLabelTeksten(SlopRekenen(r.Invoer));
+    return r;
+}
+
+HardersRapportInvoer HardersRapportInvoerUitProject(const ProjectData& data)
+{
+    HardersRapportInvoer r;
+    r.Namen = NamenUitProject(data);
+    r.Invoer = HardersInvoerUitProject(data);
+    r.EigenStrook = HardersEigenStrokenUitProject(data);
+    r.Telling = data.HardersTelling;
+    r.Resultaat = HardersLabelTeksten(HardersRekenen(r.Invoer));
+    return r;
+}
+
+BrilonRapportInvoer BrilonRapportInvoerUitProject(const ProjectData& data)
+{
+    BrilonRapportInvoer r;
+    r.Namen = NamenUitProject(data);
+    r.Invoer = BrilonInvoerUitProject(data);
+    r.Telling = data.BrilonTelling;
+    r.Resultaat = BrilonLabelTeksten(BrilonRekenen(r.Invoer));
+    return r;
+}
+
+AkcelikRapportInvoer AkcelikRapportInvoerUitProject(const ProjectData& data)
+{
+    AkcelikRapportInvoer r;
+    r.Omschrijving = data.Omschrijving;
+    r.Straatnaam = data.AkcelikStraatnaam;
+    r.Telling = data.AkcelikTelling;
+    r.Invoer = AkcelikInvoerUitProject(data);
+    r.Resultaat = AkcelikLabelTeksten(AkcelikRekenen(r.Invoer));
+    return r;
+}
+
+OversteekRapportInvoer OversteekRapportInvoerUitProject(const ProjectData& data)
+{
+    OversteekRapportInvoer r;
+    r.Locatie = {data.OverstLocatie1, data.OverstLocatie2, data.OverstLocatie3};
+    r.Telling = data.OverstTelling;
+    r.Invoer = OversteekInvoerUitProject(data);
+    r.Resultaat = OversteekLabelTeksten(OversteekRekenen(r.Invoer));
+    return r;
+}
+
+std::optional<RapportModuleInvoer> RapportInvoerUitProject(const ProjectData& data,
+                                                           const std::string& rapportModule)
+{
+    if (rapportModule.empty())
+        return RapportModuleInvoer{};
+    if (rapportModule == "Slop")
+        return SlopRapportInvoerUitProject(data);
+    if (rapportModule == "Harders")
+        return HardersRapportInvoerUitProject(data);
+    if (rapportModule == "Brilon")
+        return BrilonRapportInvoerUitProject(data);
+    if (rapportModule == "Akcelik")
+        return AkcelikRapportInvoerUitProject(data);
+    if (rapportModule == "Oversteekbaarheid")
+        return OversteekRapportInvoerUitProject(data);
+    return std::nullopt;
+}
+
+}  // namespace vdl

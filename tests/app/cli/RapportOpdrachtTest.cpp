@@ -1,0 +1,119 @@
+#include "app/cli/ProgrammaStarten.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString Project = QStringLiteral(VANDRELO_TEST_DATA) + "/Rapportvoorbeeld.vdl";
+
+class RapportOpdracht : public ::testing::Test {
+protected:
+    QString Pad(const QString& naam) const { return FMap.filePath(naam); }
+
+    // With settings of its own, so the user's settings play no part.
+    Uitkomst Rapport(const QStringList& argumenten) const
+    {
+        return Start(QStringList{"--rapport"} + argumenten, FMap.filePath("instellingen"));
+    }
+
+    static QByteArray Inhoud(const QString& pad)
+    {
+        QFile bestand(pad);
+        return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+    }
+
+    QTemporaryDir FMap;
+};
+
+}  // namespace
+
+TEST_F(RapportOpdracht, SchrijftElkFormaat)
+{
+    struct Formaat {
+        const char* naam;
+        QByteArray begin;
+    };
+    const Formaat formaten[] = {
+        {"harders.wmf", QByteArray("\xD7\xCD\xC6\x9A", 4)},
+        {"harders.pdf", "%PDF-"},
+        {"harders.svg", "<?xml"},
+        {"harders.png", "\x89PNG"},
+    };
+    for (const Formaat& f : formaten) {
+        const Uitkomst u = Rapport({Project, "--module", "Harders", "--uit", Pad(f.naam)});
+        EXPECT_EQ(u.afsluitCode, 0) << f.naam << u.fout.toStdString();
+        EXPECT_TRUE(Inhoud(Pad(f.naam)).startsWith(f.begin)) << f.naam;
+    }
+    const QByteArray svg = Inhoud(Pad("harders.svg"));
+    EXPECT_TRUE(svg.contains(">BEREKENING</text>"));
+    EXPECT_TRUE(svg.contains(">Arm 1: Ru\xC3\xAFnelaan (oost)</text>")) << "the street name from the project";
+}
+
+TEST_F(RapportOpdracht, PaginaVanAlleModulesOpA4Verhouding)
+{
+    for (const char* module : {"Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid"}) {
+        const QString png = Pad(QString(module) + ".png");
+        const Uitkomst u = Rapport({Project, "--module", module, "--uit", png});
+        ASSERT_EQ(u.afsluitCode, 0) << module << u.fout.toStdString();
+        const QImage beeld(png);
+        EXPECT_EQ(beeld.size(), QSize(800, 1131)) << module;
+        // Black text and rules on white paper.
+        EXPECT_EQ(beeld.pixelColor(5, 5), QColor(Qt::white)) << module;
+        EXPECT_EQ(beeld.pixelColor(400, 23), QColor(Qt::black)) << module << ": the rule under the header";
+    }
+    const Uitkomst breed = Rapport({Project, "--module", "slop", "--uit", Pad("breed.png"), "--breedte", "1200"});
+    EXPECT_EQ(breed.afsluitCode, 0) << "module names in any case";
+    EXPECT_EQ(QImage(Pad("breed.png")).size(), QSize(1200, 1697));
+}
+
+TEST_F(RapportOpdracht, FoutenGevenEenMeldingEnGeenBestand)
+{
+    struct Geval {
+        QStringList argumenten;
+        int afsluitCode;
+        QString melding;
+    };
+    const QString uit = Pad("rapport.png");
+    const Geval gevallen[] = {
+        {{Project, "--module", "Rotonde", "--uit", uit}, 1, "Onbekende module \"Rotonde\""},
+        {{Project, "--uit", uit}, 1, "Geef met --module de module van het rapport op"},
+        {{Project, "--module", "Slop"}, 1, "Geef met --uit het bestand op"},
+        {{Project, "--module", "Slop", "--uit", Pad("rapport.doc")}, 1, "Geef met --uit het bestand op"},
+        {{Project, "--module", "Slop", "--uit", uit, "--breedte", "12"}, 1, "De breedte is een geheel aantal pixels"},
+        {{Project, "--module", "Slop", "--uit", uit, "--kleur"}, 1, "Onbekende optie \"--kleur\""},
+        {{"--module", "Slop", "--uit", uit}, 1, "Geef na --rapport een projectbestand op."},
+        {{Pad("bestaat-niet.vdl"), "--module", "Slop", "--uit", uit}, 2,
+         "Kan bestand \"" + Pad("bestaat-niet.vdl") + "\" niet openen."},
+        {{Project, "--module", "Slop", "--uit", Pad("geen-map/rapport.png")}, 3, "niet opslaan"},
+    };
+    for (const Geval& g : gevallen) {
+        const Uitkomst u = Rapport(g.argumenten);
+        EXPECT_EQ(u.afsluitCode, g.afsluitCode) << g.melding.toStdString();
+        EXPECT_TRUE(u.fout.contains(g.melding)) << u.fout.toStdString();
+        EXPECT_EQ(u.uit, "");
+        EXPECT_EQ(QDir(FMap.path()).entryList(QDir::Files), QStringList())
+            << g.melding.toStdString() << ": no file written";
+    }
+}
+
+TEST_F(RapportOpdracht, EenMisluktRapportLaatEenBestaandBestandHeel)
+{
+    QFile bestaand(Pad("rapport.png"));
+    ASSERT_TRUE(bestaand.open(QIODevice::WriteOnly));
+    bestaand.write("vorige versie");
+    bestaand.close();
+    const Uitkomst u = Rapport({Pad("bestaat-niet.vdl"), "--module", "Slop", "--uit", Pad("rapport.png")});
+    EXPECT_EQ(u.afsluitCode, 2);
+    EXPECT_EQ(Inhoud(Pad("rapport.png")), "vorige versie");
+}
+
+TEST_F(RapportOpdracht, HelpNoemtDeOptie)
+{
+    const Uitkomst hulp = Start({"--help"});
+    EXPECT_TRUE(hulp.uit.contains("vandrelo --rapport PROJECT.vdl --module MODULE --uit BESTAND [--breedte PIXELS]"));
+}
