@@ -1,7 +1,6 @@
 #include "cli/Opdrachtregel.h"
 
 #include "bereken/ProjectBerekening.h"
-#include "model/ProjectBestand.h"
 
 #include <iostream>
 #include <string>
@@ -22,13 +21,24 @@ constexpr const char* Uitleg =
     "  --bereken  Rekent de vijf modules (Slop, Harders, Brilon/Stuwe, Akcelik,\n"
     "             oversteekbaarheid) door voor elk projectbestand, zoals de dialogen\n"
     "             ze direct na het openen van dat bestand tonen, en schrijft per\n"
-    "             bestand een regel JSON (UTF-8) met de getoonde teksten naar de\n"
-    "             standaarduitvoer, in de volgorde van de bestanden. Meldingen bij\n"
-    "             het inlezen gaan naar de standaardfout. Er is geen beeldscherm nodig.\n"
+    "             bestand precies een regel JSON (UTF-8) met de getoonde teksten naar\n"
+    "             de standaarduitvoer, in de volgorde van de bestanden. Elke regel\n"
+    "             begint met \"Bestand\": de naam zoals opgegeven. Voor een bestand dat\n"
+    "             niet gelezen kan worden staat in plaats van de resultaten \"Fout\"\n"
+    "             met de melding. Meldingen bij het inlezen gaan ook naar de\n"
+    "             standaardfout. Er is geen beeldscherm nodig.\n"
     "  --help     Toont deze uitleg.\n"
     "\n"
     "Afsluitcode: 0 als alles is berekend, 1 bij een onjuiste aanroep,\n"
-    "2 als een projectbestand niet gelezen kon worden.\n";
+    "2 als een of meer projectbestanden niet gelezen konden worden.\n";
+
+bool IsLangeOptie(const std::string& argument) { return argument.rfind("--", 0) == 0; }
+
+int OnjuisteAanroep(const std::string& melding)
+{
+    std::cerr << melding << "\n\n" << Uitleg;
+    return 1;
+}
 
 }  // namespace
 
@@ -42,13 +52,22 @@ std::optional<int> OpdrachtregelUitvoeren(int argc, char** argv)
         std::cout << Uitleg;
         return 0;
     }
-    if (optie != "--bereken") {
+    const bool bereken = optie == "--bereken";
+    const std::vector<std::string> argumenten(argv + (bereken ? 2 : 1), argv + argc);
+
+    // An option the program does not know must not be taken for a file name
+    // or start a window; a file whose name starts with "--" is given as
+    // "./--naam".
+    for (const std::string& argument : argumenten) {
+        if (IsLangeOptie(argument)) {
+            return OnjuisteAanroep("Onjuiste optie \"" + argument + "\".");
+        }
+    }
+    if (!bereken) {
         return std::nullopt;
     }
-    const std::vector<std::string> bestanden(argv + 2, argv + argc);
-    if (bestanden.empty()) {
-        std::cerr << "Geef na --bereken een of meer projectbestanden op.\n\n" << Uitleg;
-        return 1;
+    if (argumenten.empty()) {
+        return OnjuisteAanroep("Geef na --bereken een of meer projectbestanden op.");
     }
-    return vdl::BerekenProjectBestanden(bestanden, DecimaalTeken(), std::cout, std::cerr);
+    return vdl::BerekenProjectBestanden(argumenten, std::cout, std::cerr);
 }

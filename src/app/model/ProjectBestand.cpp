@@ -47,5 +47,5 @@ bool VandreloBestandOpslaan(const QString& naam)
 bool DataBestandOpenen(const QString& naam)
 {
     DialoogMeldingen meldingen;
-    return vdl::DataBestandOpenen(naam.toStdString(), Project(), Document(), DecimaalTeken(), meldingen);
+    return vdl::DataBestandOpenen(naam.toStdString(), Project(), Document(), meldingen);
 }

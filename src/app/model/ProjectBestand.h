@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The project file of the open project (Project(), Document()), with the
-// user's decimal separator and the messages shown through EVcl. The caller
+// The project file of the open project (Project(), Document()), written with
+// the user's decimal separator, read with either, and the messages shown
+// through EVcl. The caller
 // sets the window title and refreshes the actions afterwards.
 bool VandreloBestandOpslaan(const QString& naam);
 bool DataBestandOpenen(const QString& naam);
