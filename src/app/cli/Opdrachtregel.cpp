@@ -19,18 +19,22 @@ constexpr const char* Uitleg =
     "\n"
     "Opties:\n"
     "  --bereken  Rekent de vijf modules (Slop, Harders, Brilon/Stuwe, Akcelik,\n"
-    "             oversteekbaarheid) door voor elk projectbestand, zoals de dialogen\n"
-    "             ze direct na het openen van dat bestand tonen, en schrijft per\n"
-    "             bestand precies een regel JSON (UTF-8) met de getoonde teksten naar\n"
-    "             de standaarduitvoer, in de volgorde van de bestanden. Elke regel\n"
-    "             begint met \"Bestand\": de naam zoals opgegeven. Voor een bestand dat\n"
-    "             niet gelezen kan worden staat in plaats van de resultaten \"Fout\"\n"
-    "             met de melding. Meldingen bij het inlezen gaan ook naar de\n"
-    "             standaardfout. Er is geen beeldscherm nodig.\n"
+    "             oversteekbaarheid) door voor elk projectbestand, zoals de\n"
+    "             dialogen ze direct na het openen van dat bestand tonen, en\n"
+    "             schrijft per bestand precies een regel JSON (UTF-8) met de\n"
+    "             getoonde teksten naar de standaarduitvoer, in de volgorde van\n"
+    "             de bestanden. Elke regel begint met \"Bestand\": de naam zoals\n"
+    "             opgegeven. Voor een bestand dat niet gelezen kan worden staat\n"
+    "             in plaats van de resultaten \"Fout\" met de melding. Meldingen\n"
+    "             bij het inlezen gaan ook naar de standaardfout. Er is geen\n"
+    "             beeldscherm nodig.\n"
     "  --help     Toont deze uitleg.\n"
     "\n"
-    "Afsluitcode: 0 als alles is berekend, 1 bij een onjuiste aanroep,\n"
-    "2 als een of meer projectbestanden niet gelezen konden worden.\n";
+    "Een bestand waarvan de naam met -- begint, geeft u op als ./--naam.\n"
+    "\n"
+    "Afsluitcode: 0 als alles is berekend, 1 bij een onjuiste aanroep (zoals een\n"
+    "onbekende optie), 2 als een of meer projectbestanden niet gelezen konden\n"
+    "worden.\n";
 
 bool IsLangeOptie(const std::string& argument) { return argument.rfind("--", 0) == 0; }
 
