@@ -7,9 +7,9 @@
 
 namespace vdl {
 
-// Numbers as the project and settings files hold them: the user's decimal
-// separator (the caller passes it, so the core needs no locale), no thousands
-// separator.
+// Numbers as the project and settings files hold them: written with the
+// user's decimal separator (the caller passes it, so the core needs no
+// locale), read with either; no thousands separator.
 
 // Up to 15 significant digits, no trailing zeros; "1,5E20" and "1E-6" style
 // only below 0.00001 or from 1E15 up. 6.3 gives "6,3", 0 gives "0". An
