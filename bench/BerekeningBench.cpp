@@ -56,34 +56,67 @@ void BM_ProjectBerekeningJson(benchmark::State& state)
 }
 BENCHMARK(BM_ProjectBerekeningJson);
 
-// The command-line computation over 1000 project files in one process:
-// reading, all five modules and the JSON lines.
-void BM_Bereken1000Bestanden(benchmark::State& state)
-{
-    namespace fs = std::filesystem;
-    const fs::path map = fs::temp_directory_path() / ("vandrelo-bench-" + std::to_string(getpid()));
-    fs::create_directories(map);
-    std::vector<std::string> namen;
+// Project files of the busy crossing, each a little different, in a folder
+// of their own that goes when the benchmark ends.
+class ProjectBestanden {
+public:
+    explicit ProjectBestanden(int aantal)
+        : FMap(std::filesystem::temp_directory_path() / ("vandrelo-bench-" + std::to_string(getpid())))
+    {
+        std::filesystem::create_directories(FMap);
+        vdl::ProjectData data = DrukProject();
+        for (int i = 0; i < aantal; ++i) {
+            data.HardersIntenDS2 = 400 + i % 200;
+            data.AkcelikI = 300 + i;
+            FNamen.push_back((FMap / ("project" + std::to_string(i) + ".vdl")).string());
+            vdl::DocumentStatus document;
+            vdl::VandreloBestandOpslaan(FNamen.back(), data, document, ',', FMeldingen);
+        }
+    }
+    ~ProjectBestanden() { std::filesystem::remove_all(FMap); }
+
+    const std::vector<std::string>& Namen() const { return FNamen; }
+    vdl::Meldingen& Meldingen() { return FMeldingen; }
+
+private:
     struct GeenMeldingen : vdl::Meldingen {
         void Fout(const std::string&) override {}
         void Waarschuwing(const std::string&) override {}
-    } meldingen;
-    vdl::ProjectData data = DrukProject();
-    for (int i = 0; i < 1000; ++i) {
-        data.HardersIntenDS2 = 400 + i % 200;
-        data.AkcelikI = 300 + i;
-        namen.push_back((map / ("project" + std::to_string(i) + ".vdl")).string());
-        vdl::DocumentStatus document;
-        vdl::VandreloBestandOpslaan(namen.back(), data, document, ',', meldingen);
-    }
+    };
+    std::filesystem::path FMap;
+    std::vector<std::string> FNamen;
+    GeenMeldingen FMeldingen;
+};
 
+// Reading alone, as opening a project does.
+void BM_LeesBestanden(benchmark::State& state)
+{
+    ProjectBestanden bestanden(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        for (const std::string& naam : bestanden.Namen()) {
+            vdl::ProjectData data;
+            vdl::DocumentStatus document;
+            benchmark::DoNotOptimize(vdl::DataBestandOpenen(naam, data, document, bestanden.Meldingen()));
+        }
+    }
+    state.counters["per_bestand_us"] = benchmark::Counter(
+        double(state.range(0)) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LeesBestanden)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The command-line computation over many project files in one process:
+// reading, all five modules and the JSON lines.
+void BM_BerekenBestanden(benchmark::State& state)
+{
+    ProjectBestanden bestanden(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         std::ostringstream uit;
         std::ostringstream fout;
-        benchmark::DoNotOptimize(vdl::BerekenProjectBestanden(namen, ',', uit, fout));
+        benchmark::DoNotOptimize(vdl::BerekenProjectBestanden(bestanden.Namen(), uit, fout));
     }
-    fs::remove_all(map);
+    state.counters["per_bestand_us"] = benchmark::Counter(
+        double(state.range(0)) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Bereken1000Bestanden)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerekenBestanden)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

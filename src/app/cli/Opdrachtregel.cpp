@@ -3,7 +3,6 @@
 #include "cli/RapportOpdracht.h"
 
 #include "bereken/ProjectBerekening.h"
-#include "model/ProjectBestand.h"
 
 #include <iostream>
 #include <string>
@@ -23,11 +22,15 @@ constexpr const char* Uitleg =
     "\n"
     "Opties:\n"
     "  --bereken  Rekent de vijf modules (Slop, Harders, Brilon/Stuwe, Akcelik,\n"
-    "             oversteekbaarheid) door voor elk projectbestand, zoals de dialogen\n"
-    "             ze direct na het openen van dat bestand tonen, en schrijft per\n"
-    "             bestand een regel JSON (UTF-8) met de getoonde teksten naar de\n"
-    "             standaarduitvoer, in de volgorde van de bestanden. Meldingen bij\n"
-    "             het inlezen gaan naar de standaardfout. Er is geen beeldscherm nodig.\n"
+    "             oversteekbaarheid) door voor elk projectbestand, zoals de\n"
+    "             dialogen ze direct na het openen van dat bestand tonen, en\n"
+    "             schrijft per bestand precies een regel JSON (UTF-8) met de\n"
+    "             getoonde teksten naar de standaarduitvoer, in de volgorde van\n"
+    "             de bestanden. Elke regel begint met \"Bestand\": de naam zoals\n"
+    "             opgegeven. Voor een bestand dat niet gelezen kan worden staat\n"
+    "             in plaats van de resultaten \"Fout\" met de melding. Meldingen\n"
+    "             bij het inlezen gaan ook naar de standaardfout. Er is geen\n"
+    "             beeldscherm nodig.\n"
     "  --rapport  Maakt het rapport van een module (de pagina die Afdrukvoorbeeld\n"
     "             toont) van het project zoals de dialoog het direct na het openen\n"
     "             toont, met het lettertype en de lijndikte uit de instellingen, en\n"
@@ -38,9 +41,19 @@ constexpr const char* Uitleg =
     "                       10000, standaard 800); de hoogte volgt A4\n"
     "  --help     Toont deze uitleg.\n"
     "\n"
-    "Afsluitcode: 0 als alles is gelukt, 1 bij een onjuiste aanroep,\n"
-    "2 als een projectbestand niet gelezen kon worden, 3 als het rapport niet\n"
-    "opgeslagen kon worden.\n";
+    "Een bestand waarvan de naam met -- begint, geeft u op als ./--naam.\n"
+    "\n"
+    "Afsluitcode: 0 als alles is gelukt, 1 bij een onjuiste aanroep (zoals een\n"
+    "onbekende optie), 2 als een of meer projectbestanden niet gelezen konden\n"
+    "worden, 3 als het rapport niet opgeslagen kon worden.\n";
+
+bool IsLangeOptie(const std::string& argument) { return argument.rfind("--", 0) == 0; }
+
+int OnjuisteAanroep(const std::string& melding)
+{
+    std::cerr << melding << "\n\n" << Uitleg;
+    return 1;
+}
 
 }  // namespace
 
@@ -57,13 +70,22 @@ std::optional<int> OpdrachtregelUitvoeren(int argc, char** argv)
     if (optie == "--rapport") {
         return RapportOpdrachtUitvoeren(argc, argv);
     }
-    if (optie != "--bereken") {
+    const bool bereken = optie == "--bereken";
+    const std::vector<std::string> argumenten(argv + (bereken ? 2 : 1), argv + argc);
+
+    // An option the program does not know must not be taken for a file name
+    // or start a window; a file whose name starts with "--" is given as
+    // "./--naam".
+    for (const std::string& argument : argumenten) {
+        if (IsLangeOptie(argument)) {
+            return OnjuisteAanroep("Onjuiste optie \"" + argument + "\".");
+        }
+    }
+    if (!bereken) {
         return std::nullopt;
     }
-    const std::vector<std::string> bestanden(argv + 2, argv + argc);
-    if (bestanden.empty()) {
-        std::cerr << "Geef na --bereken een of meer projectbestanden op.\n\n" << Uitleg;
-        return 1;
+    if (argumenten.empty()) {
+        return OnjuisteAanroep("Geef na --bereken een of meer projectbestanden op.");
     }
-    return vdl::BerekenProjectBestanden(bestanden, DecimaalTeken(), std::cout, std::cerr);
+    return vdl::BerekenProjectBestanden(argumenten, std::cout, std::cerr);
 }

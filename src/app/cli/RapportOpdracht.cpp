@@ -1,7 +1,6 @@
 #include "cli/RapportOpdracht.h"
 
 #include "metafile/Metafile.h"
-#include "model/ProjectBestand.h"
 #include "model/ProjectBestandFormaat.h"
 #include "report/ProgrammaRapportOpmaak.h"
 #include "report/QtTekstMeter.h"
@@ -136,7 +135,7 @@ int RapportOpdrachtUitvoeren(int argc, char** argv)
     vdl::DocumentStatus document;
     vdl::NieuwBestandInstellingen(data, document, vdl::Vandaag());
     FoutUitvoerMeldingen meldingen;
-    if (!vdl::DataBestandOpenen(opdracht->project, data, document, DecimaalTeken(), meldingen))
+    if (!vdl::DataBestandOpenen(opdracht->project, data, document, meldingen))
         return 2;
 
     const QString instellingenFout = InstellingenLezen();

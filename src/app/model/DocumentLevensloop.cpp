@@ -83,16 +83,16 @@ void DocumentLevensloop::BestandOpenen()
 bool DocumentLevensloop::ProjectBestandOpenen(const QString& naam)
 {
     const QString pad = VolledigPad(naam);
-    // The open project waits aside as a copy; the file is read over the
-    // defaults, so that fields missing from it keep their default.
-    const vdl::ProjectData openProject = Project();
-    const vdl::DocumentStatus openDocument = Document();
-    vdl::NieuwBestandInstellingen(Project(), Document(), vdl::Vandaag());
-    if (!DataBestandOpenen(pad)) {
-        Project() = openProject;
-        Document() = openDocument;
+    // The file is read into a record of its own over the defaults, so that
+    // fields missing from it keep their default; the open project is
+    // replaced only when the whole file was read.
+    vdl::ProjectData gelezen;
+    vdl::DocumentStatus document;
+    vdl::NieuwBestandInstellingen(gelezen, document, vdl::Vandaag());
+    if (!DataBestandOpenen(pad, gelezen, document))
         return false;
-    }
+    Project() = std::move(gelezen);
+    Document() = std::move(document);
     ProjectVervangen(QFileInfo(pad).fileName());
     return true;
 }

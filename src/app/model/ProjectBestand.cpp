@@ -44,8 +44,8 @@ bool VandreloBestandOpslaan(const QString& naam)
     return vdl::VandreloBestandOpslaan(naam.toStdString(), Project(), Document(), DecimaalTeken(), meldingen);
 }
 
-bool DataBestandOpenen(const QString& naam)
+bool DataBestandOpenen(const QString& naam, vdl::ProjectData& data, vdl::DocumentStatus& document)
 {
     DialoogMeldingen meldingen;
-    return vdl::DataBestandOpenen(naam.toStdString(), Project(), Document(), DecimaalTeken(), meldingen);
+    return vdl::DataBestandOpenen(naam.toStdString(), data, document, meldingen);
 }

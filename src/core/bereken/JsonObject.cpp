@@ -4,64 +4,102 @@
 
 namespace vdl {
 
-std::string JsonTekst(const std::string& tekst)
+namespace {
+
+bool MoetOntsnappen(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
+void VoegJsonTekstToe(std::string& json, const std::string& tekst)
 {
-    std::string json = "\"";
-    for (const char c : tekst) {
+    json += '"';
+    std::size_t vanaf = 0;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const char c = tekst[i];
+        if (!MoetOntsnappen(c)) {
+            continue;
+        }
+        json.append(tekst, vanaf, i - vanaf);
+        vanaf = i + 1;
         switch (c) {
         case '"': json += "\\\""; break;
         case '\\': json += "\\\\"; break;
         case '\n': json += "\\n"; break;
         case '\r': json += "\\r"; break;
         case '\t': json += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char code[7];
-                std::snprintf(code, sizeof code, "\\u%04x", unsigned(c));
-                json += code;
-            } else {
-                json += c;
-            }
+        default: {
+            char code[7];
+            std::snprintf(code, sizeof code, "\\u%04x", unsigned(c));
+            json += code;
+        }
         }
     }
-    return json + "\"";
+    json.append(tekst, vanaf, std::string::npos);
+    json += '"';
+}
+
+}  // namespace
+
+std::string JsonTekst(const std::string& tekst)
+{
+    std::string json;
+    VoegJsonTekstToe(json, tekst);
+    return json;
+}
+
+void JsonObject::Sleutel(const std::string& sleutel)
+{
+    if (!FLeden.empty()) {
+        FLeden += ", ";
+    }
+    VoegJsonTekstToe(FLeden, sleutel);
+    FLeden += ": ";
 }
 
 JsonObject& JsonObject::Tekst(const std::string& sleutel, const std::string& waarde)
 {
-    FLeden.emplace_back(sleutel, JsonTekst(waarde));
+    Sleutel(sleutel);
+    VoegJsonTekstToe(FLeden, waarde);
     return *this;
 }
 
 JsonObject& JsonObject::Waarheid(const std::string& sleutel, bool waarde)
 {
-    FLeden.emplace_back(sleutel, waarde ? "true" : "false");
+    Sleutel(sleutel);
+    FLeden += waarde ? "true" : "false";
     return *this;
 }
 
 JsonObject& JsonObject::Object(const std::string& sleutel, const JsonObject& waarde)
 {
-    FLeden.emplace_back(sleutel, waarde.Json());
+    Sleutel(sleutel);
+    FLeden += '{';
+    FLeden += waarde.FLeden;
+    FLeden += '}';
     return *this;
 }
 
 JsonObject& JsonObject::Teksten(const std::string& sleutel, const std::vector<std::string>& waarden)
 {
-    std::string lijst = "[";
-    for (const std::string& waarde : waarden) {
-        lijst += (lijst.size() > 1 ? ", " : "") + JsonTekst(waarde);
+    Sleutel(sleutel);
+    FLeden += '[';
+    for (std::size_t i = 0; i < waarden.size(); ++i) {
+        if (i > 0) {
+            FLeden += ", ";
+        }
+        VoegJsonTekstToe(FLeden, waarden[i]);
     }
-    FLeden.emplace_back(sleutel, lijst + "]");
+    FLeden += ']';
     return *this;
 }
 
-std::string JsonObject::Json() const
+JsonObject& JsonObject::Leden(const JsonObject& ander)
 {
-    std::string json = "{";
-    for (const auto& [sleutel, waarde] : FLeden) {
-        json += (json.size() > 1 ? ", " : "") + JsonTekst(sleutel) + ": " + waarde;
+    if (!FLeden.empty() && !ander.FLeden.empty()) {
+        FLeden += ", ";
     }
-    return json + "}";
+    FLeden += ander.FLeden;
+    return *this;
 }
+
+std::string JsonObject::Json() const { return "{" + FLeden + "}"; }
 
 }  // namespace vdl

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace vdl {
@@ -14,11 +13,15 @@ public:
     JsonObject& Waarheid(const std::string& sleutel, bool waarde);
     JsonObject& Object(const std::string& sleutel, const JsonObject& waarde);
     JsonObject& Teksten(const std::string& sleutel, const std::vector<std::string>& waarden);
+    // Appends the members of `ander` after this object's own.
+    JsonObject& Leden(const JsonObject& ander);
 
     std::string Json() const;
 
 private:
-    std::vector<std::pair<std::string, std::string>> FLeden;  // key, value already in JSON form
+    void Sleutel(const std::string& sleutel);
+
+    std::string FLeden;  // the members in JSON form, without the braces
 };
 
 std::string JsonTekst(const std::string& tekst);

@@ -86,15 +86,23 @@ void VoegToe(std::vector<std::string>& alle, const std::vector<std::string>& mel
     alle.insert(alle.end(), meldingen.begin(), meldingen.end());
 }
 
-// File messages go to standard error, one per line.
+// File messages go to standard error, one per line; the errors are also kept
+// for the file's own JSON line.
 class FoutStroomMeldingen : public Meldingen {
 public:
     explicit FoutStroomMeldingen(std::ostream& fout) : FFout(fout) {}
-    void Fout(const std::string& tekst) override { FFout << tekst << '\n'; }
+    void Fout(const std::string& tekst) override
+    {
+        FFout << tekst << '\n';
+        FFouten += (FFouten.empty() ? "" : "\n") + tekst;
+    }
     void Waarschuwing(const std::string& tekst) override { FFout << tekst << '\n'; }
+
+    std::string Fouten() const { return FFouten; }
 
 private:
     std::ostream& FFout;
+    std::string FFouten;
 };
 
 }  // namespace
@@ -122,21 +130,26 @@ JsonObject ProjectBerekeningJson(const ProjectData& data)
         .Teksten("Meldingen", meldingen);
 }
 
-int BerekenProjectBestanden(const std::vector<std::string>& namen, char decimaalTeken, std::ostream& uit,
-                            std::ostream& fout)
+int BerekenProjectBestanden(const std::vector<std::string>& namen, std::ostream& uit, std::ostream& fout)
 {
+    // Each file starts from the defaults, as opening it in the program does.
+    ProjectData standaard;
+    DocumentStatus standaardDocument;
+    NieuwBestandInstellingen(standaard, standaardDocument, Vandaag());
+
     int afsluitCode = 0;
-    FoutStroomMeldingen meldingen(fout);
     for (const std::string& naam : namen) {
-        // Each file starts from the defaults, as opening it in the program does.
-        ProjectData data;
-        DocumentStatus document;
-        NieuwBestandInstellingen(data, document, Vandaag());
-        if (!DataBestandOpenen(naam, data, document, decimaalTeken, meldingen)) {
+        ProjectData data = standaard;
+        DocumentStatus document = standaardDocument;
+        FoutStroomMeldingen meldingen(fout);
+        JsonObject regel = JsonObject().Tekst("Bestand", naam);
+        if (DataBestandOpenen(naam, data, document, meldingen)) {
+            regel.Leden(ProjectBerekeningJson(data));
+        } else {
+            regel.Tekst("Fout", meldingen.Fouten());
             afsluitCode = 2;
-            continue;
         }
-        uit << ProjectBerekeningJson(data).Json() << '\n';
+        uit << regel.Json() << '\n';
     }
     uit.flush();
     return afsluitCode;

@@ -14,9 +14,10 @@ namespace vdl {
 JsonObject ProjectBerekeningJson(const ProjectData& data);
 
 // The command-line computation: reads each project file in turn and writes
-// one JSON line per readable file to `uit`; the file messages go to `fout`.
-// Returns 0, or 2 when a file could not be read.
-int BerekenProjectBestanden(const std::vector<std::string>& namen, char decimaalTeken, std::ostream& uit,
-                            std::ostream& fout);
+// exactly one JSON line per name to `uit`, in order. Each line begins with
+// "Bestand", the name as given; then come the results, or for a file that
+// could not be read "Fout" with its message. The file messages also go to
+// `fout`. Returns 0, or 2 when a file could not be read.
+int BerekenProjectBestanden(const std::vector<std::string>& namen, std::ostream& uit, std::ostream& fout);
 
 }  // namespace vdl

@@ -1,8 +1,11 @@
 #include "model/BestandsGetal.h"
 
+#include "model/DecimaalGetal.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace vdl {
 
@@ -12,6 +15,25 @@ constexpr int SignificanteCijfers = 15;
 
 bool IsCijfer(char c) { return c >= '0' && c <= '9'; }
 
+// The value as a message shows it: whole, with control characters escaped.
+std::string Zichtbaar(std::string_view waarde)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string tekst;
+    tekst.reserve(waarde.size());
+    for (const char c : waarde) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            tekst += "\\x";
+            tekst += hex[b >> 4];
+            tekst += hex[b & 0xF];
+        } else {
+            tekst += c;
+        }
+    }
+    return tekst;
+}
+
 }  // namespace
 
 std::string RealNaarBestandsTekst(double waarde, char decimaalTeken)
@@ -20,10 +42,11 @@ std::string RealNaarBestandsTekst(double waarde, char decimaalTeken)
         return "0";
     }
     if (std::isnan(waarde)) {
-        return "NAN";
+        return "0";
     }
     if (std::isinf(waarde)) {
-        return waarde > 0 ? "INF" : "-INF";
+        const double grootste = std::numeric_limits<double>::max();
+        return RealNaarBestandsTekst(waarde > 0 ? grootste : -grootste, decimaalTeken);
     }
     // d.dddddddddddddde±x: the 15 significant digits and the exponent.
     char buffer[64];
@@ -55,19 +78,23 @@ std::string RealNaarBestandsTekst(double waarde, char decimaalTeken)
     return tekst + cijfers.substr(0, voorKomma) + decimaalTeken + cijfers.substr(voorKomma);
 }
 
-std::optional<double> BestandsTekstNaarReal(const std::string& tekst, char decimaalTeken)
+std::optional<double> BestandsTekstNaarReal(std::string_view tekst)
 {
     const auto begin = tekst.find_first_not_of(' ');
-    if (begin == std::string::npos) {
+    if (begin == std::string_view::npos) {
         return std::nullopt;
     }
     const auto einde = tekst.find_last_not_of(' ') + 1;
 
-    // Validate by hand, then hand a point-form copy to from_chars.
+    // Validate by hand, building the point form on the way.
     std::string getal;
+    getal.reserve(einde - begin);
     std::size_t i = begin;
     if (tekst[i] == '+' || tekst[i] == '-') {
-        getal += tekst[i++];
+        if (tekst[i] == '-') {
+            getal += '-';
+        }
+        ++i;
     }
     int mantisseCijfers = 0;
     bool scheidingGezien = false;
@@ -75,7 +102,7 @@ std::optional<double> BestandsTekstNaarReal(const std::string& tekst, char decim
         if (IsCijfer(tekst[i])) {
             ++mantisseCijfers;
             getal += tekst[i];
-        } else if (tekst[i] == decimaalTeken && !scheidingGezien) {
+        } else if ((tekst[i] == ',' || tekst[i] == '.') && !scheidingGezien) {
             scheidingGezien = true;
             getal += '.';
         } else {
@@ -102,21 +129,13 @@ std::optional<double> BestandsTekstNaarReal(const std::string& tekst, char decim
     if (i != einde) {
         return std::nullopt;
     }
-
-    // Out of the double range is no usable number either.
-    const char* eerste = getal.c_str() + (getal[0] == '+' ? 1 : 0);
-    double waarde = 0.0;
-    const auto [rest, fout] = std::from_chars(eerste, getal.c_str() + getal.size(), waarde);
-    if (fout != std::errc{} || rest != getal.c_str() + getal.size()) {
-        return std::nullopt;
-    }
-    return waarde;
+    return DecimaalGetalNaarDouble(getal);
 }
 
-std::optional<std::int32_t> BestandsTekstNaarInt(const std::string& tekst)
+std::optional<std::int32_t> BestandsTekstNaarInt(std::string_view tekst)
 {
     std::size_t i = tekst.find_first_not_of(' ');
-    if (i == std::string::npos) {
+    if (i == std::string_view::npos) {
         return std::nullopt;
     }
     const bool negatief = tekst[i] == '-';
@@ -126,23 +145,25 @@ std::optional<std::int32_t> BestandsTekstNaarInt(const std::string& tekst)
     if (i == tekst.size() || !IsCijfer(tekst[i])) {
         return std::nullopt;
     }
-    const std::string getal = (negatief ? "-" : "") + tekst.substr(i);
-    std::int32_t waarde = 0;
-    const auto [rest, fout] = std::from_chars(getal.data(), getal.data() + getal.size(), waarde);
-    if (fout != std::errc{} || rest != getal.data() + getal.size()) {
+    // The magnitude as unsigned, so that -2147483648 fits before the sign.
+    std::uint32_t grootte = 0;
+    const char* eind = tekst.data() + tekst.size();
+    const auto [rest, fout] = std::from_chars(tekst.data() + i, eind, grootte);
+    const std::uint32_t grens = negatief ? 2147483648u : 2147483647u;
+    if (fout != std::errc{} || rest != eind || grootte > grens) {
         return std::nullopt;
     }
-    return waarde;
+    return negatief ? static_cast<std::int32_t>(0u - grootte) : static_cast<std::int32_t>(grootte);
 }
 
-std::string GeenGeldigeIntegerMelding(const std::string& waarde)
+std::string GeenGeldigeIntegerMelding(std::string_view waarde)
 {
-    return "''" + waarde + "'' is not a valid integer value";
+    return std::string("''").append(Zichtbaar(waarde)).append("'' is not a valid integer value");
 }
 
-std::string GeenGeldigeRealMelding(const std::string& waarde)
+std::string GeenGeldigeRealMelding(std::string_view waarde)
 {
-    return "'" + waarde + "' is not a valid floating point value";
+    return std::string("'").append(Zichtbaar(waarde)).append("' is not a valid floating point value");
 }
 
 }  // namespace vdl

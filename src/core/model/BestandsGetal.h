@@ -3,28 +3,33 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vdl {
 
-// Numbers as the project and settings files hold them: the user's decimal
-// separator (the caller passes it, so the core needs no locale), no thousands
-// separator.
+// Numbers as the project and settings files hold them: written with the
+// user's decimal separator (the caller passes it, so the core needs no
+// locale), read with either; no thousands separator.
 
 // Up to 15 significant digits, no trailing zeros; "1,5E20" and "1E-6" style
-// only below 0.00001 or from 1E15 up. 6.3 gives "6,3", 0 gives "0".
+// only below 0.00001 or from 1E15 up. 6.3 gives "6,3", 0 gives "0". An
+// infinity is written as the largest double and NaN as 0, so that every text
+// written reads back.
 std::string RealNaarBestandsTekst(double waarde, char decimaalTeken);
 
-// Blanks around, a sign, digits with at most one separator and an optional
-// exponent; anything else (a point when the separator is a comma, letters,
-// an empty text) is no number.
-std::optional<double> BestandsTekstNaarReal(const std::string& tekst, char decimaalTeken);
+// Blanks around, a sign, digits with at most one decimal separator, "," or
+// "." whatever the user's settings, and an optional exponent; anything else
+// (two separators, letters, an empty text) is no number. Beyond the double
+// range the text reads as the largest double with its sign, below it as 0.
+std::optional<double> BestandsTekstNaarReal(std::string_view tekst);
 
 // A 32-bit decimal integer with an optional sign and blanks in front.
-std::optional<std::int32_t> BestandsTekstNaarInt(const std::string& tekst);
+std::optional<std::int32_t> BestandsTekstNaarInt(std::string_view tekst);
 
 // The conversion messages for a value that is no number, as the program has
-// always shown them.
-std::string GeenGeldigeIntegerMelding(const std::string& waarde);
-std::string GeenGeldigeRealMelding(const std::string& waarde);
+// always shown them. The whole value is shown; control characters (a NUL
+// byte, say) appear as "\x00" so that nothing cuts the message short.
+std::string GeenGeldigeIntegerMelding(std::string_view waarde);
+std::string GeenGeldigeRealMelding(std::string_view waarde);
 
 }  // namespace vdl

@@ -1,5 +1,7 @@
 #include "model/GetalTekst.h"
 
+#include "model/DecimaalGetal.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -25,6 +27,10 @@ std::string VasteKomma(double v, int afrondenOp)
 
 std::string RealToString(double alfa, int afrondenOp)
 {
+    // Extreme inputs can drive a calculation to NaN or infinity; every label,
+    // the report and the command line show that as "not determined".
+    if (!std::isfinite(alfa))
+        return NietBepaald;
     if (afrondenOp < 0)
         afrondenOp = 0;
     if (afrondenOp > 9)
@@ -112,16 +118,11 @@ double StringToReal(const std::string& realString)
     if (geldig) {
         if (mantisseCijfers.empty())
             return 0.0;
-        std::string getal = tekst.substr(begin);
-        if (!getal.empty() && getal[0] == '+')
-            getal.erase(0, 1);
-        double waarde = 0.0;
-        const auto [p, ec] = std::from_chars(getal.data(), getal.data() + getal.size(), waarde);
-        if (ec == std::errc{})
-            return waarde;
-        const auto exponent = getal.find_first_of("eE");
-        if (ec == std::errc::result_out_of_range && exponent != std::string::npos && getal[exponent + 1] == '-')
-            return 0.0;  // too small for a double
+        std::string_view getal(tekst);
+        getal.remove_prefix(begin);
+        if (getal[0] == '+')
+            getal.remove_prefix(1);
+        return DecimaalGetalNaarDouble(getal);
     }
 
     // Not a number: the digits read so far, as one whole number.

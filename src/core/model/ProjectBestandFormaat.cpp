@@ -1,22 +1,23 @@
 #include "model/ProjectBestandFormaat.h"
 
 #include "model/BestandsGetal.h"
+#include "model/GewoonBestand.h"
 #include "model/ProjectVelden.h"
 #include "model/Windows1252.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
+#include <variant>
 
 namespace vdl {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 const std::string RegelEinde = "\r\n";
+
+// A project file is a few kilobytes; anything this large is not one.
+constexpr std::size_t GrootsteBestandsLengte = 16 * 1024 * 1024;
 
 std::string WaardeTekst(const ProjectData& data, const VeldVerwijzing& veld, char decimaalTeken)
 {
@@ -35,12 +36,36 @@ std::string WaardeTekst(const ProjectData& data, const VeldVerwijzing& veld, cha
     return std::visit(Schrijver{data, decimaalTeken}, veld);
 }
 
+bool IsStuurteken(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+}
+
+// The key of the first text field that holds a line break or another control
+// character: such a field would break the line structure of the file.
+const std::string* SleutelMetStuurteken(const ProjectData& data)
+{
+    for (const ProjectSectie& sectie : ProjectSecties()) {
+        for (const ProjectVeld& veld : sectie.velden) {
+            const auto* tekst = std::get_if<std::string ProjectData::*>(&veld.veld);
+            if (tekst) {
+                const std::string& waarde = data.**tekst;
+                if (std::find_if(waarde.begin(), waarde.end(), IsStuurteken) != waarde.end()) {
+                    return &veld.sleutel;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
 // A value that does not convert ends the whole open, as the message says.
 struct ConversieFout : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::int32_t AlsInteger(const std::string& waarde)
+std::int32_t AlsInteger(std::string_view waarde)
 {
     const auto getal = BestandsTekstNaarInt(waarde);
     if (!getal) {
@@ -49,19 +74,17 @@ std::int32_t AlsInteger(const std::string& waarde)
     return *getal;
 }
 
-void ZetWaarde(ProjectData& data, int& versie, const VeldVerwijzing& veld, const std::string& waarde,
-               char decimaalTeken)
+void ZetWaarde(ProjectData& data, int& versie, const VeldVerwijzing& veld, std::string_view waarde)
 {
     struct Lezer {
         ProjectData& data;
         int& versie;
-        const std::string& waarde;
-        char decimaalTeken;
+        std::string_view waarde;
         void operator()(std::string ProjectData::*v) const { data.*v = waarde; }
         void operator()(std::int32_t ProjectData::*v) const { data.*v = AlsInteger(waarde); }
         void operator()(double ProjectData::*v) const
         {
-            const auto getal = BestandsTekstNaarReal(waarde, decimaalTeken);
+            const auto getal = BestandsTekstNaarReal(waarde);
             if (!getal) {
                 throw ConversieFout(GeenGeldigeRealMelding(waarde));
             }
@@ -76,56 +99,119 @@ void ZetWaarde(ProjectData& data, int& versie, const VeldVerwijzing& veld, const
         }
         void operator()(BestandsVersieVeld) const { versie = AlsInteger(waarde); }
     };
-    std::visit(Lezer{data, versie, waarde, decimaalTeken}, veld);
+    std::visit(Lezer{data, versie, waarde}, veld);
 }
 
-std::string KleineLetters(std::string tekst)
-{
-    for (char& c : tekst) {
-        if (c >= 'A' && c <= 'Z') {
-            c = char(c - 'A' + 'a');
+char KleineLetter(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// A section's keys in lower case, sorted, each with its field.
+class SectieSleutels {
+public:
+    explicit SectieSleutels(const ProjectSectie& sectie)
+    {
+        for (const ProjectVeld& veld : sectie.velden) {
+            std::string klein = veld.sleutel;
+            for (char& c : klein) {
+                c = KleineLetter(c);
+            }
+            FLangste = std::max(FLangste, klein.size());
+            FSleutels.emplace_back(std::move(klein), &veld.veld);
         }
+        std::sort(FSleutels.begin(), FSleutels.end());
     }
-    return tekst;
+
+    // The field of a key as the line spells it, without regard to ASCII case.
+    const VeldVerwijzing* Veld(std::string_view sleutel) const
+    {
+        char klein[64];
+        if (sleutel.size() > FLangste || sleutel.size() > sizeof klein) {
+            return nullptr;
+        }
+        for (std::size_t i = 0; i < sleutel.size(); ++i) {
+            klein[i] = KleineLetter(sleutel[i]);
+        }
+        const std::string_view gezocht(klein, sleutel.size());
+        const auto gevonden = std::lower_bound(FSleutels.begin(), FSleutels.end(), gezocht,
+                                               [](const auto& paar, std::string_view tekst) {
+                                                   return std::string_view(paar.first) < tekst;
+                                               });
+        return gevonden != FSleutels.end() && gevonden->first == gezocht ? gevonden->second : nullptr;
+    }
+
+private:
+    std::vector<std::pair<std::string, const VeldVerwijzing*>> FSleutels;
+    std::size_t FLangste = 0;
+};
+
+const std::vector<SectieSleutels>& AlleSectieSleutels()
+{
+    static const std::vector<SectieSleutels> alle(ProjectSecties().begin(), ProjectSecties().end());
+    return alle;
 }
 
-std::vector<std::string> Regels(const std::string& tekst)
+std::vector<std::string_view> Regels(std::string_view tekst)
 {
-    std::vector<std::string> regels;
-    std::istringstream stroom(tekst);
-    for (std::string regel; std::getline(stroom, regel);) {
+    std::vector<std::string_view> regels;
+    regels.reserve(160);
+    while (!tekst.empty()) {
+        const auto einde = tekst.find('\n');
+        std::string_view regel = tekst.substr(0, einde);
+        tekst.remove_prefix(einde == std::string_view::npos ? tekst.size() : einde + 1);
         if (!regel.empty() && regel.back() == '\r') {
-            regel.pop_back();
+            regel.remove_suffix(1);
         }
         regels.push_back(regel);
     }
     return regels;
 }
 
-// Keys count only inside their own section: from the line that equals the
-// header exactly up to the next line that starts with "[**". Keys match
-// without regard to ASCII case and without trimming; the value is all of the
-// line after the first "=".
-void LeesSectie(const std::vector<std::string>& regels, const ProjectSectie& sectie, ProjectData& data,
-                int& versie, char decimaalTeken)
+bool IsSectieKop(std::string_view regel) { return regel.substr(0, 3) == "[**"; }
+
+struct RegelBereik {
+    std::size_t begin = 0;
+    std::size_t einde = 0;
+};
+
+// The lines of every section, found in one pass: from the first line that
+// equals its header exactly up to the next line that starts with "[**".
+std::vector<RegelBereik> SectieBereiken(const std::vector<std::string_view>& regels)
 {
-    auto regel = regels.begin();
-    while (regel != regels.end() && *regel != sectie.kop) {
-        ++regel;
-    }
-    if (regel == regels.end()) {
-        return;
-    }
-    for (++regel; regel != regels.end() && regel->rfind("[**", 0) != 0; ++regel) {
-        const auto is = regel->find('=');
-        if (is == std::string::npos) {
+    const auto& secties = ProjectSecties();
+    std::vector<RegelBereik> bereiken(secties.size());
+    std::vector<bool> gevonden(secties.size(), false);
+    std::size_t open = secties.size();  // the section whose lines are being passed
+    for (std::size_t r = 0; r < regels.size(); ++r) {
+        if (!IsSectieKop(regels[r])) {
             continue;
         }
-        const std::string sleutel = KleineLetters(regel->substr(0, is));
-        for (const ProjectVeld& veld : sectie.velden) {
-            if (sleutel == KleineLetters(veld.sleutel)) {
-                ZetWaarde(data, versie, veld.veld, regel->substr(is + 1), decimaalTeken);
+        if (open < secties.size()) {
+            bereiken[open].einde = r;
+            open = secties.size();
+        }
+        for (std::size_t s = 0; s < secties.size(); ++s) {
+            if (!gevonden[s] && regels[r] == secties[s].kop) {
+                gevonden[s] = true;
+                bereiken[s] = {r + 1, regels.size()};
+                open = s;
             }
+        }
+    }
+    return bereiken;
+}
+
+// Keys match without regard to ASCII case and without trimming; the value is
+// all of the line after the first "="; a later line overrides an earlier one.
+void LeesSectie(const std::vector<std::string_view>& regels, RegelBereik bereik, const SectieSleutels& sleutels,
+                ProjectData& data, int& versie)
+{
+    for (std::size_t r = bereik.begin; r < bereik.einde; ++r) {
+        const std::string_view regel = regels[r];
+        const auto is = regel.find('=');
+        if (is == std::string_view::npos) {
+            continue;
+        }
+        if (const VeldVerwijzing* veld = sleutels.Veld(regel.substr(0, is))) {
+            ZetWaarde(data, versie, *veld, regel.substr(is + 1));
         }
     }
 }
@@ -136,28 +222,12 @@ std::string NietOpslaanMelding(const std::string& naam)
            "Mogelijk geen schrijfrechten of schijf is schrijfbeveiligd.";
 }
 
-// The file that a save replaces: the target of a link, so the link stays.
-fs::path OpslagDoel(const std::string& naam)
+std::string NietVolledigMelding(const std::string& naam, const std::string& gevolg)
 {
-    std::error_code fout;
-    if (fs::is_symlink(naam, fout)) {
-        const fs::path doel = fs::weakly_canonical(naam, fout);
-        if (!fout) {
-            return doel;
-        }
-    }
-    return naam;
+    return "Kan bestand \"" + naam + "\" niet volledig opslaan; mogelijk is de schijf vol. " + gevolg;
 }
 
-bool BestaatMaarIsNietSchrijfbaar(const fs::path& doel)
-{
-    std::error_code fout;
-    if (!fs::exists(doel, fout)) {
-        return false;
-    }
-    std::ofstream proef(doel, std::ios::binary | std::ios::app);
-    return !proef.is_open();
-}
+std::string NietOpenenMelding(const std::string& naam) { return "Kan bestand \"" + naam + "\" niet openen."; }
 
 }  // namespace
 
@@ -176,62 +246,50 @@ std::string ProjectBestandTekst(const ProjectData& data, char decimaalTeken)
 bool VandreloBestandOpslaan(const std::string& naam, const ProjectData& data, DocumentStatus& document,
                             char decimaalTeken, Meldingen& meldingen)
 {
-    const fs::path doel = OpslagDoel(naam);
-    if (BestaatMaarIsNietSchrijfbaar(doel)) {
-        meldingen.Fout(NietOpslaanMelding(naam));
+    // The dialogs keep such characters out; this guards every other way in,
+    // because a file the program writes must always open again.
+    if (const std::string* sleutel = SleutelMetStuurteken(data)) {
+        meldingen.Fout("Kan bestand \"" + naam + "\" niet opslaan: het veld \"" + *sleutel +
+                       "\" bevat een regeleinde of een ander stuurteken. Verwijder dat teken en sla opnieuw op.");
         return false;
     }
-
-    // Write beside the target and swap only a complete file in, so that a
-    // failing save never costs the user the file that was there.
-    const fs::path tijdelijk = doel.parent_path() / ("." + doel.filename().string() + ".opslaan");
-    std::error_code fout;
-    {
-        std::ofstream uit(tijdelijk, std::ios::binary | std::ios::trunc);
-        if (!uit.is_open()) {
-            meldingen.Fout(NietOpslaanMelding(naam));
-            return false;
-        }
-        const std::string tekst = ProjectBestandTekst(data, decimaalTeken);
-        uit.write(tekst.data(), std::streamsize(tekst.size()));
-        uit.flush();
-        uit.close();
-        if (uit.fail()) {
-            fs::remove(tijdelijk, fout);
-            meldingen.Fout("Kan bestand \"" + naam + "\" niet volledig opslaan; mogelijk is de schijf vol. " +
-                           "Het bestaande bestand is niet gewijzigd.");
-            return false;
-        }
+    switch (VervangGewoonBestand(naam, ProjectBestandTekst(data, decimaalTeken))) {
+    case SchrijfUitkomst::Geschreven:
+        document.BestandGewijzigd = false;
+        return true;
+    case SchrijfUitkomst::NietTeOpenen: meldingen.Fout(NietOpslaanMelding(naam)); break;
+    case SchrijfUitkomst::NietVolledig:
+        meldingen.Fout(NietVolledigMelding(naam, "Het bestaande bestand is niet gewijzigd."));
+        break;
+    case SchrijfUitkomst::MogelijkBeschadigd:
+        meldingen.Fout(NietVolledigMelding(naam, "Het bestand is mogelijk beschadigd."));
+        break;
     }
-    if (fs::exists(doel, fout)) {
-        fs::permissions(tijdelijk, fs::status(doel, fout).permissions(), fout);
-    }
-    fs::rename(tijdelijk, doel, fout);
-    if (fout) {
-        fs::remove(tijdelijk, fout);
-        meldingen.Fout(NietOpslaanMelding(naam));
-        return false;
-    }
-    document.BestandGewijzigd = false;
-    return true;
+    return false;
 }
 
 bool DataBestandOpenen(const std::string& naam, ProjectData& data, DocumentStatus& document,
-                       char decimaalTeken, Meldingen& meldingen)
+                       Meldingen& meldingen)
 {
-    std::ifstream in(naam, std::ios::binary);
-    std::error_code mapFout;
-    if (!in.is_open() || fs::is_directory(naam, mapFout)) {
-        meldingen.Fout("Kan bestand \"" + naam + "\" niet openen.");
+    const GelezenBestand bestand = LeesGewoonBestand(naam, GrootsteBestandsLengte);
+    if (bestand.uitkomst == LeesUitkomst::TeGroot) {
+        meldingen.Fout("Kan bestand \"" + naam + "\" niet openen: het is groter dan 16 MB en dus geen " +
+                       "projectbestand van " + ApplicatieNaam + ".");
         return false;
     }
-    const std::vector<std::string> regels =
-        Regels(VanWindows1252(std::string(std::istreambuf_iterator<char>(in), {})));
+    if (bestand.uitkomst != LeesUitkomst::Gelezen) {
+        meldingen.Fout(NietOpenenMelding(naam));
+        return false;
+    }
+    const std::string tekst = VanWindows1252(bestand.inhoud);
+    const std::vector<std::string_view> regels = Regels(tekst);
+    const std::vector<RegelBereik> bereiken = SectieBereiken(regels);
+    const auto& sleutels = AlleSectieSleutels();
 
-    const auto& secties = ProjectSecties();
+    // The general section first: its version decides whether the rest is read.
     try {
         int versie = 0;
-        LeesSectie(regels, secties.front(), data, versie, decimaalTeken);
+        LeesSectie(regels, bereiken.front(), sleutels.front(), data, versie);
         if (versie > HuidigeBestandsversie) {
             meldingen.Waarschuwing("Dit bestand is met een nieuwere versie van " + std::string(ApplicatieNaam) +
                                    " gemaakt. Mogelijk wordt de data niet correct/volledig ingelezen. " +
@@ -245,8 +303,8 @@ bool DataBestandOpenen(const std::string& naam, ProjectData& data, DocumentStatu
         if (versie < 0) {
             return false;
         }
-        for (auto sectie = secties.begin() + 1; sectie != secties.end(); ++sectie) {
-            LeesSectie(regels, *sectie, data, versie, decimaalTeken);
+        for (std::size_t s = 1; s < sleutels.size(); ++s) {
+            LeesSectie(regels, bereiken[s], sleutels[s], data, versie);
         }
     } catch (const ConversieFout& fout) {
         meldingen.Fout(fout.what());

@@ -68,9 +68,18 @@ std::string VanWindows1252(const std::string& bytes)
 {
     std::string uit;
     uit.reserve(bytes.size() + bytes.size() / 8);
-    for (const char ch : bytes) {
-        const auto b = static_cast<std::uint8_t>(ch);
-        VoegUtf8Toe(uit, b >= 0x80 && b < 0xA0 ? bovenste80[b - 0x80] : char32_t{b});
+    // ASCII, nearly all of a project file, is copied a run at a time.
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        std::size_t ascii = i;
+        while (ascii < bytes.size() && static_cast<std::uint8_t>(bytes[ascii]) < 0x80)
+            ++ascii;
+        uit.append(bytes, i, ascii - i);
+        if (ascii == bytes.size())
+            break;
+        const auto b = static_cast<std::uint8_t>(bytes[ascii]);
+        VoegUtf8Toe(uit, b < 0xA0 ? bovenste80[b - 0x80] : char32_t{b});
+        i = ascii + 1;
     }
     return uit;
 }

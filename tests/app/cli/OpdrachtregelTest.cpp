@@ -1,6 +1,11 @@
 #include "app/cli/ProgrammaStarten.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -20,13 +25,81 @@ TEST(Opdrachtregel, BerekenPrintsTheHardersWorkedExample)
                                R"("Acceptabel": "Nee"})"));
 }
 
-TEST(Opdrachtregel, MissingFileGivesTheDutchMessageAndExitCode2)
+TEST(Opdrachtregel, OneLinePerFileNamedAndExitCode2WhenOneCannotBeRead)
 {
+    const QString a = Data + "/Standaard.vdl";
     const QString ontbreekt = Data + "/bestaat-niet.vdl";
-    const Uitkomst u = Start({"--bereken", ontbreekt, Data + "/HardersVoorbeeld.vdl"});
+    const QString b = Data + "/HardersVoorbeeld.vdl";
+    const Uitkomst u = Start({"--bereken", a, ontbreekt, b});
     EXPECT_EQ(u.afsluitCode, 2);
-    EXPECT_EQ(u.fout, "Kan bestand \"" + ontbreekt + "\" niet openen.\n");
-    EXPECT_EQ(u.uit.count('\n'), 1) << "the readable file is still computed";
+    const QString melding = "Kan bestand \"" + ontbreekt + "\" niet openen.";
+    EXPECT_EQ(u.fout, melding + "\n");
+
+    const QStringList regels = u.uit.split('\n');
+    ASSERT_EQ(regels.size(), 4) << u.uit.toStdString();
+    EXPECT_TRUE(regels[0].startsWith("{\"Bestand\": \"" + a + "\", \"Slop\": {")) << regels[0].toStdString();
+    EXPECT_EQ(regels[1], "{\"Bestand\": \"" + ontbreekt + "\", \"Fout\": \"Kan bestand \\\"" + ontbreekt +
+                             "\\\" niet openen.\"}");
+    EXPECT_TRUE(regels[2].startsWith("{\"Bestand\": \"" + b + "\", \"Slop\": {"));
+    EXPECT_TRUE(regels[2].contains(R"("3": {"IPAE": "110", "Po": "750", "Rcap": "640")"));
+    EXPECT_EQ(regels[3], "");
+}
+
+// A file written on a desktop with a decimal comma computes the same as one
+// with a point, whatever the locale of the machine that reads it.
+TEST(Opdrachtregel, DecimalCommaAndPointReadTheSameInEveryLocale)
+{
+    QFile standaard(Data + "/Standaard.vdl");
+    ASSERT_TRUE(standaard.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = standaard.readAll()
+                                  .replace("Slop8eUur=6,3", "Slop8eUur=12,5")
+                                  .replace("OverstBreedteRijbaan=0", "OverstBreedteRijbaan=7,5")
+                                  .replace("SlopIntenArm1=0", "SlopIntenArm1=9000")
+                                  .replace("OverstMvtIntRijbaan=0", "OverstMvtIntRijbaan=600");
+    QTemporaryDir map;
+    const QString komma = map.filePath("komma.vdl");
+    const QString punt = map.filePath("punt.vdl");
+    const QByteArray metPunt = QByteArray(inhoud).replace("=12,5", "=12.5").replace("=7,5", "=7.5");
+    for (const auto& [naam, bytes] : {std::pair{komma, inhoud}, std::pair{punt, metPunt}}) {
+        QFile bestand(naam);
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+        bestand.write(bytes);
+    }
+
+    QStringList uitkomsten;
+    for (const QString taal : {"C", "nl_NL.UTF-8", "en_US.UTF-8"}) {
+        const Uitkomst u = Start({"--bereken", komma, punt}, {"LC_ALL=" + taal, "LANG=" + taal});
+        EXPECT_EQ(u.afsluitCode, 0) << taal.toStdString() << ": " << u.fout.toStdString();
+        const QStringList regels = u.uit.split('\n');
+        ASSERT_EQ(regels.size(), 3) << u.uit.toStdString();
+        QString kommaRegel = regels[0];
+        QString puntRegel = regels[1];
+        kommaRegel.replace(komma, "X");
+        puntRegel.replace(punt, "X");
+        EXPECT_EQ(kommaRegel, puntRegel) << taal.toStdString();
+        EXPECT_TRUE(kommaRegel.contains(R"("Oversteeklengte": "7,5")")) << kommaRegel.toStdString();
+        uitkomsten << kommaRegel;
+    }
+    EXPECT_EQ(uitkomsten.count(uitkomsten.front()), uitkomsten.size());
+}
+
+// An option the program does not know must neither start a window nor be
+// taken for a file.
+TEST(Opdrachtregel, UnknownOptionGivesTheUsageOnStandardErrorAndExitCode1)
+{
+    const QStringList gevallen[] = {
+        {"--onbekend"},
+        {"--"},
+        {Data + "/Standaard.vdl", "--versie"},
+        {"--bereken", Data + "/Standaard.vdl", "--snel"},
+    };
+    for (const QStringList& argumenten : gevallen) {
+        const Uitkomst u = Start(argumenten);
+        EXPECT_EQ(u.afsluitCode, 1) << argumenten.join(' ').toStdString();
+        EXPECT_TRUE(u.fout.startsWith("Onjuiste optie \"" + argumenten.back() + "\".\n\nGebruik:\n"))
+            << u.fout.toStdString();
+        EXPECT_EQ(u.uit, "");
+    }
 }
 
 TEST(Opdrachtregel, HelpAndWrongUse)

@@ -14,16 +14,16 @@ struct Uitkomst {
 };
 
 // Runs the program itself, without any display, as a batch job would.
-// `instellingenMap` becomes XDG_CONFIG_HOME when given.
-inline Uitkomst Start(const QStringList& argumenten, const QString& instellingenMap = {})
+// `extra` holds environment variables as "NAAM=waarde" on top of this one's.
+inline Uitkomst Start(const QStringList& argumenten, const QStringList& extra = {})
 {
     QProcess proces;
     QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
     omgeving.remove("DISPLAY");
     omgeving.remove("WAYLAND_DISPLAY");
     omgeving.remove("QT_QPA_PLATFORM");
-    if (!instellingenMap.isEmpty())
-        omgeving.insert("XDG_CONFIG_HOME", instellingenMap);
+    for (const QString& variabele : extra)
+        omgeving.insert(variabele.section('=', 0, 0), variabele.section('=', 1));
     proces.setProcessEnvironment(omgeving);
     proces.start(VANDRELO_PROGRAMMA, argumenten);
     EXPECT_TRUE(proces.waitForFinished(30000));

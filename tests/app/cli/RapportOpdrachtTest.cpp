@@ -18,7 +18,7 @@ protected:
     // With settings of its own, so the user's settings play no part.
     Uitkomst Rapport(const QStringList& argumenten) const
     {
-        return Start(QStringList{"--rapport"} + argumenten, FMap.filePath("instellingen"));
+        return Start(QStringList{"--rapport"} + argumenten, {"XDG_CONFIG_HOME=" + FMap.filePath("instellingen")});
     }
 
     static QByteArray Inhoud(const QString& pad)

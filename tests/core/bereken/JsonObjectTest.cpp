@@ -16,4 +16,13 @@ TEST(JsonObject, MembersInOrderWithEscapes)
     EXPECT_EQ(vdl::JsonObject().Json(), "{}");
 }
 
+TEST(JsonObject, LedenAppendsTheMembersOfAnother)
+{
+    vdl::JsonObject regel;
+    regel.Tekst("Bestand", "a.vdl").Leden(vdl::JsonObject().Tekst("Slop", "1").Waarheid("Ok", true));
+    EXPECT_EQ(regel.Json(), "{\"Bestand\": \"a.vdl\", \"Slop\": \"1\", \"Ok\": true}");
+    EXPECT_EQ(vdl::JsonObject().Leden(vdl::JsonObject().Tekst("a", "b")).Json(), "{\"a\": \"b\"}");
+    EXPECT_EQ(vdl::JsonObject().Tekst("a", "b").Leden(vdl::JsonObject()).Json(), "{\"a\": \"b\"}");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST(BerekenProjectBestanden, HardersWorkedExampleFromAProjectFile)
 {
     std::ostringstream uit;
     std::ostringstream fout;
-    EXPECT_EQ(vdl::BerekenProjectBestanden({Data + "/HardersVoorbeeld.vdl"}, ',', uit, fout), 0);
+    EXPECT_EQ(vdl::BerekenProjectBestanden({Data + "/HardersVoorbeeld.vdl"}, uit, fout), 0);
     EXPECT_EQ(fout.str(), "");
 
     const std::string json = uit.str();
@@ -39,32 +40,40 @@ TEST(BerekenProjectBestanden, HardersWorkedExampleFromAProjectFile)
                                 Stroom("11", "22", "244", "112", ">20 sec.", "Nee") + ", " +
                                 Stroom("12", "44", "244", "112", ">20 sec.", "Nee") + "}}";
     EXPECT_NE(json.find(stromen), std::string::npos) << json;
-    for (const char* deel : {"{\"Slop\": {", "\"Brilon\": {\"Arm1\": {\"DoetMee\": true", "\"Arm4\": {",
+    EXPECT_EQ(json.rfind("{\"Bestand\": " + vdl::JsonTekst(Data + "/HardersVoorbeeld.vdl") + ", \"Slop\": {", 0), 0u)
+        << json;
+    for (const char* deel : {"\"Brilon\": {\"Arm1\": {\"DoetMee\": true", "\"Arm4\": {",
                              "\"Akcelik\": {\"AfrijcapaciteitPerSec\": ", "\"Oversteekbaarheid\": {",
                              "\"Meldingen\": ["}) {
         EXPECT_NE(json.find(deel), std::string::npos) << deel;
     }
 }
 
-TEST(BerekenProjectBestanden, UnreadableFileGivesItsMessageAndExitCode2AndTheOthersStillRun)
+TEST(BerekenProjectBestanden, OneLinePerFileInOrderAndAnUnreadableFileGivesItsError)
 {
     std::ostringstream uit;
     std::ostringstream fout;
+    const std::string standaard = Data + "/Standaard.vdl";
     const std::string ontbreekt = Data + "/bestaat-niet.vdl";
-    EXPECT_EQ(vdl::BerekenProjectBestanden({Data + "/Standaard.vdl", ontbreekt, Data + "/HardersVoorbeeld.vdl"},
-                                           ',', uit, fout),
-              2);
-    EXPECT_EQ(fout.str(), "Kan bestand \"" + ontbreekt + "\" niet openen.\n");
+    const std::string voorbeeld = Data + "/HardersVoorbeeld.vdl";
+    EXPECT_EQ(vdl::BerekenProjectBestanden({standaard, ontbreekt, voorbeeld, ontbreekt}, uit, fout), 2);
+    const std::string melding = "Kan bestand \"" + ontbreekt + "\" niet openen.";
+    EXPECT_EQ(fout.str(), melding + "\n" + melding + "\n");
 
-    std::istringstream regels(uit.str());
-    std::string standaard;
-    std::string voorbeeld;
-    std::string rest;
-    ASSERT_TRUE(std::getline(regels, standaard));
-    ASSERT_TRUE(std::getline(regels, voorbeeld));
-    EXPECT_FALSE(std::getline(regels, rest));
-    EXPECT_NE(standaard.find("\"Stromen\": {\"3\": {\"IPAE\": \"0\", "), std::string::npos) << standaard;
-    EXPECT_NE(voorbeeld.find(Stroom("3", "110", "750", "640", "0 sec.", "Ja")), std::string::npos);
+    std::istringstream stroom(uit.str());
+    std::vector<std::string> regels;
+    for (std::string regel; std::getline(stroom, regel);) {
+        regels.push_back(regel);
+    }
+    ASSERT_EQ(regels.size(), 4u) << uit.str();
+    const auto begin = [](const std::string& naam) { return "{\"Bestand\": " + vdl::JsonTekst(naam) + ", "; };
+    EXPECT_EQ(regels[0].rfind(begin(standaard) + "\"Slop\": ", 0), 0u) << regels[0];
+    EXPECT_NE(regels[0].find("\"Stromen\": {\"3\": {\"IPAE\": \"0\", "), std::string::npos);
+    const std::string fouteRegel = begin(ontbreekt) + "\"Fout\": " + vdl::JsonTekst(melding) + "}";
+    EXPECT_EQ(regels[1], fouteRegel);
+    EXPECT_EQ(regels[2].rfind(begin(voorbeeld) + "\"Slop\": ", 0), 0u) << regels[2];
+    EXPECT_NE(regels[2].find(Stroom("3", "110", "750", "640", "0 sec.", "Ja")), std::string::npos);
+    EXPECT_EQ(regels[3], fouteRegel);
 }
 
 }  // namespace

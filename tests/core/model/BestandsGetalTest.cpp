@@ -38,29 +38,84 @@ TEST(RealNaarBestandsTekst, GeneralFormWithTheGivenSeparator)
     }
 }
 
-TEST(BestandsTekstNaarReal, AcceptsTheRegionalFormOnly)
+TEST(BestandsTekstNaarReal, AcceptsACommaOrAPointWhateverTheUsersSeparator)
 {
-    EXPECT_EQ(vdl::BestandsTekstNaarReal("6,3", ','), 6.3);
-    EXPECT_EQ(vdl::BestandsTekstNaarReal("  -6,3 ", ','), -6.3);
-    EXPECT_EQ(vdl::BestandsTekstNaarReal("+,5", ','), 0.5);
-    EXPECT_EQ(vdl::BestandsTekstNaarReal("5,", ','), 5.0);
-    EXPECT_EQ(vdl::BestandsTekstNaarReal("1,5E20", ','), 1.5e20);
-    EXPECT_EQ(vdl::BestandsTekstNaarReal("9,9e-6", ','), 9.9e-6);
-    EXPECT_EQ(vdl::BestandsTekstNaarReal("6.3", '.'), 6.3);
-    for (const char* fout : {"", "  ", "6.3", "1.000,5", "6,3,1", "abc", "1e", "1E+", ",", "-", "inf", "nan",
-                             "0x10", "1e999"}) {
-        EXPECT_FALSE(vdl::BestandsTekstNaarReal(fout, ',').has_value()) << '"' << fout << '"';
+    struct Geval {
+        const char* tekst;
+        double waarde;
+    };
+    const Geval gevallen[] = {
+        {"6,3", 6.3},         {"6.3", 6.3},         {"  -6,3 ", -6.3},   {" -6.3", -6.3},
+        {"+,5", 0.5},         {".5", 0.5},          {"5,", 5.0},         {"5.", 5.0},
+        {"1,5E20", 1.5e20},   {"1.5E20", 1.5e20},   {"9,9e-6", 9.9e-6},  {"12", 12.0},
+        {"1000E-310", 1e-307},
+    };
+    for (const Geval& geval : gevallen) {
+        EXPECT_EQ(vdl::BestandsTekstNaarReal(geval.tekst), geval.waarde) << '"' << geval.tekst << '"';
     }
-    EXPECT_FALSE(vdl::BestandsTekstNaarReal("6,3", '.').has_value());
+    for (const char* fout : {"", "  ", "1.000,5", "1,000.5", "6,3,1", "6.3.1", "abc", "1e", "1E+", ",", ".",
+                             "-", "inf", "nan", "0x10", "6,3x", "6 3"}) {
+        EXPECT_FALSE(vdl::BestandsTekstNaarReal(fout).has_value()) << '"' << fout << '"';
+    }
 }
 
-TEST(BestandsTekstNaarReal, ReadsBackEveryWrittenValue)
+TEST(BestandsTekstNaarReal, BeyondTheDoubleRangeIsTheLargestDoubleAndBelowItZero)
 {
-    for (const double waarde : {6.3, 0.1 + 0.2, 1.0 / 3.0, 1e-7, 1.5e20, -123.456, 0.00001}) {
-        const auto gelezen = vdl::BestandsTekstNaarReal(vdl::RealNaarBestandsTekst(waarde, ','), ',');
-        ASSERT_TRUE(gelezen.has_value());
-        EXPECT_NEAR(*gelezen, waarde, std::fabs(waarde) * 1e-14);
+    const double grootste = std::numeric_limits<double>::max();
+    struct Geval {
+        std::string tekst;
+        double waarde;
+    };
+    const Geval gevallen[] = {
+        {"1E999", grootste},
+        {"-1E999", -grootste},
+        {"1,79769313486232E308", grootste},  // the largest double as the file writes it
+        {"1" + std::string(400, '0'), grootste},
+        {"1" + std::string(400, '0') + "E-10", grootste},
+        {"1E99999999999999999999", grootste},
+        {"1E-400", 0.0},
+        {"-1E-400", 0.0},
+        {"0," + std::string(400, '0') + "1", 0.0},
+        {"0,001E-99999999999999999999", 0.0},
+        {"0E999", 0.0},
+    };
+    for (const Geval& geval : gevallen) {
+        const auto gelezen = vdl::BestandsTekstNaarReal(geval.tekst);
+        ASSERT_TRUE(gelezen.has_value()) << geval.tekst;
+        EXPECT_EQ(*gelezen, geval.waarde) << geval.tekst;
     }
+}
+
+TEST(BestandsTekstNaarReal, ReadsBackEveryWrittenValueAndTheTextThenStaysTheSame)
+{
+    const double grootste = std::numeric_limits<double>::max();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double waarde : {6.3, 0.1 + 0.2, 1.0 / 3.0, 1e-7, 1.5e20, -123.456, 0.00001, grootste, -grootste,
+                                std::nextafter(grootste, 0.0), std::numeric_limits<double>::denorm_min(), 1.2345e-310,
+                                inf, -inf, std::numeric_limits<double>::quiet_NaN()}) {
+        for (const char scheiding : {',', '.'}) {
+            const std::string eerste = vdl::RealNaarBestandsTekst(waarde, scheiding);
+            const auto gelezen = vdl::BestandsTekstNaarReal(eerste);
+            ASSERT_TRUE(gelezen.has_value()) << eerste;
+            if (std::isfinite(waarde) && std::fabs(waarde) > 1e-300) {
+                EXPECT_NEAR(*gelezen, waarde, std::fabs(waarde) * 1e-14) << eerste;
+            }
+            EXPECT_EQ(vdl::RealNaarBestandsTekst(*gelezen, scheiding), eerste) << "the text must stay stable";
+        }
+    }
+    EXPECT_EQ(vdl::RealNaarBestandsTekst(inf, ','), "1,79769313486232E308");
+    EXPECT_EQ(vdl::RealNaarBestandsTekst(-inf, '.'), "-1.79769313486232E308");
+    EXPECT_EQ(vdl::RealNaarBestandsTekst(std::numeric_limits<double>::quiet_NaN(), ','), "0");
+}
+
+TEST(GeenGeldigeMelding, ShowsTheWholeValueWithControlCharactersEscaped)
+{
+    EXPECT_EQ(vdl::GeenGeldigeRealMelding(std::string("6\0,3 en verder", 14)),
+              "'6\\x00,3 en verder' is not a valid floating point value");
+    EXPECT_EQ(vdl::GeenGeldigeIntegerMelding("1\x1B[2J\t2\x7F"),
+              "''1\\x1B[2J\\x092\\x7F'' is not a valid integer value");
+    const std::string lang(5000, '7');
+    EXPECT_EQ(vdl::GeenGeldigeIntegerMelding(lang + "x"), "''" + lang + "x'' is not a valid integer value");
 }
 
 TEST(BestandsTekstNaarInt, DecimalIntegersOf32Bits)
@@ -71,7 +126,8 @@ TEST(BestandsTekstNaarInt, DecimalIntegersOf32Bits)
     EXPECT_EQ(vdl::BestandsTekstNaarInt("  12"), 12);
     EXPECT_EQ(vdl::BestandsTekstNaarInt("2147483647"), 2147483647);
     EXPECT_EQ(vdl::BestandsTekstNaarInt("-2147483648"), std::numeric_limits<std::int32_t>::min());
-    for (const char* fout : {"", " ", "12a", "12 ", "1,5", "2147483648", "--1", "+-1", "-+1", "-", "0x1F"}) {
+    for (const char* fout : {"", " ", "12a", "12 ", "1,5", "2147483648", "-2147483649", "99999999999999999999",
+                             "--1", "+-1", "-+1", "-", "0x1F"}) {
         EXPECT_FALSE(vdl::BestandsTekstNaarInt(fout).has_value()) << '"' << fout << '"';
     }
 }

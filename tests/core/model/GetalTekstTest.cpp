@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using vdl::RealToString;
 using vdl::StringToReal;
 
@@ -37,7 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RealToStringGeval{0.0000123, 7, "0,0000123"}, RealToStringGeval{-1234.5, 1, "-1234,5"},
                     RealToStringGeval{9.999, 2, "10,00"}, RealToStringGeval{1.23456789, 9, "1,234567890"},
                     // Outside the placement range the text stays a plain fixed-point number.
-                    RealToStringGeval{1000000.0, 0, "1000000"}, RealToStringGeval{-2500000.25, 1, "-2500000,2"}));
+                    RealToStringGeval{1000000.0, 0, "1000000"}, RealToStringGeval{-2500000.25, 1, "-2500000,2"},
+                    // No number at all is "not determined", never "n,n" or "i,f".
+                    RealToStringGeval{std::numeric_limits<double>::quiet_NaN(), 2, "n.b."},
+                    RealToStringGeval{std::numeric_limits<double>::infinity(), 1, "n.b."},
+                    RealToStringGeval{-std::numeric_limits<double>::infinity(), 0, "n.b."}));
 
 struct StringToRealGeval {
     const char* tekst;
@@ -60,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StringToRealGeval{"-0,5", -0.5}, StringToRealGeval{",5", 0.5},
                     StringToRealGeval{"1,5e2", 150}, StringToRealGeval{"  +2,25", 2.25},
                     StringToRealGeval{"1,0e-400", 0},
+                    StringToRealGeval{"1,0e999", std::numeric_limits<double>::max()},
+                    StringToRealGeval{"-1,5e999", -std::numeric_limits<double>::max()},
                     // Not a number: the digits read so far as one whole number, never a failure.
                     StringToRealGeval{"6.3", 63}, StringToRealGeval{"6,3 ", 63}, StringToRealGeval{"abc", 0},
                     StringToRealGeval{"1.000,5", 1000}, StringToRealGeval{"1e2", 12}, StringToRealGeval{"-", 0}, StringToRealGeval{"1,5e", 15}));

@@ -1,90 +1,16 @@
-#include "model/ProjectBestandFormaat.h"
-
-#include <gtest/gtest.h>
+#include "ProjectBestandTestHulp.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
-namespace fs = std::filesystem;
+#include <limits>
+#include <optional>
 
 namespace {
 
-using vdl::DocumentStatus;
-using vdl::ProjectData;
-
-struct OpgeslagenMeldingen : vdl::Meldingen {
-    std::vector<std::string> fouten;
-    std::vector<std::string> waarschuwingen;
-    void Fout(const std::string& tekst) override { fouten.push_back(tekst); }
-    void Waarschuwing(const std::string& tekst) override { waarschuwingen.push_back(tekst); }
-};
-
-std::string LeesBytes(const fs::path& pad)
-{
-    std::ifstream in(pad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void SchrijfBytes(const fs::path& pad, const std::string& bytes)
-{
-    std::ofstream(pad, std::ios::binary) << bytes;
-}
-
-ProjectData Standaard()
-{
-    using namespace std::chrono;
-    ProjectData data;
-    DocumentStatus document;
-    vdl::NieuwBestandInstellingen(data, document, 2026y / December / 11d);
-    return data;
-}
-
-class ProjectBestandTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        map = fs::temp_directory_path() / ("vandrelo-bestand-" + std::to_string(getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(map);
-        fs::create_directories(map);
-    }
-    void TearDown() override
-    {
-        fs::permissions(map, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(map);
-    }
-
-    // Reads a file that holds the given lines (joined with CR LF) into a
-    // fresh default project.
-    bool Open(const std::string& inhoud, char decimaalTeken = ',')
-    {
-        SchrijfBytes(map / "invoer.vdl", inhoud);
-        data = Standaard();
-        return vdl::DataBestandOpenen((map / "invoer.vdl").string(), data, document, decimaalTeken, meldingen);
-    }
-
-    fs::path map;
-    ProjectData data;
-    DocumentStatus document;
-    OpgeslagenMeldingen meldingen;
-};
-
-std::string Regels(std::initializer_list<std::string> regels)
-{
-    std::string tekst;
-    for (const auto& regel : regels) {
-        tekst += regel + "\r\n";
-    }
-    return tekst;
-}
-
-const std::string AlgemeenKop = "[**Algemeen**]\r\nBestandsversie=100\r\n";
+using namespace projectbestandtest;
 
 TEST_F(ProjectBestandTest, DefaultsAreWrittenAsTheHandWrittenFixture)
 {
@@ -107,7 +33,7 @@ TEST_F(ProjectBestandTest, FixtureReadsBackToTheDefaults)
     SchrijfBytes(map / "invoer.vdl", LeesBytes(fs::path(VANDRELO_TEST_DATA) / "Standaard.vdl"));
     ProjectData leeg;
     DocumentStatus doc;
-    ASSERT_TRUE(vdl::DataBestandOpenen((map / "invoer.vdl").string(), leeg, doc, ',', meldingen));
+    ASSERT_TRUE(vdl::DataBestandOpenen((map / "invoer.vdl").string(), leeg, doc, meldingen));
     EXPECT_EQ(leeg, Standaard());
     EXPECT_EQ(doc.BestandsNaam, (map / "invoer.vdl").string());
     EXPECT_TRUE(meldingen.fouten.empty());
@@ -134,7 +60,7 @@ TEST_F(ProjectBestandTest, EveryFieldSurvivesSaveAndOpen)
         const auto naam = (map / "alles.vdl").string();
         ASSERT_TRUE(vdl::VandreloBestandOpslaan(naam, gewijzigd, document, scheiding, meldingen));
         ProjectData gelezen = Standaard();
-        ASSERT_TRUE(vdl::DataBestandOpenen(naam, gelezen, document, scheiding, meldingen));
+        ASSERT_TRUE(vdl::DataBestandOpenen(naam, gelezen, document, meldingen));
         EXPECT_EQ(gelezen, gewijzigd) << "separator " << scheiding;
     }
     EXPECT_TRUE(meldingen.fouten.empty());
@@ -153,7 +79,7 @@ TEST_F(ProjectBestandTest, NonAsciiTextIsStoredAsWindows1252)
     EXPECT_NE(bytes.find("Arm1=?\xF3" "d?\r\nArm2="), std::string::npos);
 
     ProjectData gelezen = Standaard();
-    ASSERT_TRUE(vdl::DataBestandOpenen(naam, gelezen, document, ',', meldingen));
+    ASSERT_TRUE(vdl::DataBestandOpenen(naam, gelezen, document, meldingen));
     EXPECT_EQ(gelezen.Omschrijving, "é ë € ç");
     EXPECT_EQ(gelezen.Arm1, "?ód?");
 }
@@ -235,30 +161,25 @@ TEST_F(ProjectBestandTest, VersionRules)
 TEST_F(ProjectBestandTest, BadNumberStopsAtThatLineWithTheConversionMessage)
 {
     struct Geval {
-        std::string regels;
-        char decimaalTeken;
+        std::string regel;
         std::string melding;
     };
     const Geval gevallen[] = {
-        {Regels({"[**Slop**]", "SlopIntenArm1=3", "SlopIntenArm2=12a", "SlopIntenArm3=5"}), ',',
-         "''12a'' is not a valid integer value"},
-        {Regels({"[**Slop**]", "SlopIntenArm1=3", "SlopIntenArm2=", "SlopIntenArm3=5"}), ',',
-         "'''' is not a valid integer value"},
-        {Regels({"[**Slop**]", "SlopIntenArm1=3", "SlopIntenArm2=99999999999", "SlopIntenArm3=5"}), ',',
-         "''99999999999'' is not a valid integer value"},
-        {Regels({"[**Slop**]", "SlopIntenArm1=3", "Slop8eUur=6.3", "SlopIntenArm3=5"}), ',',
-         "'6.3' is not a valid floating point value"},
-        {Regels({"[**Slop**]", "SlopIntenArm1=3", "Slop8eUur=6,3", "SlopIntenArm3=5"}), '.',
-         "'6,3' is not a valid floating point value"},
-        {Regels({"[**Slop**]", "SlopIntenArm1=3", "Slop8eUur=1.000,5", "SlopIntenArm3=5"}), ',',
-         "'1.000,5' is not a valid floating point value"},
+        {"SlopIntenArm2=12a", "''12a'' is not a valid integer value"},
+        {"SlopIntenArm2=", "'''' is not a valid integer value"},
+        {"SlopIntenArm2=99999999999", "''99999999999'' is not a valid integer value"},
+        {"Slop8eUur=6,3.1", "'6,3.1' is not a valid floating point value"},
+        {"Slop8eUur=1.000,5", "'1.000,5' is not a valid floating point value"},
+        {"Slop8eUur=zes", "'zes' is not a valid floating point value"},
+        // A NUL byte shows as an escape, and the value goes on behind it.
+        {std::string("Slop8eUur=6\0,3", 14), "'6\\x00,3' is not a valid floating point value"},
     };
     for (const Geval& geval : gevallen) {
         meldingen.fouten.clear();
         document = DocumentStatus{};
         document.BestandGewijzigd = true;
-        EXPECT_FALSE(Open(AlgemeenKop + geval.regels + Regels({"[**Akcelik**]", "AkcelikC=120"}),
-                          geval.decimaalTeken));
+        EXPECT_FALSE(Open(AlgemeenKop + Regels({"[**Slop**]", "SlopIntenArm1=3", geval.regel, "SlopIntenArm3=5",
+                                                "[**Akcelik**]", "AkcelikC=120"})));
         EXPECT_EQ(meldingen.fouten, std::vector<std::string>{geval.melding});
         EXPECT_EQ(data.SlopIntenArm1, 3) << "lines before the bad one keep their values";
         EXPECT_EQ(data.SlopIntenArm3, 0);
@@ -268,105 +189,129 @@ TEST_F(ProjectBestandTest, BadNumberStopsAtThatLineWithTheConversionMessage)
     }
 }
 
+// Files travel between desktops whose decimal separator differs.
+TEST_F(ProjectBestandTest, RealsReadWithACommaOrAPoint)
+{
+    for (const std::string scheiding : {",", "."}) {
+        ASSERT_TRUE(Open(AlgemeenKop + Regels({"[**Slop**]", "Slop8eUur=6" + scheiding + "3",
+                                               "[**Oversteekbaarheid**]", "OverstBreedteRijbaan=7" + scheiding + "25",
+                                               "OverstReactie=-1" + scheiding + "5E-7"})))
+            << scheiding;
+        EXPECT_EQ(data.Slop8eUur, 6.3) << scheiding;
+        EXPECT_EQ(data.OverstBreedteRijbaan, 7.25) << scheiding;
+        EXPECT_EQ(data.OverstReactie, -1.5e-7) << scheiding;
+    }
+}
+
+TEST_F(ProjectBestandTest, RealsBeyondTheDoubleRangeOpenAndSaveTheSameAgain)
+{
+    const double grootste = std::numeric_limits<double>::max();
+    ASSERT_TRUE(Open(AlgemeenKop + Regels({"[**Slop**]", "Slop8eUur=1,7976931348623157E308",
+                                           "[**Oversteekbaarheid**]", "OverstBreedteRijbaan=1E999",
+                                           "OverstBreedteParkeer=-1E999", "OverstSnelheid=1E-400",
+                                           "OverstReactie=-1.5E-400"})));
+    EXPECT_EQ(data.Slop8eUur, grootste);
+    EXPECT_EQ(data.OverstBreedteRijbaan, grootste);
+    EXPECT_EQ(data.OverstBreedteParkeer, -grootste);
+    EXPECT_EQ(data.OverstSnelheid, 0.0);
+    EXPECT_EQ(data.OverstReactie, 0.0);
+    EXPECT_TRUE(meldingen.fouten.empty());
+
+    const auto naam = (map / "grens.vdl").string();
+    ASSERT_TRUE(vdl::VandreloBestandOpslaan(naam, data, document, ',', meldingen));
+    const std::string eerste = LeesBytes(naam);
+    EXPECT_NE(eerste.find("Slop8eUur=1,79769313486232E308\r\n"), std::string::npos);
+    ProjectData gelezen = Standaard();
+    ASSERT_TRUE(vdl::DataBestandOpenen(naam, gelezen, document, meldingen));
+    EXPECT_EQ(gelezen, data);
+    ASSERT_TRUE(vdl::VandreloBestandOpslaan(naam, gelezen, document, ',', meldingen));
+    EXPECT_EQ(LeesBytes(naam), eerste) << "what was read is written as the same text";
+}
+
 TEST_F(ProjectBestandTest, MissingFileCannotBeOpened)
 {
     const auto naam = (map / "bestaat niet.vdl").string();
     data = Standaard();
-    EXPECT_FALSE(vdl::DataBestandOpenen(naam, data, document, ',', meldingen));
+    EXPECT_FALSE(vdl::DataBestandOpenen(naam, data, document, meldingen));
     EXPECT_EQ(meldingen.fouten, std::vector<std::string>{"Kan bestand \"" + naam + "\" niet openen."});
     EXPECT_EQ(data, Standaard());
     EXPECT_EQ(document.BestandsNaam, "Nieuw.vdl");
 }
 
-// A save that cannot complete must leave the file that was there, byte for
-// byte, and keep the document marked as changed.
-class MisluktOpslaanTest : public ProjectBestandTest {
-protected:
-    void SetUp() override
-    {
-        ProjectBestandTest::SetUp();
-        naam = (map / "project.vdl").string();
-        SchrijfBytes(naam, oud);
-        document.BestandGewijzigd = true;
-        gewijzigd.Omschrijving = std::string(5000, 'x');
-    }
-    void VerwachtOudBestandOngeschonden()
-    {
-        EXPECT_EQ(LeesBytes(naam), oud);
-        EXPECT_TRUE(document.BestandGewijzigd);
-        EXPECT_EQ(meldingen.fouten.size(), 1u);
-        EXPECT_EQ(std::distance(fs::directory_iterator(map), fs::directory_iterator{}), 1) << "no temporary left";
-    }
-
-    const std::string oud = "[Databestand voor Vandrelo]\r\noude inhoud\r\n";
-    std::string naam;
-    ProjectData gewijzigd = Standaard();
-};
-
-TEST_F(MisluktOpslaanTest, ReadOnlyFolder)
+// Opens `naam` in a child process that an alarm and a memory limit end, so
+// that a read which blocks or never stops fails the test instead of hanging
+// it. Gives the messages, or nothing when the child did not finish.
+std::optional<std::string> MeldingBijOpenenInKind(const std::string& naam)
 {
-    fs::permissions(map, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                             fs::perms::others_exec);
-    const std::string verwacht = "Kan bestand \"" + naam + "\" niet opslaan. Mogelijk geen schrijfrechten of "
-                                 "schijf is schrijfbeveiligd.";
-    if (geteuid() != 0) {
-        EXPECT_FALSE(vdl::VandreloBestandOpslaan(naam, gewijzigd, document, ',', meldingen));
-        EXPECT_EQ(meldingen.fouten, std::vector<std::string>{verwacht});
-    } else {
-        // Folder rights do not bind root, so the save runs in a child process
-        // as an ordinary user, for whom this folder is read-only.
-        const pid_t kind = fork();
-        ASSERT_NE(kind, -1);
-        if (kind == 0) {
-            const bool geweigerd = setuid(65534) == 0 &&
-                                   !vdl::VandreloBestandOpslaan(naam, gewijzigd, document, ',', meldingen) &&
-                                   meldingen.fouten == std::vector<std::string>{verwacht};
-            _exit(geweigerd ? 0 : 1);
+    int buis[2];
+    if (pipe(buis) != 0) {
+        return std::nullopt;
+    }
+    const pid_t kind = fork();
+    if (kind == 0) {
+        close(buis[0]);
+        alarm(10);
+        const rlimit geheugen{1ul << 30, 1ul << 30};
+        setrlimit(RLIMIT_AS, &geheugen);
+        ProjectData data = Standaard();
+        DocumentStatus document;
+        OpgeslagenMeldingen meldingen;
+        vdl::DataBestandOpenen(naam, data, document, meldingen);
+        std::string tekst;
+        for (const std::string& fout : meldingen.fouten) {
+            tekst += fout;
         }
-        int status = 0;
-        waitpid(kind, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save was not refused as expected";
-        meldingen.fouten = {verwacht};
+        const bool geschreven = write(buis[1], tekst.data(), tekst.size()) == ssize_t(tekst.size());
+        _exit(geschreven ? 0 : 1);
     }
-    fs::permissions(map, fs::perms::owner_all);
-    VerwachtOudBestandOngeschonden();
+    close(buis[1]);
+    std::string melding;
+    char blok[4096];
+    for (ssize_t n; (n = read(buis[0], blok, sizeof blok)) > 0;) {
+        melding.append(blok, std::size_t(n));
+    }
+    close(buis[0]);
+    int status = 0;
+    if (kind < 0 || waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    return melding;
 }
 
-TEST_F(MisluktOpslaanTest, FolderThatDoesNotExist)
+TEST_F(ProjectBestandTest, OnlyARegularFileOfAtMost16MegabytesIsRead)
 {
-    const auto elders = (map / "geen map" / "project.vdl").string();
-    EXPECT_FALSE(vdl::VandreloBestandOpslaan(elders, gewijzigd, document, ',', meldingen));
-    EXPECT_EQ(meldingen.fouten, std::vector<std::string>{
-                                    "Kan bestand \"" + elders + "\" niet opslaan. Mogelijk geen schrijfrechten of "
-                                    "schijf is schrijfbeveiligd."});
-    VerwachtOudBestandOngeschonden();
-}
+    const auto fifo = (map / "buis.vdl").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink(fifo, map / "naar buis.vdl");
+    const auto groot = map / "groot.vdl";
+    SchrijfBytes(groot, "");
+    fs::resize_file(groot, 20 * 1024 * 1024);
+    const auto netTeGroot = map / "net te groot.vdl";
+    SchrijfBytes(netTeGroot, "");
+    fs::resize_file(netTeGroot, 16 * 1024 * 1024 + 1);
+    const auto netNiet = map / "net niet te groot.vdl";
+    SchrijfBytes(netNiet, "");
+    fs::resize_file(netNiet, 16 * 1024 * 1024);
 
-TEST_F(MisluktOpslaanTest, DiskFullHalfwayThroughTheFile)
-{
-    // A file-size limit makes every write past 1000 bytes fail, as a full
-    // disk does, whatever rights the test runs with.
-    rlimit oudeGrens{};
-    getrlimit(RLIMIT_FSIZE, &oudeGrens);
-    const auto oudeSignaal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit grens = oudeGrens;
-    grens.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &grens), 0);
-    const bool gelukt = vdl::VandreloBestandOpslaan(naam, gewijzigd, document, ',', meldingen);
-    setrlimit(RLIMIT_FSIZE, &oudeGrens);
-    std::signal(SIGXFSZ, oudeSignaal);
-
-    EXPECT_FALSE(gelukt);
-    ASSERT_EQ(meldingen.fouten.size(), 1u);
-    EXPECT_NE(meldingen.fouten[0].find("\"" + naam + "\""), std::string::npos);
-    VerwachtOudBestandOngeschonden();
-}
-
-TEST_F(MisluktOpslaanTest, ReplacesTheOldFileWhenAllIsWritten)
-{
-    ASSERT_TRUE(vdl::VandreloBestandOpslaan(naam, gewijzigd, document, ',', meldingen));
-    EXPECT_EQ(LeesBytes(naam), vdl::ProjectBestandTekst(gewijzigd, ','));
-    EXPECT_FALSE(document.BestandGewijzigd);
+    const auto nietOpenen = [](const std::string& naam) { return "Kan bestand \"" + naam + "\" niet openen."; };
+    const auto teGroot = [](const std::string& naam) {
+        return "Kan bestand \"" + naam + "\" niet openen: het is groter dan 16 MB en dus geen projectbestand van "
+                                         "Vandrelo.";
+    };
+    const std::pair<std::string, std::string> gevallen[] = {
+        {fifo, nietOpenen(fifo)},
+        {(map / "naar buis.vdl").string(), nietOpenen((map / "naar buis.vdl").string())},
+        {map.string(), nietOpenen(map.string())},
+        {"/dev/null", nietOpenen("/dev/null")},
+        {"/dev/zero", nietOpenen("/dev/zero")},
+        {groot.string(), teGroot(groot.string())},
+        {netTeGroot.string(), teGroot(netTeGroot.string())},
+        // Read, and found to be no project file.
+        {netNiet.string(), "Dit bestand is met een oudere versie van Vandrelo gemaakt en kan niet worden geopend."},
+    };
+    for (const auto& [naam, verwacht] : gevallen) {
+        EXPECT_EQ(MeldingBijOpenenInKind(naam), verwacht) << naam;
+    }
 }
 
 }  // namespace
