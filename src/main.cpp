@@ -3,6 +3,7 @@
 #include "shell/Eu.h"
 #include "shell/HoofdForm.h"
 #include "shell/OpstartInfoForm.h"
+#include "shell/UpdateControle.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     int resultaat = 0;
     {
         THoofdForm hoofdForm(QApplication::arguments());
+        new TUpdateControle(hoofdForm);
         hoofdForm.show();
         hoofdForm.OpstartInfoForm().Timer1Starten();
         resultaat = QApplication::exec();
