@@ -4,6 +4,7 @@
 #include "shell/HoofdForm.h"
 #include "shell/OpstartInfoForm.h"
 #include "shell/UpdateControle.h"
+#include "sysinfo/ConfigGegevensForm.h"
 
 #include <QApplication>
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     {
         THoofdForm hoofdForm(QApplication::arguments());
         new TUpdateControle(hoofdForm);
+        TConfigGegevensForm::KoppelAan(hoofdForm);
         hoofdForm.show();
         hoofdForm.OpstartInfoForm().Timer1Starten();
         resultaat = QApplication::exec();

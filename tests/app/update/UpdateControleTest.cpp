@@ -1,4 +1,5 @@
 #include "ProefServer.h"
+#include "app/QStringAfdruk.h"
 #include "app/shell/HoofdFormOmgeving.h"
 
 #include "shell/BallonHint.h"
