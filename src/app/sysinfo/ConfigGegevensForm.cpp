@@ -15,12 +15,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString UitschakelBestand = QStringLiteral("NoConfigurationInfo.wnd");
+constexpr int TitelBalkRuimte = 30;  // the frame is not known before the first showing
 
 ConfigInvoer InvoerVan(const THoofdForm& hoofdForm)
 {
@@ -46,7 +48,9 @@ TConfigGegevensForm::TConfigGegevensForm(QWidget* ouder) : QWidget(ouder, Qt::Wi
     ValueListEditor1->setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("Value")});
     ValueListEditor1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     ValueListEditor1->horizontalHeader()->setStretchLastSection(true);
+    ValueListEditor1->horizontalHeader()->setHighlightSections(false);
     ValueListEditor1->verticalHeader()->hide();
+    ValueListEditor1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     ValueListEditor1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ValueListEditor1->setSelectionMode(QAbstractItemView::SingleSelection);
     ValueListEditor1->setWordWrap(false);
@@ -83,6 +87,8 @@ void TConfigGegevensForm::ShowWindow(const ConfigInvoer& invoer)
                       QStringLiteral("&OK"));
         return;
     }
+    if (isHidden() && parentWidget())
+        OpHoofdvensterZetten();
     show();
     raise();
     activateWindow();
@@ -93,6 +99,16 @@ void TConfigGegevensForm::ShowWindow(const ConfigInvoer& invoer)
         ValueListEditor1->setCurrentCell(0, 1);
     ValueListEditor1->setFocus();
     QApplication::restoreOverrideCursor();
+}
+
+// Centred on the main window, but whole on its screen.
+void TConfigGegevensForm::OpHoofdvensterZetten()
+{
+    const QWidget* hoofd = parentWidget();
+    const QRect scherm = hoofd->screen()->availableGeometry();
+    const QPoint midden = hoofd->frameGeometry().center() - rect().center();
+    move(qBound(scherm.left(), midden.x(), std::max(scherm.left(), scherm.right() - width())),
+         qBound(scherm.top(), midden.y(), std::max(scherm.top(), scherm.bottom() - height() - TitelBalkRuimte)));
 }
 
 void TConfigGegevensForm::LijstVullen(const QList<ConfigRij>& rijen)

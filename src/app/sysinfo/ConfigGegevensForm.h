@@ -31,6 +31,7 @@ public:
     static void KoppelAan(THoofdForm& hoofdForm);
 
 private:
+    void OpHoofdvensterZetten();
     void LijstVullen(const QList<ConfigRij>& rijen);
 
     QTableWidget* ValueListEditor1;
