@@ -3,6 +3,7 @@
 #include "shell/Eu.h"
 #include "shell/HoofdForm.h"
 #include "shell/OpstartInfoForm.h"
+#include "shell/OpstartMerk.h"
 #include "shell/UpdateControle.h"
 #include "sysinfo/ConfigGegevensForm.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
         THoofdForm hoofdForm(QApplication::arguments());
         new TUpdateControle(hoofdForm);
         TConfigGegevensForm::KoppelAan(hoofdForm);
+        OpstartMerk::Plaatsen(hoofdForm);
         hoofdForm.show();
         hoofdForm.OpstartInfoForm().Timer1Starten();
         resultaat = QApplication::exec();
