@@ -129,6 +129,7 @@ def main():
     parser.add_argument("build", nargs="?", default="build/bench")
     parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--idle", type=float, default=4.0, help="seconden rust voor het geheugen")
+    parser.add_argument("--alles", action="store_true", help="ook elke gemeten tijd")
     args = parser.parse_args()
 
     vandrelo = os.path.join(args.build, "vandrelo")
@@ -161,14 +162,20 @@ def main():
 
     basis_tijd = statistics.median(uitkomsten[varianten[0][0]][0])
     basis_geheugen = statistics.median(uitkomsten[varianten[0][0]][1])
-    print("%d metingen per regel, mediaan; rust %.1f s voor het geheugen" % (args.runs, args.idle))
-    print("%-32s %12s %8s %14s %8s" % ("", "venster (ms)", "x kaal", "geheugen (MiB)", "x kaal"))
+    basis_snelste = min(uitkomsten[varianten[0][0]][0])
+    print("%d metingen per regel, mediaan (en snelste); rust %.1f s voor het geheugen" % (args.runs, args.idle))
+    print("%-32s %12s %8s %20s %14s %8s" % ("", "venster (ms)", "x kaal", "snelste (ms) x kaal",
+                                           "geheugen (MiB)", "x kaal"))
     binnen = True
     for naam, *_ in varianten:
         tijd = statistics.median(uitkomsten[naam][0])
         geheugen = statistics.median(uitkomsten[naam][1])
-        print("%-32s %12.1f %8.2f %14.1f %8.2f" % (naam, tijd, tijd / basis_tijd, geheugen,
-                                                   geheugen / basis_geheugen))
+        snelste = min(uitkomsten[naam][0])
+        print("%-32s %12.1f %8.2f %12.1f %7.2f %14.1f %8.2f" % (naam, tijd, tijd / basis_tijd, snelste,
+                                                             snelste / basis_snelste, geheugen,
+                                                             geheugen / basis_geheugen))
+        if args.alles:
+            print("    ms: " + " ".join("%.1f" % t for t in uitkomsten[naam][0]))
         binnen &= tijd / basis_tijd <= BUDGET and geheugen / basis_geheugen <= BUDGET
     verzoeken = len(server.verbindingen)
     print("updateverzoeken ontvangen: %d (verwacht %d)" % (verzoeken, args.runs + 1))

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -44,7 +45,7 @@ TUpdateControle::TUpdateControle(THoofdForm& hoofdForm) : QObject(&hoofdForm), F
     connect(ShowBalloonTimer, &QTimer::timeout, this, &TUpdateControle::ShowBalloonTimerTimer);
 
     hoofdForm.KoppelActie(QStringLiteral("ActionHelpUpdates"), [this] { UpdatesTonen(); });
-    hoofdForm.UpdateControleStarten = [this] { CheckForUpdate(); };
+    hoofdForm.UpdateControleStarten = [this] { NaEersteWeergaveControleren(); };
 }
 
 QUrl TUpdateControle::UpdateAdres()
@@ -79,6 +80,21 @@ void TUpdateControle::CheckForUpdate()
         new TDownload(*FNetwerk, UpdateAdres(), LokaalBestand(), UserAgentAddition(), FTijden.download, this);
     connect(download, &TDownload::Klaar, this, &TUpdateControle::DownloadKlaar);
     download->Starten();
+}
+
+void TUpdateControle::NaEersteWeergaveControleren()
+{
+    FHoofdForm.installEventFilter(this);
+}
+
+bool TUpdateControle::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == &FHoofdForm && event->type() == QEvent::Paint) {
+        FHoofdForm.removeEventFilter(this);
+        // After this painting has reached the screen.
+        QTimer::singleShot(0, this, &TUpdateControle::CheckForUpdate);
+    }
+    return QObject::eventFilter(object, event);
 }
 
 void TUpdateControle::DownloadKlaar(bool gelukt)

@@ -100,15 +100,25 @@ protected:
         return QTest::qWaitFor([&] { return !controle.Bezig(); }, 5000);
     }
 
+    // Shown, and the daily check, which asks once the window has been
+    // painted, has run to its end.
+    TUpdateControle& StartEnControleer()
+    {
+        const qsizetype eerder = FServer.Verzoeken().size();
+        TUpdateControle& controle = StartMetControle();
+        EXPECT_FALSE(controle.Bezig()) << "the check must not hold up the first painting";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FServer.Verzoeken().size() > eerder; }, 5000));
+        EXPECT_TRUE(WachtTotKlaar(controle));
+        return controle;
+    }
+
     ProefServer FServer;
 };
 
 TEST_F(UpdateControleTest, HogereBuildWordtAangekondigd)
 {
     FServer.Antwoord("<html>\r\nPelvaroVer=9.0.0.99#\r\nVandreloVer=3.1.0.80#\r\n</html>\r\n");
-    TUpdateControle& controle = StartMetControle();
-    EXPECT_TRUE(controle.Bezig());
-    ASSERT_TRUE(WachtTotKlaar(controle));
+    TUpdateControle& controle = StartEnControleer();
 
     const ProgrammaInstellingenRecord& instellingen = ProgrammaInstellingen();
     EXPECT_EQ(instellingen.CheckForUpdatesVersion, "3.1.0.80");
@@ -141,8 +151,7 @@ TEST_F(UpdateControleTest, GelezenDocumentenVolgensDeVersieRegel)
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.omschrijving);
         FServer.Antwoord(geval.document);
-        TUpdateControle& controle = StartMetControle();
-        ASSERT_TRUE(WachtTotKlaar(controle));
+        TUpdateControle& controle = StartEnControleer();
         const ProgrammaInstellingenRecord& instellingen = ProgrammaInstellingen();
         EXPECT_EQ(instellingen.CheckForUpdatesVersion, geval.versie);
         EXPECT_EQ(instellingen.CheckForUpdatesDate, geval.datumVandaag ? Vandaag() : QString());
@@ -168,8 +177,7 @@ TEST_F(UpdateControleTest, MisluktStilEnDeVolgendeControleWerkt)
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.omschrijving);
         geval.instellen(FServer);
-        TUpdateControle& controle = StartMetControle();
-        ASSERT_TRUE(WachtTotKlaar(controle));
+        TUpdateControle& controle = StartEnControleer();
         const ProgrammaInstellingenRecord& instellingen = ProgrammaInstellingen();
         EXPECT_TRUE(instellingen.CheckForUpdatesVersion.isEmpty());
         EXPECT_EQ(instellingen.CheckForUpdatesDate, LangGeleden);
@@ -189,7 +197,7 @@ TEST_F(UpdateControleTest, VerzoekDraagtDeUserAgentToevoeging)
 {
     ASSERT_FALSE(Thema::DonkerModusAan());
     FServer.Antwoord("VandreloVer=3.1.0.73#");
-    ASSERT_TRUE(WachtTotKlaar(StartMetControle()));
+    StartEnControleer();
     ASSERT_EQ(FServer.Verzoeken().size(), 1);
     const QByteArray verzoek = FServer.Verzoeken().constFirst();
     EXPECT_TRUE(verzoek.startsWith("GET /upd/vdl/ HTTP/1.1\r\n")) << verzoek.toStdString();
