@@ -36,19 +36,28 @@ qint64 Getal(const QString& tekst, const QString& bron)
     return getal;
 }
 
+// "key<scheiding>value" lines, both sides trimmed. With `eersteBlok` the
+// first empty line after a key ends the reading.
+QMap<QString, QString> Regels(const QString& tekst, QChar scheiding, bool eersteBlok = false)
+{
+    QMap<QString, QString> waarden;
+    for (const QString& regel : tekst.split(QLatin1Char('\n'))) {
+        if (eersteBlok && regel.trimmed().isEmpty() && !waarden.isEmpty())
+            break;
+        const qsizetype p = regel.indexOf(scheiding);
+        if (p > 0)
+            waarden.insert(regel.left(p).trimmed(), regel.mid(p + 1).trimmed());
+    }
+    return waarden;
+}
+
 // "Name:   123 kB" lines, as /proc/meminfo and /proc/self/status hold them.
 std::optional<QMap<QString, QString>> DubbelePuntBestand(const QString& pad)
 {
     const std::optional<QString> tekst = TekstVan(pad);
     if (!tekst)
         return std::nullopt;
-    QMap<QString, QString> waarden;
-    for (const QString& regel : tekst->split(QLatin1Char('\n'))) {
-        const qsizetype p = regel.indexOf(QLatin1Char(':'));
-        if (p > 0)
-            waarden.insert(regel.left(p).trimmed(), regel.mid(p + 1).trimmed());
-    }
-    return waarden;
+    return Regels(*tekst, QLatin1Char(':'));
 }
 
 qint64 KbWaarde(const QMap<QString, QString>& waarden, const QString& sleutel, const QString& bron)
@@ -139,15 +148,10 @@ std::optional<QMap<QString, QString>> SleutelBestand(const QString& pad)
     const std::optional<QString> tekst = TekstVan(pad);
     if (!tekst)
         return std::nullopt;
-    QMap<QString, QString> waarden;
-    for (const QString& regel : tekst->split(QLatin1Char('\n'))) {
-        const qsizetype p = regel.indexOf(QLatin1Char('='));
-        if (p <= 0 || regel.startsWith(QLatin1Char('#')))
-            continue;
-        QString waarde = regel.mid(p + 1).trimmed();
+    QMap<QString, QString> waarden = Regels(*tekst, QLatin1Char('='));
+    for (QString& waarde : waarden) {
         if (waarde.size() >= 2 && (waarde.front() == '"' || waarde.front() == '\'') && waarde.back() == waarde.front())
             waarde = waarde.mid(1, waarde.size() - 2);
-        waarden.insert(regel.left(p).trimmed(), waarde);
     }
     return waarden;
 }
@@ -157,15 +161,8 @@ std::optional<QMap<QString, QString>> ProcessorGegevens(const Bronnen& bronnen)
     const std::optional<QString> tekst = TekstVan(bronnen.proc + QStringLiteral("cpuinfo"));
     if (!tekst)
         return std::nullopt;
-    QMap<QString, QString> waarden;
-    for (const QString& regel : tekst->split(QLatin1Char('\n'))) {
-        if (regel.trimmed().isEmpty() && !waarden.isEmpty())
-            break;  // the end of the first processor
-        const qsizetype p = regel.indexOf(QLatin1Char(':'));
-        if (p > 0)
-            waarden.insert(regel.left(p).trimmed(), regel.mid(p + 1).trimmed());
-    }
-    return waarden;
+    // The first processor's block.
+    return Regels(*tekst, QLatin1Char(':'), true);
 }
 
 QString GebruikersNaam()

@@ -1,3 +1,4 @@
+#include "app/EigenWerkMap.h"
 #include "app/QStringAfdruk.h"
 #include "app/toolkit/MeldingOpnemer.h"
 
@@ -55,10 +56,12 @@ QString Waarde(const QList<ConfigRij>& rijen, const QString& sleutel)
     return {};
 }
 
+// The folders the test program has to itself; the system's own folders
+// are shared with whatever else runs.
 bool GeenProefBestand(const QList<ConfigRij>& rijen)
 {
     for (const ConfigRij& rij : rijen)
-        if (rij.Sleutel.startsWith("Dir") && !rij.Sleutel.startsWith("DirCW") &&
+        if (QStringList{"DirCur", "DirAppl", "DirTemp", "DirConfig"}.contains(rij.Sleutel) &&
             QFileInfo::exists(QDir(rij.Waarde).filePath("$cdtmp.tmp")))
             return false;
     return true;

@@ -1,4 +1,5 @@
 #include "ProefServer.h"
+#include "app/EigenWerkMap.h"
 #include "app/QStringAfdruk.h"
 #include "app/shell/HoofdFormOmgeving.h"
 
@@ -15,24 +16,6 @@
 #include <QTest>
 
 namespace {
-
-// Each test program gets its own temporary folder, so parallel runs never
-// share the local update file.
-class TempMapOmgeving : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        FMap = std::make_unique<QTemporaryDir>();
-        qputenv("TMPDIR", FMap->path().toUtf8());
-        Eu::Initialiseren();
-    }
-    void TearDown() override { FMap.reset(); }
-
-private:
-    std::unique_ptr<QTemporaryDir> FMap;
-};
-
-const testing::Environment* const TempMap = testing::AddGlobalTestEnvironment(new TempMapOmgeving);
 
 const QString Aankondiging = QStringLiteral(" www.vandrelo.nl - Update Vandrelo beschikbaar");
 const QString GewoneStatus = QStringLiteral(" www.vandrelo.nl");
