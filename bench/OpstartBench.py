@@ -2,9 +2,10 @@
 """Start-up benchmark of Vandrelo against a bare Qt Widgets window.
 
 Times each program from process start until its main window is first
-painted (the program writes that moment into the file named by
-VANDRELO_OPSTART_MERK) and reads its resident memory after it has been idle
-for a while. Runs under its own Xvfb with openbox. Vandrelo runs with the
+painted and the processor time it used up to then (less disturbed by other
+work on the machine than the clock; the program writes both into the file
+named by VANDRELO_OPSTART_MERK), and its resident memory after it has been
+idle for a while. Runs under its own Xvfb with openbox. Vandrelo runs with the
 daily update check off, and on against a local server that accepts the
 connection and never answers: the request must not delay the first window.
 
@@ -112,9 +113,9 @@ def meting(programma, env_extra, instellingen, beeld, rust):
             else:
                 raise SystemExit("%s liet geen venster zien" % programma)
             with open(merk) as bestand:
-                getoond = int(bestand.read())
+                getoond, processor = (int(getal) for getal in bestand.read().split())
             time.sleep(rust)
-            return (getoond - begin) / 1e6, resident_mib(proces.pid)
+            return (getoond - begin) / 1e6, processor / 1e6, resident_mib(proces.pid)
         finally:
             proces.send_signal(signal.SIGTERM)
             try:
@@ -147,36 +148,35 @@ def main():
     ]
     beeld = vrij_beeldscherm()
     x = start_x(beeld)
-    uitkomsten = {naam: ([], []) for naam, *_ in varianten}
+    uitkomsten = {naam: ([], [], []) for naam, *_ in varianten}
     try:
         for ronde in range(args.runs + 1):
             for naam, programma, env_extra, instellingen in varianten:
-                tijd, geheugen = meting(programma, env_extra, instellingen, beeld, args.idle)
+                gemeten = meting(programma, env_extra, instellingen, beeld, args.idle)
                 if ronde > 0:  # the first round only warms the caches
-                    uitkomsten[naam][0].append(tijd)
-                    uitkomsten[naam][1].append(geheugen)
+                    for reeks, waarde in zip(uitkomsten[naam], gemeten):
+                        reeks.append(waarde)
     finally:
         for proces in reversed(x):
             proces.terminate()
             proces.wait()
 
-    basis_tijd = statistics.median(uitkomsten[varianten[0][0]][0])
-    basis_geheugen = statistics.median(uitkomsten[varianten[0][0]][1])
-    basis_snelste = min(uitkomsten[varianten[0][0]][0])
-    print("%d metingen per regel, mediaan (en snelste); rust %.1f s voor het geheugen" % (args.runs, args.idle))
-    print("%-32s %12s %8s %20s %14s %8s" % ("", "venster (ms)", "x kaal", "snelste (ms) x kaal",
-                                           "geheugen (MiB)", "x kaal"))
+    def mediaan(naam, reeks):
+        return statistics.median(uitkomsten[naam][reeks])
+
+    basis = varianten[0][0]
+    print("%d metingen per regel, mediaan; rust %.1f s voor het geheugen" % (args.runs, args.idle))
+    print("%-30s %13s %7s %14s %7s %15s %7s" % ("", "venster (ms)", "x kaal", "processor (ms)", "x kaal",
+                                                "geheugen (MiB)", "x kaal"))
     binnen = True
     for naam, *_ in varianten:
-        tijd = statistics.median(uitkomsten[naam][0])
-        geheugen = statistics.median(uitkomsten[naam][1])
-        snelste = min(uitkomsten[naam][0])
-        print("%-32s %12.1f %8.2f %12.1f %7.2f %14.1f %8.2f" % (naam, tijd, tijd / basis_tijd, snelste,
-                                                             snelste / basis_snelste, geheugen,
-                                                             geheugen / basis_geheugen))
+        verhoudingen = [mediaan(naam, reeks) / mediaan(basis, reeks) for reeks in range(3)]
+        print("%-30s %13.1f %7.2f %14.1f %7.2f %15.1f %7.2f" % (
+            naam, mediaan(naam, 0), verhoudingen[0], mediaan(naam, 1), verhoudingen[1], mediaan(naam, 2),
+            verhoudingen[2]))
         if args.alles:
-            print("    ms: " + " ".join("%.1f" % t for t in uitkomsten[naam][0]))
-        binnen &= tijd / basis_tijd <= BUDGET and geheugen / basis_geheugen <= BUDGET
+            print("    venster ms: " + " ".join("%.1f" % t for t in uitkomsten[naam][0]))
+        binnen &= verhoudingen[0] <= BUDGET and verhoudingen[2] <= BUDGET
     verzoeken = len(server.verbindingen)
     print("updateverzoeken ontvangen: %d (verwacht %d)" % (verzoeken, args.runs + 1))
     print("binnen het budget van %.1fx" % BUDGET if binnen else "BOVEN het budget van %.1fx" % BUDGET)
