@@ -2,6 +2,9 @@
 #include "shell/Applicatie.h"
 #include "shell/Eu.h"
 #include "shell/HoofdForm.h"
+#include "shell/OpstartMerk.h"
+#include "shell/UpdateControle.h"
+#include "sysinfo/ConfigGegevensForm.h"
 
 #include <QApplication>
 
@@ -16,6 +19,9 @@ int main(int argc, char** argv)
     int resultaat = 0;
     {
         THoofdForm hoofdForm(QApplication::arguments());
+        new TUpdateControle(hoofdForm);
+        TConfigGegevensForm::KoppelAan(hoofdForm);
+        OpstartMerk::Plaatsen(hoofdForm);
         hoofdForm.show();
         resultaat = QApplication::exec();
     }

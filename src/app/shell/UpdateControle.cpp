@@ -1,0 +1,164 @@
+#include "shell/UpdateControle.h"
+
+#include "model/ProjectData.h"
+#include "model/Windows1252.h"
+#include "shell/BallonHint.h"
+#include "shell/Eu.h"
+#include "shell/HoofdForm.h"
+#include "shell/ProgInstellingen.h"
+#include "shell/UpdatesForm.h"
+#include "toolkit/Thema.h"
+#include "update/UpdateDocument.h"
+
+#include "Version.h"
+
+#include <QAction>
+#include <QDate>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+const QString UpdateServer = QStringLiteral("www.vandrelo.nl");
+const char* const AdresVariabele = "VANDRELO_UPDATE_URL";
+constexpr int AankondigingBreedte = 300;
+// The addition names the system's build; Linux has no such number.
+constexpr long SysteemBuild = 0;
+
+QString ApplicatieNaam()
+{
+    return QString::fromUtf8(vdl::ApplicatieNaam);
+}
+
+}  // namespace
+
+TUpdateControle::TUpdateControle(THoofdForm& hoofdForm) : QObject(&hoofdForm), FHoofdForm(hoofdForm)
+{
+    setObjectName(QStringLiteral("UpdateControle"));
+    ShowBalloonTimer = new QTimer(this);
+    ShowBalloonTimer->setObjectName(QStringLiteral("ShowBalloonTimer"));
+    ShowBalloonTimer->setSingleShot(true);
+    connect(ShowBalloonTimer, &QTimer::timeout, this, &TUpdateControle::ShowBalloonTimerTimer);
+
+    hoofdForm.KoppelActie(QStringLiteral("ActionHelpUpdates"), [this] { UpdatesTonen(); });
+    hoofdForm.UpdateControleStarten = [this] { NaEersteWeergaveControleren(); };
+}
+
+QUrl TUpdateControle::UpdateAdres()
+{
+    const QString vervanging = qEnvironmentVariable(AdresVariabele);
+    if (!vervanging.isEmpty())
+        return QUrl(vervanging);
+    return QUrl(QStringLiteral("http://") + UpdateServer + QStringLiteral("/upd/vdl/"));
+}
+
+QString TUpdateControle::LokaalBestand()
+{
+    return Eu::TempMap() + ApplicatieNaam().left(3) + QStringLiteral("upd.txt");
+}
+
+QString TUpdateControle::UserAgentAddition()
+{
+    return QString::fromStdString(vdl::UserAgentToevoeging(
+        vdl::ApplicatieNaam, {Versie::Major, Versie::Minor, Versie::Release, Versie::Build}, SysteemBuild,
+        Thema::DonkerModusAan()));
+}
+
+void TUpdateControle::CheckForUpdate()
+{
+    // Every check writes the same local file: one at a time.
+    if (FBezig)
+        return;
+    FBezig = true;
+    if (!FNetwerk)
+        FNetwerk = new QNetworkAccessManager(this);
+    auto* download =
+        new TDownload(*FNetwerk, UpdateAdres(), LokaalBestand(), UserAgentAddition(), FTijden.download, this);
+    connect(download, &TDownload::Klaar, this, &TUpdateControle::DownloadKlaar);
+    download->Starten();
+}
+
+void TUpdateControle::NaEersteWeergaveControleren()
+{
+    FHoofdForm.installEventFilter(this);
+}
+
+bool TUpdateControle::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == &FHoofdForm && event->type() == QEvent::Paint) {
+        FHoofdForm.removeEventFilter(this);
+        // After this painting has reached the screen.
+        QTimer::singleShot(0, this, &TUpdateControle::CheckForUpdate);
+    }
+    return QObject::eventFilter(object, event);
+}
+
+void TUpdateControle::DownloadKlaar(bool gelukt)
+{
+    if (!gelukt) {
+        FBezig = false;
+        return;
+    }
+    QTimer::singleShot(FTijden.verwerkWachtMs, this, &TUpdateControle::DownloadVerwerken);
+}
+
+void TUpdateControle::DownloadVerwerken()
+{
+    FBezig = false;
+    ProgrammaInstellingenRecord& instellingen = ProgrammaInstellingen();
+    instellingen.CheckForUpdatesVersion.clear();
+    instellingen.CheckForUpdatesDate.clear();
+
+    QFile bestand(LokaalBestand());
+    if (!bestand.open(QIODevice::ReadOnly) || bestand.size() == 0)
+        return;
+    const QByteArray inhoud = bestand.readAll();
+    bestand.close();
+    bestand.remove();
+
+    const std::string versie = vdl::AangekondigdeVersie(inhoud.toStdString(), vdl::ApplicatieNaam);
+    if (versie.empty())
+        return;
+    instellingen.CheckForUpdatesVersion = QString::fromStdString(vdl::VanWindows1252(versie));
+    instellingen.CheckForUpdatesDate = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    if (FUpdatesForm)
+        FUpdatesForm->UpdVerLabelZetten(instellingen.CheckForUpdatesVersion);
+
+    if (vdl::UpdateBeschikbaar(versie, Versie::Build))
+        UpdateAankondigen();
+}
+
+void TUpdateControle::UpdateAankondigen()
+{
+    QLabel* paneel = FHoofdForm.StatusPaneel();
+    paneel->setMinimumWidth(AankondigingBreedte);
+    paneel->setText(QLatin1Char(' ') + MakerWebAdres() + QStringLiteral(" - Update ") + ApplicatieNaam() +
+                    QStringLiteral(" beschikbaar"));
+    ShowBalloonTimer->start(FTijden.ballonVertragingMs);
+}
+
+void TUpdateControle::ShowBalloonTimerTimer()
+{
+    ShowBalloonTimer->stop();
+    auto* werkbalk = FHoofdForm.findChild<QToolBar*>(QStringLiteral("MainToolBar"));
+    QWidget* knop = werkbalk ? werkbalk->widgetForAction(FHoofdForm.Actie(QStringLiteral("ActionHelpUpdates")))
+                             : nullptr;
+    if (!knop || !knop->isVisible())
+        return;
+    if (!FBallonHint)
+        FBallonHint = new TBallonHint(&FHoofdForm);
+    FBallonHint->Tonen(knop, QStringLiteral("Update beschikbaar"), FTijden.ballonDuurMs);
+}
+
+void TUpdateControle::UpdatesTonen()
+{
+    if (!FUpdatesForm) {
+        FUpdatesForm = new TUpdatesForm(&FHoofdForm);
+        connect(FUpdatesForm, &TUpdatesForm::CheckGevraagd, this, &TUpdateControle::CheckForUpdate);
+    }
+    FUpdatesForm->Tonen();
+}

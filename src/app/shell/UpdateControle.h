@@ -1,0 +1,69 @@
+#pragma once
+
+#include "shell/Download.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QTimer;
+class TBallonHint;
+class THoofdForm;
+class TUpdatesForm;
+
+// Asks the update server whether a newer build exists: once a day at
+// start-up when the user allows it, and from the updates window. A newer
+// build is announced in the status bar and with a balloon at the "Updates"
+// button. The network never holds up the window and every failure is silent.
+class TUpdateControle : public QObject {
+    Q_OBJECT
+public:
+    // Takes over the action "&Updates" and the daily check of the main
+    // window, whose child it becomes.
+    explicit TUpdateControle(THoofdForm& hoofdForm);
+
+    void CheckForUpdate();
+    // The daily check: once the main window stands, so that the network
+    // never holds up its first painting.
+    void NaEersteWeergaveControleren();
+    // Reads the local file the download left and acts on the version in it.
+    void DownloadVerwerken();
+
+    // A check runs from CheckForUpdate until DownloadVerwerken is done; a
+    // second one meanwhile is not started.
+    bool Bezig() const { return FBezig; }
+
+    // http://<update server>/upd/vdl/, or VANDRELO_UPDATE_URL when set.
+    static QUrl UpdateAdres();
+    static QString LokaalBestand();
+    static QString UserAgentAddition();
+
+    struct Tijden {
+        int verwerkWachtMs = 2000;  // after the transfer, before the evaluation
+        int ballonVertragingMs = 500;
+        int ballonDuurMs = 3000;
+        TDownload::Grenzen download;
+    };
+    void ZetTijden(const Tijden& tijden) { FTijden = tijden; }
+
+    TUpdatesForm* UpdatesForm() const { return FUpdatesForm; }  // null until first shown
+    TBallonHint* BallonHint() const { return FBallonHint; }     // null until first shown
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void UpdatesTonen();
+    void DownloadKlaar(bool gelukt);
+    void UpdateAankondigen();
+    void ShowBalloonTimerTimer();
+
+    THoofdForm& FHoofdForm;
+    Tijden FTijden;
+    QNetworkAccessManager* FNetwerk = nullptr;
+    TUpdatesForm* FUpdatesForm = nullptr;
+    TBallonHint* FBallonHint = nullptr;
+    QTimer* ShowBalloonTimer;
+    bool FBezig = false;
+};

@@ -1,0 +1,260 @@
+#include "ProefServer.h"
+#include "app/EigenWerkMap.h"
+#include "app/QStringAfdruk.h"
+#include "app/shell/HoofdFormOmgeving.h"
+
+#include "shell/BallonHint.h"
+#include "shell/Eu.h"
+#include "shell/UpdateControle.h"
+#include "shell/UpdatesForm.h"
+#include "toolkit/Thema.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString Aankondiging = QStringLiteral(" www.vandrelo.nl - Update Vandrelo beschikbaar");
+const QString GewoneStatus = QStringLiteral(" www.vandrelo.nl");
+const QByteArray LangGeleden = "20000101";
+
+QString Vandaag()
+{
+    return QDate::currentDate().toString("yyyyMMdd");
+}
+
+void SchrijfInstellingen(const QByteArray& regels)
+{
+    QDir().mkpath(QFileInfo(InstellingenBestand()).path());
+    QFile bestand(InstellingenBestand());
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write("[**General variables**]\r\n" + regels);
+}
+
+// A document of exactly `grootte` bytes whose last line announces build 80.
+QByteArray DocumentVan(qsizetype grootte)
+{
+    const QByteArray regel = "\r\nVandreloVer=3.1.0.80#";
+    return QByteArray(grootte - regel.size(), 'x') + regel;
+}
+
+class UpdateControleTest : public HoofdFormTest {
+protected:
+    void SetUp() override
+    {
+        HoofdFormTest::SetUp();
+        qputenv("VANDRELO_UPDATE_URL", FServer.Adres().toUtf8());
+        QFile::remove(TUpdateControle::LokaalBestand());
+        SchrijfInstellingen("CheckForUpdates=1\r\nCheckForUpdatesDate=" + LangGeleden + "\r\n");
+    }
+    void TearDown() override
+    {
+        HoofdFormTest::TearDown();
+        qunsetenv("VANDRELO_UPDATE_URL");
+    }
+
+    // The main window with the update check hooked in, not yet shown.
+    TUpdateControle& MaakMetControle()
+    {
+        Maak();
+        auto* controle = new TUpdateControle(*FHoofd);
+        TUpdateControle::Tijden tijden;
+        tijden.verwerkWachtMs = 20;
+        tijden.ballonVertragingMs = 20;
+        tijden.ballonDuurMs = 300;
+        tijden.download.tijdslimiet = std::chrono::milliseconds(400);
+        controle->ZetTijden(tijden);
+        return *controle;
+    }
+
+    // Shown: the daily check starts at the first showing.
+    TUpdateControle& StartMetControle()
+    {
+        TUpdateControle& controle = MaakMetControle();
+        FHoofd->show();
+        return controle;
+    }
+
+    static bool WachtTotKlaar(const TUpdateControle& controle)
+    {
+        return QTest::qWaitFor([&] { return !controle.Bezig(); }, 5000);
+    }
+
+    // Shown, and the daily check, which asks once the window has been
+    // painted, has run to its end.
+    TUpdateControle& StartEnControleer()
+    {
+        const qsizetype eerder = FServer.Verzoeken().size();
+        TUpdateControle& controle = StartMetControle();
+        EXPECT_FALSE(controle.Bezig()) << "the check must not hold up the first painting";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FServer.Verzoeken().size() > eerder; }, 5000));
+        EXPECT_TRUE(WachtTotKlaar(controle));
+        return controle;
+    }
+
+    ProefServer FServer;
+};
+
+TEST_F(UpdateControleTest, HogereBuildWordtAangekondigd)
+{
+    FServer.Antwoord("<html>\r\nPelvaroVer=9.0.0.99#\r\nVandreloVer=3.1.0.80#\r\n</html>\r\n");
+    TUpdateControle& controle = StartEnControleer();
+
+    const ProgrammaInstellingenRecord& instellingen = ProgrammaInstellingen();
+    EXPECT_EQ(instellingen.CheckForUpdatesVersion, "3.1.0.80");
+    EXPECT_EQ(instellingen.CheckForUpdatesDate, Vandaag());
+    EXPECT_EQ(FHoofd->StatusPaneel()->text(), Aankondiging);
+    EXPECT_EQ(FHoofd->StatusPaneel()->minimumWidth(), 300);
+    EXPECT_FALSE(QFile::exists(TUpdateControle::LokaalBestand()));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controle.BallonHint() && controle.BallonHint()->isVisible(); }, 2000));
+    EXPECT_EQ(controle.BallonHint()->Titel(), "Update beschikbaar");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controle.BallonHint()->isHidden(); }, 2000));
+    EXPECT_TRUE(FMeldingen.isEmpty());
+}
+
+TEST_F(UpdateControleTest, GelezenDocumentenVolgensDeVersieRegel)
+{
+    const struct {
+        const char* omschrijving;
+        QByteArray document;
+        const char* versie;
+        bool datumVandaag;
+        bool aangekondigd;
+    } gevallen[] = {
+        {"same build", "VandreloVer=3.1.0.73#", "3.1.0.73", true, false},
+        {"higher version, lower build", "VandreloVer=3.2.0.10#", "3.2.0.10", true, false},
+        {"no hash", "VandreloVer=3.1.0.80\r\n", "", false, false},
+        {"empty body", "", "", false, false},
+        {"exactly the size limit", DocumentVan(64 * 1024), "3.1.0.80", true, true},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.omschrijving);
+        FServer.Antwoord(geval.document);
+        StartEnControleer();
+        const ProgrammaInstellingenRecord& instellingen = ProgrammaInstellingen();
+        EXPECT_EQ(instellingen.CheckForUpdatesVersion, geval.versie);
+        EXPECT_EQ(instellingen.CheckForUpdatesDate, geval.datumVandaag ? Vandaag() : QString());
+        EXPECT_EQ(FHoofd->StatusPaneel()->text(), geval.aangekondigd ? Aankondiging : GewoneStatus);
+        EXPECT_TRUE(FMeldingen.isEmpty());
+    }
+}
+
+// A failed check changes nothing and says nothing, and the next check works.
+TEST_F(UpdateControleTest, MisluktStilEnDeVolgendeControleWerkt)
+{
+    const struct {
+        const char* omschrijving;
+        std::function<void(ProefServer&)> instellen;
+    } gevallen[] = {
+        {"connection closed", [](ProefServer& s) { s.ZetGedrag(ProefServer::Gedrag::Sluiten); }},
+        {"404", [](ProefServer& s) { s.Antwoord("VandreloVer=3.1.0.80#", 404, "Not Found"); }},
+        {"500", [](ProefServer& s) { s.Antwoord("VandreloVer=3.1.0.80#", 500, "Internal Server Error"); }},
+        {"garbage", [](ProefServer& s) { s.RuwAntwoord("VandreloVer=3.1.0.80#\r\n\r\n\x01\x02\xff"); }},
+        {"never answers", [](ProefServer& s) { s.ZetGedrag(ProefServer::Gedrag::Zwijgen); }},
+        {"over the size limit", [](ProefServer& s) { s.Antwoord(DocumentVan(64 * 1024 + 1)); }},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.omschrijving);
+        geval.instellen(FServer);
+        TUpdateControle& controle = StartEnControleer();
+        const ProgrammaInstellingenRecord& instellingen = ProgrammaInstellingen();
+        EXPECT_TRUE(instellingen.CheckForUpdatesVersion.isEmpty());
+        EXPECT_EQ(instellingen.CheckForUpdatesDate, LangGeleden);
+        EXPECT_EQ(FHoofd->StatusPaneel()->text(), GewoneStatus);
+        EXPECT_FALSE(QFile::exists(TUpdateControle::LokaalBestand()));
+        EXPECT_TRUE(FMeldingen.isEmpty());
+        EXPECT_TRUE(FHoofd->isVisible());
+
+        FServer.Antwoord("VandreloVer=3.1.0.80#");
+        controle.CheckForUpdate();
+        ASSERT_TRUE(WachtTotKlaar(controle));
+        EXPECT_EQ(instellingen.CheckForUpdatesVersion, "3.1.0.80");
+    }
+}
+
+TEST_F(UpdateControleTest, VerzoekDraagtDeUserAgentToevoeging)
+{
+    ASSERT_FALSE(Thema::DonkerModusAan());
+    FServer.Antwoord("VandreloVer=3.1.0.73#");
+    StartEnControleer();
+    ASSERT_EQ(FServer.Verzoeken().size(), 1);
+    const QByteArray verzoek = FServer.Verzoeken().constFirst();
+    EXPECT_TRUE(verzoek.startsWith("GET /upd/vdl/ HTTP/1.1\r\n")) << verzoek.toStdString();
+    EXPECT_TRUE(verzoek.toLower().contains("\r\nuser-agent: mozilla/5.0 van_3.1.0.73_0_d0\r\n")) << verzoek.toStdString();
+}
+
+TEST_F(UpdateControleTest, ZonderInternetadresGaatHetNaarDeUpdateServer)
+{
+    qunsetenv("VANDRELO_UPDATE_URL");
+    EXPECT_EQ(TUpdateControle::UpdateAdres(), QUrl("http://www.vandrelo.nl/upd/vdl/"));
+    EXPECT_EQ(TUpdateControle::LokaalBestand(), Eu::TempMap() + "Vanupd.txt");
+}
+
+TEST_F(UpdateControleTest, EenTweedeControleWachtNietOpDeEerste)
+{
+    FServer.ZetGedrag(ProefServer::Gedrag::Zwijgen);
+    TUpdateControle& controle = StartMetControle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !FServer.Verzoeken().isEmpty(); }, 2000));
+    controle.CheckForUpdate();
+    ASSERT_TRUE(WachtTotKlaar(controle));
+    EXPECT_EQ(FServer.Verzoeken().size(), 1);
+}
+
+TEST_F(UpdateControleTest, UitgeschakeldGeenControleBijStartenWelMetCheck)
+{
+    SchrijfInstellingen("CheckForUpdates=0\r\n");
+    FServer.Antwoord("VandreloVer=3.1.0.80#");
+    TUpdateControle& controle = StartMetControle();
+    EXPECT_FALSE(controle.Bezig());
+    QTest::qWait(100);
+    EXPECT_TRUE(FServer.Verzoeken().isEmpty());
+
+    bool gezien = false;
+    BijModaalVenster([&](QWidget* venster) {
+        gezien = venster == controle.UpdatesForm();
+        ASSERT_TRUE(gezien);
+        EXPECT_EQ(venster->windowTitle(), "Updates");
+        auto* beschikbaar = venster->findChild<QLabel*>("UpdVerLabel");
+        EXPECT_EQ(venster->findChild<QLabel*>("CurVerLabel")->text(), "3.1.0.73");
+        EXPECT_EQ(venster->findChild<QGroupBox*>("GroupBox2")->title(), " Vandrelo ");
+        EXPECT_EQ(venster->findChild<QLabel*>("Label4")->text(), "www.vandrelo.nl");
+        EXPECT_EQ(beschikbaar->text(), "?");
+        QTest::mouseClick(venster->findChild<QPushButton*>("UpdateCheckButton"), Qt::LeftButton);
+        EXPECT_EQ(beschikbaar->text(), "Checking...");
+        EXPECT_TRUE(WachtTotKlaar(controle));
+        EXPECT_EQ(beschikbaar->text(), "3.1.0.80");
+    });
+    Kies("ActionHelpUpdates");
+    EXPECT_TRUE(gezien);
+    EXPECT_EQ(FServer.Verzoeken().size(), 1);
+    EXPECT_EQ(FHoofd->StatusPaneel()->text(), Aankondiging);
+
+    // Shown again: the same window, with the version found.
+    TUpdatesForm* eerste = controle.UpdatesForm();
+    BijModaalVenster([&](QWidget* venster) {
+        EXPECT_EQ(venster, eerste);
+        EXPECT_EQ(venster->findChild<QLabel*>("UpdVerLabel")->text(), "3.1.0.80");
+    });
+    Kies("ActionHelpUpdates");
+}
+
+TEST_F(UpdateControleTest, CheckZonderVersieLaatCheckingStaan)
+{
+    SchrijfInstellingen("CheckForUpdates=0\r\n");
+    FServer.ZetGedrag(ProefServer::Gedrag::Sluiten);
+    TUpdateControle& controle = StartMetControle();
+    BijModaalVenster([&](QWidget* venster) {
+        ASSERT_NE(venster, nullptr);
+        QTest::mouseClick(venster->findChild<QPushButton*>("UpdateCheckButton"), Qt::LeftButton);
+        EXPECT_TRUE(WachtTotKlaar(controle));
+        EXPECT_EQ(venster->findChild<QLabel*>("UpdVerLabel")->text(), "Checking...");
+    });
+    Kies("ActionHelpUpdates");
+    EXPECT_TRUE(FMeldingen.isEmpty());
+}
+
+}  // namespace
