@@ -33,12 +33,11 @@ QByteArray Inhoud(const std::string& naam)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
 {
     // Qt gets its own copy of the arguments: they are the fuzzer's options.
     static int qtArgc = 1;
     static char* qtArgv[] = {(*argv)[0], nullptr};
-    (void)argc;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(qtArgc, qtArgv);
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(InstellingenMap().Map()));
