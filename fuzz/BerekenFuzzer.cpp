@@ -1,6 +1,7 @@
 // Any bytes as the one project file of `vandrelo --bereken`: reading, the
-// five calculations and the JSON line, with either decimal separator. A file
-// that reads gives exactly one line of valid JSON with every module in it.
+// five calculations and the JSON line. Every file gives exactly one line of
+// valid JSON that names it: with every module when it reads, with "Fout"
+// when it does not.
 
 #include "Eis.h"
 #include "TijdelijkBestand.h"
@@ -22,27 +23,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
     static const TijdelijkBestand project("project.vdl");
     project.Schrijf(bytes, grootte);
 
-    for (const char decimaalTeken : {',', '.'}) {
-        std::ostringstream uit;
-        std::ostringstream fout;
-        const int afsluitCode = vdl::BerekenProjectBestanden({project.Naam()}, decimaalTeken, uit, fout);
-        const std::string json = uit.str();
-        if (afsluitCode == 2) {
-            Eis(json.empty(), "uitvoer voor een bestand dat niet leest: " + json);
-            continue;
-        }
-        Eis(afsluitCode == 0, "afsluitcode " + std::to_string(afsluitCode));
-        Eis(!json.empty() && json.find('\n') == json.size() - 1, "niet precies een regel: " + json);
+    std::ostringstream uit;
+    std::ostringstream fout;
+    const int afsluitCode = vdl::BerekenProjectBestanden({project.Naam()}, uit, fout);
+    const std::string json = uit.str();
+    Eis(afsluitCode == 0 || afsluitCode == 2, "afsluitcode " + std::to_string(afsluitCode));
+    Eis(!json.empty() && json.find('\n') == json.size() - 1, "niet precies een regel: " + json);
 
-        QJsonParseError foutInJson;
-        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &foutInJson);
-        Eis(foutInJson.error == QJsonParseError::NoError && document.isObject(),
-            "geen geldige JSON (" + foutInJson.errorString().toStdString() + "): " + json);
-        const QJsonObject resultaat = document.object();
-        for (const char* module : {"Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid"}) {
-            Eis(resultaat.value(QLatin1String(module)).isObject(), std::string(module) + " ontbreekt: " + json);
-        }
-        Eis(resultaat.value(QLatin1String("Meldingen")).isArray(), "Meldingen ontbreekt: " + json);
+    QJsonParseError foutInJson;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &foutInJson);
+    Eis(foutInJson.error == QJsonParseError::NoError && document.isObject(),
+        "geen geldige JSON (" + foutInJson.errorString().toStdString() + "): " + json);
+    const QJsonObject resultaat = document.object();
+    Eis(resultaat.value(QLatin1String("Bestand")).toString().toStdString() == project.Naam(),
+        "Bestand ontbreekt: " + json);
+    if (afsluitCode == 2) {
+        Eis(resultaat.value(QLatin1String("Fout")).isString(), "Fout ontbreekt: " + json);
+        return 0;
     }
+    for (const char* module : {"Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid"}) {
+        Eis(resultaat.value(QLatin1String(module)).isObject(), std::string(module) + " ontbreekt: " + json);
+    }
+    Eis(resultaat.value(QLatin1String("Meldingen")).isArray(), "Meldingen ontbreekt: " + json);
     return 0;
 }

@@ -1,6 +1,6 @@
-// Any bytes as a project file, read with either decimal separator. What
-// reads is saved and opened again: the save must read back and give the
-// same file, or a user loses data by saving a project he opened.
+// Any bytes as a project file. What reads is saved with either decimal
+// separator and opened again: the save must read back and give the same
+// file, or a user loses data by saving a project he opened.
 
 #include "Eis.h"
 #include "TijdelijkBestand.h"
@@ -22,13 +22,13 @@ public:
 };
 
 // Opens `naam` as the program does: into the defaults of a new project.
-bool Openen(const std::string& naam, char decimaalTeken, vdl::ProjectData& data)
+bool Openen(const std::string& naam, vdl::ProjectData& data)
 {
     using namespace std::chrono;
     vdl::DocumentStatus document;
     vdl::NieuwBestandInstellingen(data, document, year{2024} / January / 15);
     StilleMeldingen meldingen;
-    return vdl::DataBestandOpenen(naam, data, document, decimaalTeken, meldingen);
+    return vdl::DataBestandOpenen(naam, data, document, meldingen);
 }
 
 std::string Opslaan(const std::string& naam, const vdl::ProjectData& data, char decimaalTeken)
@@ -47,14 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
     static const TijdelijkBestand opgeslagen("opgeslagen.vdl");
     invoer.Schrijf(bytes, grootte);
 
+    vdl::ProjectData gelezen;
+    if (!Openen(invoer.Naam(), gelezen)) {
+        return 0;
+    }
     for (const char decimaalTeken : {',', '.'}) {
-        vdl::ProjectData gelezen;
-        if (!Openen(invoer.Naam(), decimaalTeken, gelezen)) {
-            continue;
-        }
         const std::string tekst = Opslaan(opgeslagen.Naam(), gelezen, decimaalTeken);
         vdl::ProjectData terug;
-        Eis(Openen(opgeslagen.Naam(), decimaalTeken, terug), "het opgeslagen bestand leest niet:\n" + tekst);
+        Eis(Openen(opgeslagen.Naam(), terug), "het opgeslagen bestand leest niet:\n" + tekst);
         Eis(vdl::ProjectBestandTekst(terug, decimaalTeken) == tekst,
             "opslaan en openen verandert het project:\n" + tekst);
     }
