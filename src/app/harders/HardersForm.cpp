@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -157,6 +158,9 @@ void THardersForm::VerbindWijzigingen()
 void THardersForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The window system showing it again (after minimising) is no new opening.
+    if (event->spontaneous())
+        return;
     FormActivate();
     if (PageControl1->currentWidget() == TabSheet5)
         TabSheet5Show();

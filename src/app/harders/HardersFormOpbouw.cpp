@@ -216,7 +216,7 @@ QWidget* THardersForm::MaakTabSheet3()
 {
     auto* stroken = Groep(QStringLiteral(" Richtingen met een eigen rijstrook: "));
     auto* rooster = new QGridLayout(stroken);
-    rooster->setHorizontalSpacing(6);
+    rooster->setHorizontalSpacing(5);
     rooster->setColumnStretch(9, 1);
     // Labels 8 .. 24: per arm "Arm n:" and the captions of its three streams.
     constexpr std::array<std::array<int, 4>, 4> labelNummers = {
@@ -230,7 +230,9 @@ QWidget* THardersForm::MaakTabSheet3()
             FShapes[stroom - 1] = shape;
             rooster->addWidget(Label(QStringLiteral("Richting %1").arg(stroom), Naam("Label", labelNummers[arm][i + 1])),
                                arm, 1 + 2 * i);
-            rooster->addWidget(shape, arm, 2 + 2 * i);
+            // Air after the marker, so it reads with its own caption, not the next one.
+            rooster->addWidget(shape, arm, 2 + 2 * i, Qt::AlignLeft | Qt::AlignVCenter);
+            rooster->setColumnMinimumWidth(2 + 2 * i, MarkeringZijde + 14);
         }
         QToolButton* knop = BeeldKnop(Naam("SetupArm", arm + 1) + "Button", "Rijstroken",
                                       QStringLiteral("Wijzig rijstrookindeling"));
