@@ -2,13 +2,13 @@
 
 #include "harders/Factor.h"
 #include "model/GetalTekst.h"
+#include "toolkit/DialoogKnoppen.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -29,23 +29,9 @@ TFactorForm::TFactorForm(QWidget* ouder) : QDialog(ouder)
     rij->addWidget(label1);
     rij->addWidget(FactorEdit, 1);
 
-    Button1 = new QPushButton(QStringLiteral("&OK"));
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    auto* button2 = new QPushButton(QStringLiteral("&Annuleren"));
-    button2->setObjectName(QStringLiteral("Button2"));
-    button2->setAutoDefault(false);
-    connect(button2, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    knoppen->addWidget(Button1);
-    knoppen->addWidget(button2);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(groep);
-    layout->addLayout(knoppen);
+    layout->addLayout(MaakDialoogKnoppen(this).Rij);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(257);
 }

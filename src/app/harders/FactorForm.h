@@ -4,7 +4,6 @@
 #include <QList>
 
 class QLineEdit;
-class QPushButton;
 class QSpinBox;
 
 // "Factor": one factor by which a module dialog multiplies its intensity
@@ -26,7 +25,6 @@ protected:
 
 private:
     QLineEdit* FactorEdit;
-    QPushButton* Button1;
 };
 
 // The one factor dialog, created at first use over the top window above

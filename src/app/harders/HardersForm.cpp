@@ -279,7 +279,7 @@ void THardersForm::BitBtn1Click()
     if (FormulierGewijzigd())
         Document().BestandGewijzigd = true;
     Document().RapportModule = "Harders";
-    accept();
+    QDialog::accept();
 }
 
 vdl::HardersInvoer THardersForm::HardersInvoerUitDialoog() const

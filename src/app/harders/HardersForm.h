@@ -39,6 +39,7 @@ public:
     // OK: the controls into the project; the document counts as changed only
     // when an input changed; the report shows this module from now on.
     void BitBtn1Click();
+    void accept() override { BitBtn1Click(); }
     // "Kruispunt" shows, "T-kruispunt" hides the controls of arm 4 and of
     // the streams a T-junction lacks, and sets those streams to 0.
     void TypeKrp(const QString& type);

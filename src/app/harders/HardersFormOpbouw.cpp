@@ -4,6 +4,7 @@
 #include "harders/IntensiteitenPlakken.h"
 #include "harders/RichtingPijl.h"
 #include "shell/Help.h"
+#include "toolkit/DialoogKnoppen.h"
 #include "toolkit/Iconen.h"
 #include "toolkit/KleurVlak.h"
 
@@ -22,6 +23,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <type_traits>
 
 namespace {
 
@@ -72,24 +75,18 @@ QComboBox* Combo(const QString& naam, const QStringList& items, int index)
     return combo;
 }
 
-QToolButton* BeeldKnop(const QString& naam, const char* icoon, const QString& hint)
+// A button with a picture and a hint: a tool button inside a page, a push
+// button beside OK, which Enter must leave alone.
+template <typename Knop = QToolButton>
+Knop* BeeldKnop(const QString& naam, const char* icoon, const QString& hint)
 {
-    auto* knop = new QToolButton;
+    auto* knop = new Knop;
     knop->setObjectName(naam);
     knop->setIcon(Iconen::ActieIcoon(QString::fromLatin1(icoon)));
     knop->setIconSize(QSize(18, 18));
     knop->setToolTip(hint);
-    return knop;
-}
-
-QPushButton* BeeldDrukKnop(const QString& naam, const char* icoon, const QString& hint)
-{
-    auto* knop = new QPushButton;
-    knop->setObjectName(naam);
-    knop->setIcon(Iconen::ActieIcoon(QString::fromLatin1(icoon)));
-    knop->setIconSize(QSize(18, 18));
-    knop->setToolTip(hint);
-    knop->setAutoDefault(false);
+    if constexpr (std::is_same_v<Knop, QPushButton>)
+        knop->setAutoDefault(false);
     return knop;
 }
 
@@ -421,31 +418,20 @@ QLayout* THardersForm::MaakRechterKolom()
     paneelLayout->addWidget(hardersImage, 0, 0);
     paneelLayout->addWidget(speedButton18, 0, 0, Qt::AlignRight | Qt::AlignBottom);
 
-    QPushButton* pelvaroButton = BeeldDrukKnop(QStringLiteral("PelvaroButton"), "Pelvaro",
+    QPushButton* pelvaroButton = BeeldKnop<QPushButton>(QStringLiteral("PelvaroButton"), "Pelvaro",
                                                QStringLiteral("Presenteer intensiteiten via Pelvaro (stromendiagram)"));
     connect(pelvaroButton, &QPushButton::clicked, this, &THardersForm::PelvaroButtonClick);
-    QPushButton* helpButton = BeeldDrukKnop(QStringLiteral("HelpButton"), "Help", QStringLiteral("Help"));
+    QPushButton* helpButton = BeeldKnop<QPushButton>(QStringLiteral("HelpButton"), "Help", QStringLiteral("Help"));
     connect(helpButton, &QPushButton::clicked, this, [this] { HelpTonen(HelpOnderwerp, this); });
 
-    Button1 = new QPushButton(QStringLiteral("&OK"));
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &THardersForm::BitBtn1Click);
-    auto* button2 = new QPushButton(QStringLiteral("&Annuleren"));
-    button2->setObjectName(QStringLiteral("Button2"));
-    button2->setAutoDefault(false);
-    connect(button2, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addWidget(pelvaroButton);
-    knoppen->addWidget(helpButton);
-    knoppen->addStretch();
-    knoppen->addWidget(Button1);
-    knoppen->addWidget(button2);
+    const DialoogKnoppen knoppen = MaakDialoogKnoppen(this);
+    Button1 = knoppen.Button1;
+    knoppen.Rij->insertWidget(0, pelvaroButton);
+    knoppen.Rij->insertWidget(1, helpButton);
 
     auto* kolom = new QVBoxLayout;
     kolom->addWidget(tekeningPanel);
     kolom->addStretch();
-    kolom->addLayout(knoppen);
+    kolom->addLayout(knoppen.Rij);
     return kolom;
 }

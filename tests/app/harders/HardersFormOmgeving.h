@@ -11,28 +11,12 @@
 #include "toolkit/KleurVlak.h"
 
 #include <QLabel>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
-// The exchange file and HardersExact.txt land in the temporary folder; each
-// test program has its own, set before the program first asks for it.
-class TempMapOmgeving : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        FMap = std::make_unique<QTemporaryDir>();
-        qputenv("TMPDIR", FMap->path().toUtf8());
-    }
-    void TearDown() override { FMap.reset(); }
-
-private:
-    std::unique_ptr<QTemporaryDir> FMap;
-};
-
-inline const testing::Environment* const TempMap = testing::AddGlobalTestEnvironment(new TempMapOmgeving);
+// The exchange file and HardersExact.txt land in the temporary folder: one of the test program's own.
+inline const testing::Environment* const TempMap = testing::AddGlobalTestEnvironment(new EigenMapOmgeving("TMPDIR"));
 
 class HardersFormTest : public testing::Test {
 protected:
