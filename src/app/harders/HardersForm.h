@@ -23,8 +23,9 @@ class QToolButton;
 
 // "Methode Harders": the Harders inputs of the open project, and on the
 // page "Rekenen" the results of the calculation for the controls as they
-// are. Created once and reused; every control carries its name in the
-// method's documentation as objectName ("SpinEdit3", "Shape4", "Label110").
+// are. Created once and reused. Every control carries its name as
+// objectName ("SpinEdit3", "Shape4", "Label110"), so the report and the
+// sketch find it.
 class THardersForm : public QDialog {
     Q_OBJECT
 public:
