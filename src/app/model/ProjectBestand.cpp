@@ -3,9 +3,8 @@
 #include "model/Project.h"
 #include "model/ProjectBestandFormaat.h"
 #include "toolkit/EVcl.h"
+#include "toolkit/WachtCursor.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QLocale>
 
 namespace {
@@ -21,12 +20,6 @@ public:
     {
         EVcl::MesWarning(vdl::ApplicatieNaam, "", QString::fromStdString(tekst), "&OK");
     }
-};
-
-class WachtCursor {
-public:
-    WachtCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WachtCursor() { QGuiApplication::restoreOverrideCursor(); }
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "model/Project.h"
 #include "model/RecordTekst.h"
+#include "toolkit/DialoogKnoppen.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -57,23 +58,13 @@ TProjectGegForm::TProjectGegForm(QWidget* ouder) : QDialog(ouder)
     noordpijlLayout->addWidget(MaakLabel("Label2", QStringLiteral("graden")));
     noordpijlLayout->addStretch();
 
-    Button1 = new QPushButton(QStringLiteral("&OK"));
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setDefault(true);
-    auto* button2 = new QPushButton(QStringLiteral("&Annuleren"));
-    button2->setObjectName(QStringLiteral("Button2"));
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(button2, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    knoppen->addWidget(Button1);
-    knoppen->addWidget(button2);
+    const DialoogKnoppen knoppen = MaakDialoogKnoppen(this);
+    Button1 = knoppen.Button1;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(teksten);
     layout->addWidget(noordpijl);
-    layout->addLayout(knoppen);
+    layout->addLayout(knoppen.Rij);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     FWijzigingen.VolgAlles(this);

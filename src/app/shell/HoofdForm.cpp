@@ -1,5 +1,6 @@
 #include "shell/HoofdForm.h"
 
+#include "harders/HardersForm.h"
 #include "model/DocumentRegels.h"
 #include "model/Project.h"
 #include "model/ProjectGegForm.h"
@@ -303,6 +304,30 @@ void THoofdForm::KoppelEigenActies()
     FActieHandlers.insert("ActionHelpFAQ", [this] { HelpTonen(40, this); });
     FActieHandlers.insert("ActionHelpLeesMij", [] { LeesMijOpenen(); });
     FActieHandlers.insert("ActionHelpInfo", [this] { ShowOpstartInfoForm(FActies.value("ActionHelpInfo")); });
+
+    FActieHandlers.insert("ActionModuleHarders", [this] { HardersForm().exec(); });
+    // A dialog not yet created has nothing to reload: its first opening loads the project.
+    FLevensloop.KoppelModule(QStringLiteral("Harders"), {[this] {
+                                                              if (FHardersForm)
+                                                                  FHardersForm->EersteTabblad();
+                                                          },
+                                                          [this] {
+                                                              if (FHardersForm)
+                                                                  FHardersForm->FormActivate();
+                                                          },
+                                                          [this] {
+                                                              if (FHardersForm)
+                                                                  FHardersForm->TabSheet5Show();
+                                                          }});
+}
+
+THardersForm& THoofdForm::HardersForm()
+{
+    if (!FHardersForm) {
+        FHardersForm = new THardersForm(this);
+        FHardersForm->FormActivate();
+    }
+    return *FHardersForm;
 }
 
 QAction* THoofdForm::Actie(const QString& naam) const

@@ -15,6 +15,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenuBar;
 class QToolBar;
+class THardersForm;
 class TOpstartInfoForm;
 class TProjectGegForm;
 
@@ -61,6 +62,8 @@ public:
     QLabel* StatusPaneel() const { return FStatusPaneel; }
     TOpstartInfoForm& OpstartInfoForm() { return *FOpstartInfoForm; }
     TProjectGegForm& ProjectGegForm() { return *FProjectGegForm; }
+    // Created at first use, loaded with the project, and kept.
+    THardersForm& HardersForm();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -96,4 +99,5 @@ private:
     QFrame* FUglyLoweredMdiPanel = nullptr;
     TOpstartInfoForm* FOpstartInfoForm = nullptr;
     TProjectGegForm* FProjectGegForm = nullptr;
+    THardersForm* FHardersForm = nullptr;
 };

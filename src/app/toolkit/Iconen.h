@@ -11,7 +11,8 @@ namespace Iconen {
 // Names: "Nieuw", "Openen", "Opslaan", "Afdrukvoorbeeld", "Afdrukken",
 // "Exporteren", "RapportSluiten", "Projectgegevens", "Slop", "Harders",
 // "BrilonStuwe", "Akcelik", "Oversteekbaarheid", "Inhoud", "Updates",
-// "Lettertype", "Help".
+// "Lettertype", "Help"; for the module dialogs' buttons "Factor", "Pelvaro",
+// "Plakken" (copy intensities) and "Rijstroken" (lane layout).
 QIcon ActieIcoon(const QString& naam);
 QIcon ProgrammaIcoon();
 QIcon MeldingIcoon(EVcl::Soort soort);

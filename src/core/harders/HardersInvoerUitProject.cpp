@@ -1,10 +1,11 @@
 #include "harders/HardersInvoerUitProject.h"
 
+#include "harders/HardersKeuzes.h"
+#include "harders/StroomIntensiteiten.h"
+
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
-#include <utility>
 
 namespace vdl {
 
@@ -12,24 +13,13 @@ namespace {
 
 constexpr std::int32_t maxIntensiteit = 999999999;
 
+// The meaning of the item `code` selects; `huidig` when no item matches.
 template <typename T, std::size_t N>
-std::optional<T> Item(const std::string& code, const std::array<std::pair<const char*, T>, N>& items)
+T Item(const std::string& code, const std::array<const char*, N>& codes, const std::array<T, N>& waarden, T huidig)
 {
-    for (const auto& [itemCode, waarde] : items) {
-        if (code == itemCode)
-            return waarde;
-    }
-    return std::nullopt;
+    const std::optional<int> index = KeuzeIndex(code, codes);
+    return index ? waarden[static_cast<std::size_t>(*index)] : huidig;
 }
-
-constexpr std::array<std::pair<const char*, int>, 5> lengtes = {
-    {{"6", 6}, {"12", 12}, {"18", 18}, {"24", 24}, {"30", 30}}};
-constexpr std::array<std::pair<const char*, int>, 5> snelheden = {
-    {{"50", 50}, {"60", 60}, {"70", 70}, {"80", 80}, {"90", 90}}};
-constexpr std::array<std::pair<const char*, int>, 5> hellingen = {
-    {{"-4%", -4}, {"-2%", -2}, {"0%", 0}, {"2%", 2}, {"4%", 4}}};
-constexpr std::array<std::pair<const char*, Voorrangsregeling>, 2> voorrangsregelingen = {
-    {{"B6", Voorrangsregeling::B6}, {"B7", Voorrangsregeling::B7}}};
 
 }  // namespace
 
@@ -39,13 +29,14 @@ HardersInvoer HardersInvoerUitProject(const ProjectData& data)
     HardersInvoer invoer;
     invoer.TKruispunt = data.TypeKruispunt == "T-kruispunt";
     invoer.OpstelruimteAanwezig = data.OpstelruimteAanwezig == "1";
-    invoer.Lw = Item(data.HardersOpstelRuimteLengte, lengtes).value_or(invoer.Lw);
-    invoer.Snelheid = Item(data.HardersSnelheid, snelheden).value_or(invoer.Snelheid);
-    invoer.Voorrang = Item(data.HardersVoorrang, voorrangsregelingen).value_or(invoer.Voorrang);
+    invoer.Lw = Item(data.HardersOpstelRuimteLengte, LwCodes, LwMeters, invoer.Lw);
+    invoer.Snelheid = Item(data.HardersSnelheid, SnelheidCodes, SnelheidKmPerUur, invoer.Snelheid);
+    invoer.Voorrang = Item(data.HardersVoorrang, VoorrangCodes,
+                           std::array{Voorrangsregeling::B6, Voorrangsregeling::B7}, invoer.Voorrang);
     const std::array<const std::string*, 4> hellingArm = {&data.HardersHellingArm1, &data.HardersHellingArm2,
                                                           &data.HardersHellingArm3, &data.HardersHellingArm4};
     for (std::size_t arm = 0; arm < 4; ++arm)
-        invoer.HellingArm[arm] = Item(*hellingArm[arm], hellingen).value_or(invoer.HellingArm[arm]);
+        invoer.HellingArm[arm] = Item(*hellingArm[arm], HellingCodes, HellingProcenten, invoer.HellingArm[arm]);
 
     const std::array<bool, 12> eigenStrook = HardersEigenStrokenUitProject(data);
     invoer.EigenStrook1 = eigenStrook[0];
@@ -59,11 +50,8 @@ HardersInvoer HardersInvoerUitProject(const ProjectData& data)
 
     // The spin edits are loaded after the type, so on a T-junction they hold
     // the file's values too; the calculation ignores the streams that do not exist.
-    const std::array<std::int32_t, 12> intensiteiten = {
-        data.HardersIntenDS1, data.HardersIntenDS2, data.HardersIntenDS3,  data.HardersIntenDS4,
-        data.HardersIntenDS5, data.HardersIntenDS6, data.HardersIntenDS7,  data.HardersIntenDS8,
-        data.HardersIntenDS9, data.HardersIntenDS10, data.HardersIntenDS11, data.HardersIntenDS12};
-    for (std::size_t i = 0; i < 12; ++i)
+    const Intensiteiten12 intensiteiten = OpgeslagenIntensiteiten(data, IntensiteitModule::Harders);
+    for (std::size_t i = 0; i < intensiteiten.size(); ++i)
         invoer.Intensiteit[i] = std::clamp(intensiteiten[i], 0, maxIntensiteit);
     return invoer;
 }

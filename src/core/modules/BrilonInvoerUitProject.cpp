@@ -1,5 +1,7 @@
 #include "modules/BrilonInvoerUitProject.h"
 
+#include "harders/StroomIntensiteiten.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -37,10 +39,7 @@ BrilonInvoer BrilonInvoerUitProject(const ProjectData& data)
                                Rijstroken(data.BrilonRijstrokenArm3, standaard.BrilonRijstrokenArm3, 2),
                                Rijstroken(data.BrilonRijstrokenArm4, standaard.BrilonRijstrokenArm4, 2)};
     invoer.RijstrokenRotonde = Rijstroken(data.BrilonRijstrokenRotonde, standaard.BrilonRijstrokenRotonde, 3);
-    const std::array<std::int32_t, 12> intensiteiten{
-        data.BrilonIntenR1, data.BrilonIntenR2, data.BrilonIntenR3,  data.BrilonIntenR4,
-        data.BrilonIntenR5, data.BrilonIntenR6, data.BrilonIntenR7,  data.BrilonIntenR8,
-        data.BrilonIntenR9, data.BrilonIntenR10, data.BrilonIntenR11, data.BrilonIntenR12};
+    const Intensiteiten12 intensiteiten = OpgeslagenIntensiteiten(data, IntensiteitModule::Brilon);
     for (std::size_t r = 0; r < intensiteiten.size(); ++r)
         invoer.Intensiteit[r] = std::clamp(intensiteiten[r], 0, MaxIntensiteit);
     return BrilonAlleenDeelnemendeArmen(invoer);

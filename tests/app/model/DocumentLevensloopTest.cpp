@@ -425,17 +425,17 @@ TEST_F(Levensloop, RapportActiesVolgenDeRapportModule)
 TEST_F(Levensloop, ModuleActieZonderDialoogIsUitgeschakeld)
 {
     Start();
-    EXPECT_FALSE(Ingeschakeld("ActionModuleHarders"));
+    EXPECT_FALSE(Ingeschakeld("ActionModuleSlop"));
 
     // A module's OK marks the document and chooses the report.
-    FHoofd->KoppelActie("ActionModuleHarders", [] {
+    FHoofd->KoppelActie("ActionModuleSlop", [] {
         Document().BestandGewijzigd = true;
-        Document().RapportModule = "Harders";
+        Document().RapportModule = "Slop";
     });
     FHoofd->KoppelActie("ActionRapportAfdrukken", [] {});
-    EXPECT_TRUE(Ingeschakeld("ActionModuleHarders"));
+    EXPECT_TRUE(Ingeschakeld("ActionModuleSlop"));
     EXPECT_FALSE(Ingeschakeld("ActionRapportAfdrukken"));
-    Kies("ActionModuleHarders");
+    Kies("ActionModuleSlop");
     EXPECT_TRUE(Ingeschakeld("ActionBestandOpslaan"));
     EXPECT_TRUE(Ingeschakeld("ActionRapportAfdrukken"));
 }

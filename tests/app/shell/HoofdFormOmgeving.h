@@ -23,22 +23,26 @@
 #include <functional>
 #include <memory>
 
-// One settings folder for the whole test program, set before any setting is read.
-class InstellingenMapOmgeving : public testing::Environment {
+// A folder of the test program's own behind an environment variable, set
+// before the program first asks for it.
+class EigenMapOmgeving : public testing::Environment {
 public:
+    explicit EigenMapOmgeving(const char* variabele) : FVariabele(variabele) {}
     void SetUp() override
     {
         FMap = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", FMap->path().toUtf8());
+        qputenv(FVariabele, FMap->path().toUtf8());
     }
     void TearDown() override { FMap.reset(); }
 
 private:
+    const char* FVariabele;
     std::unique_ptr<QTemporaryDir> FMap;
 };
 
+// One settings folder for the whole test program, set before any setting is read.
 inline const testing::Environment* const InstellingenMap =
-    testing::AddGlobalTestEnvironment(new InstellingenMapOmgeving);
+    testing::AddGlobalTestEnvironment(new EigenMapOmgeving("XDG_CONFIG_HOME"));
 
 // Runs `bekijk` on the modal window that the next statement opens, then
 // closes that window, so a test can look inside a modal dialog.

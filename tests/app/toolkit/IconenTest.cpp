@@ -24,7 +24,8 @@ TEST(Iconen, ElkIcoonBestaatInElkeMaat)
     const QStringList namen = {"Nieuw",       "Openen",  "Opslaan",         "Afdrukvoorbeeld", "Afdrukken",
                                "Exporteren",  "RapportSluiten", "Projectgegevens", "Slop",     "Harders",
                                "BrilonStuwe", "Akcelik", "Oversteekbaarheid", "Inhoud",     "Updates",
-                               "Lettertype",  "Help"};
+                               "Lettertype",  "Help",    "Factor",          "Pelvaro",         "Plakken",
+                               "Rijstroken"};
     for (const QString& naam : namen)
         for (int maat : {18, 24, 36})
             EXPECT_TRUE(TekentIets(Iconen::ActieIcoon(naam), maat)) << naam.toStdString() << " " << maat;

@@ -1,0 +1,437 @@
+// The pages and controls of the Harders dialog.
+#include "harders/HardersForm.h"
+
+#include "harders/IntensiteitenPlakken.h"
+#include "harders/RichtingPijl.h"
+#include "shell/Help.h"
+#include "toolkit/DialoogKnoppen.h"
+#include "toolkit/Iconen.h"
+#include "toolkit/KleurVlak.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <type_traits>
+
+namespace {
+
+constexpr int GrootsteIntensiteit = 999999999;
+constexpr int MarkeringZijde = 11;
+constexpr int TekeningZijde = 290;
+constexpr int SchakelaarZijde = 5;
+constexpr int HelpOnderwerp = 100;
+
+// Result labels of the page "Rekenen", per row: stream caption, IPAE, Po, Rcap, Wachttijd, Acceptabel.
+constexpr std::array<std::array<int, 6>, 8> ResultaatLabelNummers = {{
+    {69, 70, 71, 72, 73, 74},
+    {75, 76, 77, 109, 110, 111},
+    {112, 113, 114, 115, 116, 117},
+    {118, 119, 120, 121, 122, 123},
+    {124, 125, 126, 127, 128, 129},
+    {130, 131, 132, 133, 134, 135},
+    {136, 137, 138, 139, 140, 141},
+    {142, 143, 144, 145, 146, 147},
+}};
+const char* const StroomNamen[8] = {"3", "4", "5", "6", "9", "10", "11", "12"};
+
+QString Naam(const char* voorvoegsel, int nummer)
+{
+    return QString::fromLatin1(voorvoegsel) + QString::number(nummer);
+}
+
+QLabel* Label(const QString& tekst, const QString& naam = {}, QWidget* maatje = nullptr)
+{
+    auto* label = new QLabel(tekst);
+    label->setObjectName(naam);
+    if (maatje)
+        label->setBuddy(maatje);
+    return label;
+}
+
+QGroupBox* Groep(const QString& titel)
+{
+    return new QGroupBox(titel);
+}
+
+QComboBox* Combo(const QString& naam, const QStringList& items, int index)
+{
+    auto* combo = new QComboBox;
+    combo->setObjectName(naam);
+    combo->addItems(items);
+    combo->setCurrentIndex(index);
+    return combo;
+}
+
+// A button with a picture and a hint: a tool button inside a page, a push
+// button beside OK, which Enter must leave alone.
+template <typename Knop = QToolButton>
+Knop* BeeldKnop(const QString& naam, const char* icoon, const QString& hint)
+{
+    auto* knop = new Knop;
+    knop->setObjectName(naam);
+    knop->setIcon(Iconen::ActieIcoon(QString::fromLatin1(icoon)));
+    knop->setIconSize(QSize(18, 18));
+    knop->setToolTip(hint);
+    if constexpr (std::is_same_v<Knop, QPushButton>)
+        knop->setAutoDefault(false);
+    return knop;
+}
+
+// A one-pixel grey line under column heads.
+QFrame* Lijn(const QString& naam)
+{
+    auto* lijn = new QFrame;
+    lijn->setObjectName(naam);
+    lijn->setFixedHeight(1);
+    lijn->setAutoFillBackground(true);
+    QPalette palet = lijn->palette();
+    palet.setColor(QPalette::Window, QColor(128, 128, 128));
+    lijn->setPalette(palet);
+    return lijn;
+}
+
+// A page's content from the top, the rest of the page left empty.
+QWidget* Pagina(const QString& naam, const QList<QWidget*>& delen)
+{
+    auto* pagina = new QWidget;
+    pagina->setObjectName(naam);
+    auto* kolom = new QVBoxLayout(pagina);
+    for (QWidget* deel : delen)
+        kolom->addWidget(deel);
+    kolom->addStretch();
+    return pagina;
+}
+
+}  // namespace
+
+QWidget* THardersForm::MaakTabSheet1()
+{
+    auto* kader = new QFrame;
+    kader->setFrameShape(QFrame::StyledPanel);
+    auto* kaderLayout = new QHBoxLayout(kader);
+    kaderLayout->addWidget(Label(QStringLiteral("Wachttijdberekeningen voorrangskruispunt.")));
+
+    RadioButton3 = new QRadioButton(QStringLiteral("Vierarmig &kruispunt"));
+    RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
+    RadioButton3->setChecked(true);
+    RadioButton4 = new QRadioButton(QStringLiteral("&T-kruispunt"));
+    RadioButton4->setObjectName(QStringLiteral("RadioButton4"));
+    auto* type = new QHBoxLayout;
+    type->addWidget(RadioButton3);
+    type->addWidget(RadioButton4);
+    type->addStretch();
+
+    Edit1 = new QLineEdit;
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMinimumWidth(230);
+    const char* const armTeksten[4] = {"Arm &1 (rechts):", "Arm &2 (onder):", "Arm &3 (links):", "Arm &4 (boven):"};
+
+    auto* groep = Groep(QStringLiteral(" Algemene gegevens: "));
+    auto* rooster = new QGridLayout(groep);
+    rooster->addWidget(Label(QStringLiteral("Type:")), 0, 0);
+    rooster->addLayout(type, 0, 1);
+    rooster->addWidget(Label(QStringLiteral("O&mschrijving kruispunt:"), QStringLiteral("Label1"), Edit1), 1, 0);
+    rooster->addWidget(Edit1, 1, 1);
+    for (int arm = 0; arm < 4; ++arm) {
+        FArmEdits[arm] = new QLineEdit;
+        FArmEdits[arm]->setObjectName(Naam("Edit", arm + 2));
+        rooster->addWidget(Label(QString::fromUtf8(armTeksten[arm]), Naam("Label", arm + 2), FArmEdits[arm]),
+                           arm + 2, 0);
+        rooster->addWidget(FArmEdits[arm], arm + 2, 1);
+    }
+    return Pagina(QStringLiteral("TabSheet1"), {kader, groep});
+}
+
+QWidget* THardersForm::MaakTabSheet2()
+{
+    CheckBox1 = new QCheckBox(QStringLiteral("Lin&ksafslaand verkeer rijdt om elkaar heen in plaats van"));
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    // The second line of the check box's text, under its text.
+    auto* langs = Label(QStringLiteral("voor elkaar langs."));
+    langs->setIndent(style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                     style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
+    ComboBox1 = Combo(QStringLiteral("ComboBox1"), {"6", "12", "18", "24", "30"}, 0);
+    Label6 = Label(QStringLiteral("Lengte &wachtruimte (Lw):"), QStringLiteral("Label6"), ComboBox1);
+    Label7 = Label(QStringLiteral("meter"), QStringLiteral("Label7"));
+    auto* lengte = new QHBoxLayout;
+    lengte->addWidget(Label6);
+    lengte->addWidget(ComboBox1);
+    lengte->addWidget(Label7);
+    lengte->addStretch();
+    auto* kruisingsvlak = Groep(QStringLiteral(" Kruisingsvlak: "));
+    auto* kruisingsvlakLayout = new QVBoxLayout(kruisingsvlak);
+    kruisingsvlakLayout->setSpacing(2);
+    kruisingsvlakLayout->addWidget(CheckBox1);
+    kruisingsvlakLayout->addWidget(langs);
+    kruisingsvlakLayout->addSpacing(6);
+    kruisingsvlakLayout->addLayout(lengte);
+
+    ComboBox4 = Combo(QStringLiteral("ComboBox4"), {"50", "60", "70", "80", "90"}, 0);
+    auto* snelheid = Groep(QStringLiteral(" Snelheid op de hoofdweg (arm 1-3): "));
+    auto* snelheidLayout = new QHBoxLayout(snelheid);
+    snelheidLayout->addWidget(ComboBox4);
+    snelheidLayout->addWidget(Label(QStringLiteral("km/&u"), {}, ComboBox4));
+    snelheidLayout->addStretch();
+
+    ComboBox5 = Combo(QStringLiteral("ComboBox5"), {"B6 RVV: verleen voorrang", "B7 RVV: verplicht stoppen"}, 0);
+    auto* voorrang = Groep(QStringLiteral(" Voorrangsregeling op de &zijweg(en): "));
+    auto* voorrangLayout = new QHBoxLayout(voorrang);
+    voorrangLayout->addWidget(ComboBox5);
+    voorrangLayout->addStretch();
+
+    auto* helling = Groep(QStringLiteral(" Helling: "));
+    auto* hellingRooster = new QGridLayout(helling);
+    hellingRooster->setColumnStretch(4, 1);
+    const QStringList hellingItems = {"4% lager dan", "2% lager dan", "even hoog als", "2% hoger dan", "4% hoger dan"};
+    for (int arm = 0; arm < 4; ++arm) {
+        FHellingCombos[arm] = Combo(Naam("ComboBox", arm + 6), hellingItems, 2);
+        const bool arm4 = arm == 3;
+        hellingRooster->addWidget(Label(QStringLiteral("Arm &%1:").arg(arm + 1), arm4 ? "Label25" : QString(),
+                                        FHellingCombos[arm]),
+                                  arm, 0);
+        hellingRooster->addWidget(Label(QStringLiteral("De weg ligt"), arm4 ? "Label26" : QString()), arm, 1);
+        hellingRooster->addWidget(FHellingCombos[arm], arm, 2);
+        hellingRooster->addWidget(Label(QStringLiteral("het kruispunt"), arm4 ? "Label27" : QString()), arm, 3);
+    }
+    return Pagina(QStringLiteral("TabSheet2"), {kruisingsvlak, snelheid, voorrang, helling});
+}
+
+QWidget* THardersForm::MaakTabSheet3()
+{
+    auto* stroken = Groep(QStringLiteral(" Richtingen met een eigen rijstrook: "));
+    auto* rooster = new QGridLayout(stroken);
+    rooster->setHorizontalSpacing(5);
+    rooster->setColumnStretch(9, 1);
+    // Labels 8 .. 24: per arm "Arm n:" and the captions of its three streams.
+    constexpr std::array<std::array<int, 4>, 4> labelNummers = {
+        {{8, 9, 10, 11}, {12, 13, 14, 15}, {16, 17, 18, 19}, {20, 21, 22, 24}}};
+    for (int arm = 0; arm < 4; ++arm) {
+        rooster->addWidget(Label(QStringLiteral("Arm %1:").arg(arm + 1), Naam("Label", labelNummers[arm][0])), arm, 0);
+        for (int i = 0; i < 3; ++i) {
+            const int stroom = arm * 3 + i + 1;
+            auto* shape = new KleurVlak(Zilver(), MarkeringZijde);
+            shape->setObjectName(Naam("Shape", stroom));
+            FShapes[stroom - 1] = shape;
+            rooster->addWidget(Label(QStringLiteral("Richting %1").arg(stroom), Naam("Label", labelNummers[arm][i + 1])),
+                               arm, 1 + 2 * i);
+            // Air after the marker, so it reads with its own caption, not the next one.
+            rooster->addWidget(shape, arm, 2 + 2 * i, Qt::AlignLeft | Qt::AlignVCenter);
+            rooster->setColumnMinimumWidth(2 + 2 * i, MarkeringZijde + 14);
+        }
+        QToolButton* knop = BeeldKnop(Naam("SetupArm", arm + 1) + "Button", "Rijstroken",
+                                      QStringLiteral("Wijzig rijstrookindeling"));
+        connect(knop, &QToolButton::clicked, this, [this, arm] { SetupArmButtonClick(arm + 1); });
+        rooster->addWidget(knop, arm, 7);
+        if (arm == 1 || arm == 3)
+            rooster->addWidget(Label(QStringLiteral("Maximaal 2 aparte rijstroken"), arm == 1 ? "Label30" : "Label32"),
+                               arm, 8);
+    }
+
+    ComboBox2 = Combo(QStringLiteral("ComboBox2"), {"1", "2"}, 0);
+    ComboBox3 = Combo(QStringLiteral("ComboBox3"), {"1", "2"}, 0);
+    auto* rechtdoor = Groep(QStringLiteral(" Aantal rechtdoorgaande rijstroken op de hoofdweg: "));
+    auto* rechtdoorRooster = new QGridLayout(rechtdoor);
+    rechtdoorRooster->setColumnStretch(2, 1);
+    rechtdoorRooster->addWidget(Label(QStringLiteral("Van arm &1 naar arm 3:"), {}, ComboBox2), 0, 0);
+    rechtdoorRooster->addWidget(ComboBox2, 0, 1);
+    rechtdoorRooster->addWidget(Label(QStringLiteral("Van arm &3 naar arm 1:"), {}, ComboBox3), 1, 0);
+    rechtdoorRooster->addWidget(ComboBox3, 1, 1);
+    return Pagina(QStringLiteral("TabSheet3"), {stroken, rechtdoor});
+}
+
+QWidget* THardersForm::MaakTabSheet4()
+{
+    Edit6 = new QLineEdit;
+    Edit6->setObjectName(QStringLiteral("Edit6"));
+    auto* telling = Groep(QStringLiteral(" &Datum en tijd telling (spitsuur): "));
+    auto* tellingLayout = new QHBoxLayout(telling);
+    tellingLayout->addWidget(Edit6);
+
+    QToolButton* plakKnop =
+        BeeldKnop(QStringLiteral("PasteIntButton"), "Plakken", PlakKnopHint(vdl::IntensiteitModule::Harders));
+    connect(plakKnop, &QToolButton::clicked, this, &THardersForm::PasteIntButtonClick);
+    auto* plakKader = new QFrame;
+    plakKader->setFrameShape(QFrame::StyledPanel);
+    auto* plakLayout = new QVBoxLayout(plakKader);
+    plakLayout->addWidget(plakKnop);
+
+    auto* bovenRij = new QWidget;
+    auto* bovenLayout = new QHBoxLayout(bovenRij);
+    bovenLayout->setContentsMargins(0, 0, 0, 0);
+    bovenLayout->addWidget(telling, 1);
+    bovenLayout->addWidget(plakKader, 0, Qt::AlignBottom);
+
+    auto* intensiteiten = Groep(QStringLiteral(" Intensiteiten spitsuur: "));
+    auto* rooster = new QGridLayout;
+    rooster->setVerticalSpacing(2);
+    for (int stroom = 1; stroom <= 12; ++stroom) {
+        auto* spin = new QSpinBox;
+        spin->setObjectName(Naam("SpinEdit", stroom));
+        spin->setRange(0, GrootsteIntensiteit);
+        spin->setSingleStep(10);
+        spin->setMinimumWidth(110);
+        FSpinEdits[stroom - 1] = spin;
+        auto* pijl = new RichtingPijl(stroom);
+        pijl->setObjectName(Naam("Image", stroom));
+        // A little air between the arms.
+        const int rij = stroom - 1 + (stroom - 1) / 3;
+        rooster->addWidget(Label(QStringLiteral("Richting %1").arg(stroom), Naam("Label", 40 + 2 * stroom), spin), rij,
+                           0);
+        rooster->addWidget(pijl, rij, 1);
+        rooster->addWidget(spin, rij, 2);
+        rooster->addWidget(Label(QStringLiteral("pae/uur"), Naam("Label", 41 + 2 * stroom)), rij, 3);
+    }
+    for (int tussen : {3, 7, 11})
+        rooster->setRowMinimumHeight(tussen, 4);
+
+    QToolButton* factorKnop =
+        BeeldKnop(QStringLiteral("FactorButton"), "Factor", QStringLiteral("Vermenigvuldig intensiteiten met factor..."));
+    connect(factorKnop, &QToolButton::clicked, this, &THardersForm::FactorButtonClick);
+    auto* intensiteitenLayout = new QHBoxLayout(intensiteiten);
+    intensiteitenLayout->addLayout(rooster);
+    intensiteitenLayout->addStretch();
+    intensiteitenLayout->addWidget(factorKnop, 0, Qt::AlignTop);
+    return Pagina(QStringLiteral("TabSheet4"), {bovenRij, intensiteiten});
+}
+
+QWidget* THardersForm::MaakTabSheet5()
+{
+    return Pagina(QStringLiteral("TabSheet5"), {MaakBerekening(), MaakGrenswaarden()});
+}
+
+QGroupBox* THardersForm::MaakBerekening()
+{
+    // One width per column, so the heads and the eight row panels line up.
+    const QFontMetrics maat(font());
+    const QStringList koppen = {"Rich-\nting", "Inten-\nsiteit", "Gecor.\ncap.", "Rest-\ncap.", "Wacht-\ntijd",
+                                "Acceptabel"};
+    const QStringList voorbeelden = {"12", "-99999", "-99999", "-99999", ">20 sec.", "Acceptabel"};
+    std::array<int, 6> breedtes{};
+    for (int k = 0; k < 6; ++k)
+        breedtes[k] = std::max(maat.boundingRect(QRect(), 0, koppen[k]).width(),
+                               maat.horizontalAdvance(voorbeelden[k])) +
+                      12;
+    const auto rij = [&breedtes](const std::array<QLabel*, 6>& cellen, Qt::Alignment uitlijning = Qt::AlignCenter) {
+        auto* layout = new QHBoxLayout;
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        for (int k = 0; k < 6; ++k) {
+            cellen[k]->setMinimumWidth(breedtes[k]);
+            cellen[k]->setAlignment(uitlijning);
+            layout->addWidget(cellen[k]);
+        }
+        layout->addStretch();
+        return layout;
+    };
+
+    auto* groep = Groep(QStringLiteral(" Berekening: "));
+    auto* kolom = new QVBoxLayout(groep);
+    kolom->setSpacing(2);
+    std::array<QLabel*, 6> kopLabels;
+    std::array<QLabel*, 6> eenheden;
+    for (int k = 0; k < 6; ++k) {
+        kopLabels[k] = Label(koppen[k]);
+        eenheden[k] = Label(k >= 1 && k <= 3 ? QStringLiteral("pae/u") : QString());
+    }
+    kolom->addLayout(rij(kopLabels, Qt::AlignHCenter | Qt::AlignBottom));
+    kolom->addLayout(rij(eenheden));
+    kolom->addWidget(Lijn(QStringLiteral("Shape16")));
+
+    for (int r = 0; r < 8; ++r) {
+        auto* panel = new QWidget;
+        panel->setObjectName(Naam("Panel", r + 1));
+        FPanels[r] = panel;
+        std::array<QLabel*, 6> cellen;
+        const QStringList begin = {StroomNamen[r], "0", "0", "0", "0 sec.", "Ja"};
+        for (int k = 0; k < 6; ++k) {
+            cellen[k] = Label(begin[k], Naam("Label", ResultaatLabelNummers[r][k]));
+            if (k >= 3)
+                cellen[k]->setForegroundRole(QPalette::Link);  // blue, a light blue in the dark theme
+            if (k >= 1)
+                FResultaatLabels[r][k - 1] = cellen[k];
+        }
+        panel->setLayout(rij(cellen));
+        kolom->addWidget(panel);
+    }
+    return groep;
+}
+
+QGroupBox* THardersForm::MaakGrenswaarden()
+{
+    const char* const rijen[7][4] = {
+        {"Overbelasting", "", "<0", "<0"},
+        {"Erg lange wachttijd", "", "50", "0-75"},
+        {"Lange wachttijd", ">20 sec.", "100", "76-125"},
+        {"Matige wachttijd", "20 sec.", "150", "126-175"},
+        {"Kleine wachttijd", "15 sec.", "200", "176-250"},
+        {"Bijna geen wachttijd", "<15 sec.", "400", "251-600"},
+        {"Geen wachttijd", "0 sec.", ">600", ">600"},
+    };
+    auto* groep = Groep(QStringLiteral(" Grenswaarden: "));
+    auto* rooster = new QGridLayout(groep);
+    rooster->setVerticalSpacing(1);
+    rooster->setHorizontalSpacing(14);
+    rooster->setColumnStretch(4, 1);
+    rooster->addWidget(Label(QStringLiteral("Grootte van de wachttijd")), 0, 0, 1, 2, Qt::AlignBottom);
+    rooster->addWidget(Label(QStringLiteral("Restcap.\nkenwaarde")), 0, 2, Qt::AlignCenter);
+    rooster->addWidget(Label(QStringLiteral("Restcap.\ngrenzen")), 0, 3, Qt::AlignCenter);
+    rooster->addWidget(Lijn(QStringLiteral("Shape13")), 1, 0, 1, 4);
+    for (int r = 0; r < 7; ++r) {
+        for (int k = 0; k < 4; ++k) {
+            rooster->addWidget(Label(QString::fromUtf8(rijen[r][k])), r + 2, k,
+                               k >= 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+    return groep;
+}
+
+QLayout* THardersForm::MaakRechterKolom()
+{
+    auto* tekeningPanel = new QFrame;
+    tekeningPanel->setObjectName(QStringLiteral("TekeningPanel"));
+    tekeningPanel->setFrameShape(QFrame::StyledPanel);
+    tekeningPanel->setFixedSize(TekeningZijde, TekeningZijde);
+    auto* hardersImage = new QLabel;
+    hardersImage->setObjectName(QStringLiteral("HardersImage"));
+    // The hidden switch: a flat button without a caption in the panel's lower right corner.
+    auto* speedButton18 = new QToolButton;
+    speedButton18->setObjectName(QStringLiteral("SpeedButton18"));
+    speedButton18->setAutoRaise(true);
+    speedButton18->setFixedSize(SchakelaarZijde, SchakelaarZijde);
+    speedButton18->setFocusPolicy(Qt::NoFocus);
+    connect(speedButton18, &QToolButton::clicked, this, &THardersForm::SpeedButton18Click);
+    auto* paneelLayout = new QGridLayout(tekeningPanel);
+    paneelLayout->setContentsMargins(1, 1, 1, 1);
+    paneelLayout->addWidget(hardersImage, 0, 0);
+    paneelLayout->addWidget(speedButton18, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+
+    QPushButton* pelvaroButton = BeeldKnop<QPushButton>(QStringLiteral("PelvaroButton"), "Pelvaro",
+                                               QStringLiteral("Presenteer intensiteiten via Pelvaro (stromendiagram)"));
+    connect(pelvaroButton, &QPushButton::clicked, this, &THardersForm::PelvaroButtonClick);
+    QPushButton* helpButton = BeeldKnop<QPushButton>(QStringLiteral("HelpButton"), "Help", QStringLiteral("Help"));
+    connect(helpButton, &QPushButton::clicked, this, [this] { HelpTonen(HelpOnderwerp, this); });
+
+    const DialoogKnoppen knoppen = MaakDialoogKnoppen(this);
+    Button1 = knoppen.Button1;
+    knoppen.Rij->insertWidget(0, pelvaroButton);
+    knoppen.Rij->insertWidget(1, helpButton);
+
+    auto* kolom = new QVBoxLayout;
+    kolom->addWidget(tekeningPanel);
+    kolom->addStretch();
+    kolom->addLayout(knoppen.Rij);
+    return kolom;
+}

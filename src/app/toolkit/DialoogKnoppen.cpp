@@ -1,0 +1,33 @@
+#include "toolkit/DialoogKnoppen.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MinimaleBreedte = 88;
+
+}  // namespace
+
+DialoogKnoppen MaakDialoogKnoppen(QDialog* dialoog)
+{
+    auto* button1 = new QPushButton(QStringLiteral("&OK"), dialoog);
+    button1->setObjectName(QStringLiteral("Button1"));
+    button1->setDefault(true);
+    QObject::connect(button1, &QPushButton::clicked, dialoog, &QDialog::accept);
+    auto* button2 = new QPushButton(QStringLiteral("&Annuleren"), dialoog);
+    button2->setObjectName(QStringLiteral("Button2"));
+    QObject::connect(button2, &QPushButton::clicked, dialoog, &QDialog::reject);
+    const int breedte = std::max({button1->sizeHint().width(), button2->sizeHint().width(), MinimaleBreedte});
+    button1->setFixedWidth(breedte);
+    button2->setFixedWidth(breedte);
+
+    auto* rij = new QHBoxLayout;
+    rij->addStretch();
+    rij->addWidget(button1);
+    rij->addWidget(button2);
+    return {button1, button2, rij};
+}

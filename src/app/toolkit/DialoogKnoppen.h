@@ -1,0 +1,17 @@
+#pragma once
+
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
+
+// The closing buttons of a dialog at the right of one row: "&OK" (Button1,
+// the default button, calls the dialog's accept()) and "&Annuleren"
+// (Button2, reject()), of equal width. A dialog that stores on OK does so
+// in its accept(); buttons of its own go in front of the row's stretch.
+struct DialoogKnoppen {
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QHBoxLayout* Rij;
+};
+
+DialoogKnoppen MaakDialoogKnoppen(QDialog* dialoog);
