@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -331,9 +332,11 @@ void THardersForm::TabSheet5Show()
         EVcl::MesError(QString::fromUtf8(vdl::ApplicatieNaam), QString(), fout, QStringLiteral("&OK"));
 }
 
+// The diagnostic file lands where the program was started, so whoever
+// switched it on finds it beside the project they are examining.
 QString THardersForm::ExactBestand()
 {
-    return Eu::TempMap() + QString::fromLatin1(vdl::HardersExactBestandsnaam);
+    return QDir::current().filePath(QString::fromLatin1(vdl::HardersExactBestandsnaam));
 }
 
 void THardersForm::EersteTabblad()

@@ -67,7 +67,7 @@ public:
 
     bool FormulierGewijzigd() const { return FWijzigingen.Gewijzigd(); }
     bool ExactBestandSchrijven() const { return FExactBestandSchrijven; }
-    // Where the hidden switch has the diagnostic file written: the temporary folder.
+    // Where the hidden switch has the diagnostic file written: the working folder.
     static QString ExactBestand();
 
 protected:

@@ -1,9 +1,11 @@
 #pragma once
 
-// What the tests of the Harders dialog share: a temporary folder of their
-// own, the dialog over a stand-in main window, its controls by name, and a
+// What the tests of the Harders dialog share: a temporary and a working
+// folder of their own (the exchange file and HardersExact.txt land there),
+// the dialog over a stand-in main window, its controls by name, and a
 // message answerer.
 
+#include "app/EigenWerkMap.h"
 #include "app/shell/HoofdFormOmgeving.h"
 #include "app/toolkit/MeldingOpnemer.h"
 #include "harders/HardersForm.h"
@@ -14,9 +16,6 @@
 
 #include <gtest/gtest.h>
 
-
-// The exchange file and HardersExact.txt land in the temporary folder: one of the test program's own.
-inline const testing::Environment* const TempMap = testing::AddGlobalTestEnvironment(new EigenMapOmgeving("TMPDIR"));
 
 class HardersFormTest : public testing::Test {
 protected:

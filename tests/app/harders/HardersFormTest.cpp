@@ -316,7 +316,7 @@ TEST_F(HardersFormTest, LadenLaatEenOnbekendeCodeDeKeuzeOngemoeid)
 
 TEST_F(HardersFormTest, RekenenToontHetEersteVoorbeeld)
 {
-    ASSERT_TRUE(DataBestandOpenen(Data + "/HardersVoorbeeld.vdl"));
+    ASSERT_TRUE(DataBestandOpenen(Data + "/HardersVoorbeeld.vdl", Project(), Document()));
     Openen();
     Control<QTabWidget>("PageControl1")->setCurrentIndex(4);
     const struct {
@@ -349,7 +349,7 @@ TEST_F(HardersFormTest, OpenenOpDePaginaRekenenRekentNaHetLaden)
     Openen();
     Control<QTabWidget>("PageControl1")->setCurrentIndex(4);
     FForm->hide();
-    ASSERT_TRUE(DataBestandOpenen(Data + "/HardersVoorbeeld.vdl"));
+    ASSERT_TRUE(DataBestandOpenen(Data + "/HardersVoorbeeld.vdl", Project(), Document()));
     Openen();
     EXPECT_EQ(Tekst("Label77"), "244");
 }
@@ -357,7 +357,7 @@ TEST_F(HardersFormTest, OpenenOpDePaginaRekenenRekentNaHetLaden)
 TEST_F(HardersFormTest, VerborgenSchakelaarSchrijftHetExacteBestandBijElkeBerekening)
 {
     QFile::remove(THardersForm::ExactBestand());
-    ASSERT_TRUE(DataBestandOpenen(Data + "/HardersVoorbeeld.vdl"));
+    ASSERT_TRUE(DataBestandOpenen(Data + "/HardersVoorbeeld.vdl", Project(), Document()));
     Openen();
     FForm->TabSheet5Show();
     EXPECT_FALSE(QFile::exists(THardersForm::ExactBestand()));

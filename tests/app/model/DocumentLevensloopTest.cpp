@@ -239,8 +239,9 @@ TEST_F(Levensloop, MisluktOpenenLaatHetOpenProjectOngemoeid)
 
         ASSERT_EQ(FMeldingen.size(), geval.foutMelding ? 2 : 1);
         VerwachtOpslaanVraag(FMeldingen[0], open);
-        if (geval.foutMelding)
+        if (geval.foutMelding) {
             EXPECT_EQ(FMeldingen[1].soort, EVcl::Fout);
+        }
         EXPECT_EQ(Velden(), velden);
         EXPECT_EQ(Project().Omschrijving, "Kruispunt Kerkweg");
         EXPECT_EQ(QString::fromStdString(Document().BestandsNaam), open);
