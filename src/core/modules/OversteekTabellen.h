@@ -38,4 +38,8 @@ inline constexpr std::array<SnelheidRijbaan, 3> SnelheidRijbaanTabel = {{
     {"tussen 60 en 75 km/u", {"0 - 3 sec.", "3 - 7 sec.", "7 - 10 sec.", "10 - 21 sec.", "> 21 sec."}},
 }};
 
+// Label38 .. Label42: the qualification of each row of the legend.
+inline constexpr std::array<const char*, 5> KwalificatieNamen = {"goed", "redelijk", "matig", "slecht",
+                                                                 "zeer slecht"};
+
 }  // namespace vdl
