@@ -1,0 +1,170 @@
+#include "modules/ModuleForm.h"
+
+#include "model/Project.h"
+#include "shell/Help.h"
+#include "shell/HoofdForm.h"
+#include "toolkit/Iconen.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TModuleForm::TModuleForm(QWidget* ouder, const QString& naam, const QString& caption, const QString& rapportModule,
+                         int helpOnderwerp)
+    : QDialog(ouder), FRapportModule(rapportModule)
+{
+    setObjectName(naam);
+    setWindowTitle(caption);
+    // A fixed dialog: no minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    PageControl1 = new QTabWidget;
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TModuleForm::PaginaGewisseld);
+
+    HelpButton = new QPushButton;
+    HelpButton->setObjectName(QStringLiteral("HelpButton"));
+    HelpButton->setToolTip(QStringLiteral("Help"));
+    HelpButton->setIcon(Iconen::ActieIcoon(QStringLiteral("Help")));
+    HelpButton->setAutoDefault(false);
+    connect(HelpButton, &QPushButton::clicked, this, [this, helpOnderwerp] { HelpTonen(helpOnderwerp, this); });
+
+    Button1 = new QPushButton(QStringLiteral("&OK"));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    Button2 = new QPushButton(QStringLiteral("&Annuleren"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setAutoDefault(false);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    const int breedte = std::max({Button1->sizeHint().width(), Button2->sizeHint().width(), 88});
+    Button1->setFixedWidth(breedte);
+    Button2->setFixedWidth(breedte);
+
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addWidget(HelpButton);
+    knoppen->addStretch();
+    knoppen->addWidget(Button1);
+    knoppen->addWidget(Button2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(PageControl1);
+    layout->addLayout(knoppen);
+}
+
+QWidget* TModuleForm::Pagina(const QString& naam, const QString& titel)
+{
+    auto* pagina = new QWidget;
+    pagina->setObjectName(naam);
+    PageControl1->addTab(pagina, titel);
+    return pagina;
+}
+
+void TModuleForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Only an opening loads; the desktop showing the window again does not.
+    if (event->spontaneous())
+        return;
+    FormActivate();
+    if (PageControl1->currentWidget() == FRekenPagina)
+        RekenPaginaTonen();
+}
+
+void TModuleForm::FormActivate()
+{
+    GegevensLaden();
+    FWijzigingen.Geladen();
+    Button1->setFocus();
+}
+
+void TModuleForm::EersteTabblad()
+{
+    PageControl1->setCurrentIndex(0);
+}
+
+void TModuleForm::PaginaGewisseld()
+{
+    if (isVisible() && PageControl1->currentWidget() == FRekenPagina)
+        RekenPaginaTonen();
+}
+
+void TModuleForm::accept()
+{
+    GegevensOpslaan();
+    if (FormulierGewijzigd())
+        Document().BestandGewijzigd = true;
+    Document().RapportModule = FRapportModule.toStdString();
+    QDialog::accept();
+}
+
+void KoppelActieAanDialoog(THoofdForm& hoofdForm, const QString& actieNaam,
+                           std::function<QDialog*(QWidget* eigenaar)> geefDialoog)
+{
+    // The main window refreshes its actions after every action.
+    hoofdForm.KoppelActie(actieNaam, [&hoofdForm, geefDialoog] { geefDialoog(&hoofdForm)->exec(); });
+}
+
+namespace ModuleOpbouw {
+
+QGroupBox* Groep(const QString& naam, const QString& titel)
+{
+    auto* groep = new QGroupBox(titel);
+    groep->setObjectName(naam);
+    return groep;
+}
+
+QLabel* Label(const QString& naam, const QString& tekst, QWidget* maatje)
+{
+    auto* label = new QLabel(tekst);
+    label->setObjectName(naam);
+    if (maatje)
+        label->setBuddy(maatje);
+    return label;
+}
+
+QLabel* WaardeLabel(const QString& naam)
+{
+    QLabel* label = Label(naam, QStringLiteral("0"));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* Blauw(QLabel* label)
+{
+    label->setForegroundRole(QPalette::Link);
+    return label;
+}
+
+QWidget* Kop(const QString& tekst)
+{
+    auto* kader = new QFrame;
+    kader->setFrameShape(QFrame::StyledPanel);
+    kader->setFrameShadow(QFrame::Sunken);
+    auto* layout = new QHBoxLayout(kader);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(new QLabel(tekst));
+    return kader;
+}
+
+QWidget* Streep(const QString& naam)
+{
+    auto* streep = new QFrame;
+    streep->setObjectName(naam);
+    streep->setFixedHeight(1);
+    streep->setAutoFillBackground(true);
+    QPalette palet = streep->palette();
+    palet.setColor(QPalette::Window, Qt::gray);
+    streep->setPalette(palet);
+    return streep;
+}
+
+}  // namespace ModuleOpbouw
