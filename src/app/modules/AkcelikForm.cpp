@@ -230,8 +230,11 @@ vdl::AkcelikInvoer TAkcelikForm::Invoer() const
 void TAkcelikForm::TabSheet3Show()
 {
     const vdl::AkcelikResultaat resultaat = vdl::AkcelikRekenen(Invoer());
-    for (const std::string& melding : resultaat.Meldingen)
-        EVcl::MesError(Tekst(vdl::ApplicatieNaam), QString(), QString::fromStdString(melding), QStringLiteral("&OK"));
+    for (const std::string& melding : resultaat.Meldingen) {
+        Melden([tekst = QString::fromStdString(melding)] {
+            EVcl::MesError(Tekst(vdl::ApplicatieNaam), QString(), tekst, QStringLiteral("&OK"));
+        });
+    }
     LabelsTonen(resultaat);
 }
 

@@ -12,9 +12,11 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 TModuleForm::TModuleForm(QWidget* ouder, const QString& naam, const QString& caption, const QString& rapportModule,
                          int helpOnderwerp)
@@ -74,9 +76,30 @@ void TModuleForm::showEvent(QShowEvent* event)
     // Only an opening loads; the desktop showing the window again does not.
     if (event->spontaneous())
         return;
+    FOpenen = true;
     FormActivate();
     if (PageControl1->currentWidget() == FRekenPagina)
         RekenPaginaTonen();
+    FOpenen = false;
+}
+
+void TModuleForm::Melden(std::function<void()> melding)
+{
+    if (!FOpenen) {
+        melding();
+        return;
+    }
+    // Queued: the dialog is on screen once its opening has returned. One
+    // after the other, in the order they were raised.
+    if (FUitgesteld.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            const QList<std::function<void()>> meldingen = std::exchange(FUitgesteld, {});
+            if (isVisible())
+                for (const auto& m : meldingen)
+                    m();
+        });
+    }
+    FUitgesteld.append(std::move(melding));
 }
 
 void TModuleForm::FormActivate()

@@ -3,6 +3,7 @@
 #include "toolkit/FormulierWijzigingen.h"
 
 #include <QDialog>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -41,6 +42,10 @@ protected:
     // The last step of the subclass's constructor: every input is followed from here on.
     void InvoerVolgen() { FWijzigingen.VolgAlles(this); }
 
+    // A message of the dialog (EVcl): shown at once, or, while the dialog is
+    // being opened, as soon as it is on screen, so that it stands over it.
+    void Melden(std::function<void()> melding);
+
     virtual void GegevensLaden() = 0;
     virtual void GegevensOpslaan() = 0;
     virtual void RekenPaginaTonen() = 0;
@@ -57,6 +62,8 @@ private:
 
     QString FRapportModule;
     QWidget* FRekenPagina = nullptr;
+    bool FOpenen = false;
+    QList<std::function<void()>> FUitgesteld;  // messages of the opening, not shown yet
     FormulierWijzigingen FWijzigingen;
 };
 

@@ -309,14 +309,21 @@ void TOversteekbaarheidForm::VolgWijzigingen()
 
 void TOversteekbaarheidForm::CheckBox1Click(bool aan)
 {
-    if (aan)
-        EVcl::MesInfo(Tekst(vdl::ApplicatieNaam), QString(), Tekst(vdl::MeldingMiddeneiland), QStringLiteral("&OK"));
+    if (aan) {
+        Melden([] {
+            EVcl::MesInfo(Tekst(vdl::ApplicatieNaam), QString(), Tekst(vdl::MeldingMiddeneiland), QStringLiteral("&OK"));
+        });
+    }
 }
 
 void TOversteekbaarheidForm::CheckBox2Click(bool aan)
 {
-    if (!aan)
-        EVcl::MesWarning(Tekst(vdl::ApplicatieNaam), QString(), Tekst(vdl::MeldingNietPoisson), QStringLiteral("&OK"));
+    if (!aan) {
+        Melden([] {
+            EVcl::MesWarning(Tekst(vdl::ApplicatieNaam), QString(), Tekst(vdl::MeldingNietPoisson),
+                             QStringLiteral("&OK"));
+        });
+    }
 }
 
 void TOversteekbaarheidForm::ComboBox1Change(int index)

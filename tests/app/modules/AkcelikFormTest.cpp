@@ -68,6 +68,8 @@ protected:
         Project() = data;
         FForm.hide();
         FForm.show();
+        // The messages of the opening, which wait until the dialog is on screen.
+        QCoreApplication::processEvents();
     }
 
     void Rekenen() { PageControl()->setCurrentIndex(RekenPagina); }
@@ -193,6 +195,13 @@ TEST_F(AkcelikDialoog, OpenenOpRekenenToontHetGeladenProject)
     Openen(AkcelikProject(1800, 855, 60, 30));
     EXPECT_EQ(PageControl()->currentIndex(), RekenPagina);
     EXPECT_EQ(Label("Label21"), "38,42");
+    EXPECT_TRUE(FMeldingen.Meldingen().isEmpty());
+
+    // The check of the page speaks once, over the opened dialog.
+    Openen(AkcelikProject(1800, 450, 60, 61));
+    EXPECT_EQ(Label("Label20"), "1,02");
+    ASSERT_EQ(FMeldingen.Meldingen().size(), 1);
+    EXPECT_EQ(FMeldingen.Meldingen()[0].msg, "Effectieve groentijd is groter dan de cyclustijd.");
 }
 
 TEST_F(AkcelikDialoog, GrenzenEnStappenVanDeSpinEdits)

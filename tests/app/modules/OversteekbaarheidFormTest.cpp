@@ -88,6 +88,8 @@ public:
         Project() = data;
         FForm.hide();
         FForm.show();
+        // The messages of the opening, which wait until the dialog is on screen.
+        QCoreApplication::processEvents();
     }
 
     void Ok() { QTest::mouseClick(Control<QPushButton>(&FForm, "Button1"), Qt::LeftButton); }
