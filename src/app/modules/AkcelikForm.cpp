@@ -52,26 +52,14 @@ TAkcelikForm::TAkcelikForm(QWidget* ouder)
 void TAkcelikForm::KoppelAan(THoofdForm& hoofdForm)
 {
     const auto form = KoppelModuleActie<TAkcelikForm>(hoofdForm, QStringLiteral("ActionModuleAkcelik"));
-    // A dialog not created yet loads the project at its first opening.
-    hoofdForm.Levensloop().KoppelModule(
-        QStringLiteral("Akcelik"),
-        {[form] {
-             if (*form)
-                 (*form)->EersteTabblad();
-         },
-         [form] {
-             if (*form)
-                 (*form)->FormActivate();
-         },
-         [form] {
-             if (*form)
-                 (*form)->ResultatenTonen();
-         }});
+    hoofdForm.Levensloop().KoppelModule(QStringLiteral("Akcelik"),
+                                        {AlsGemaakt(form, &TAkcelikForm::EersteTabblad),
+                                         AlsGemaakt(form, &TAkcelikForm::FormActivate),
+                                         AlsGemaakt(form, &TAkcelikForm::ResultatenTonen)});
 }
 
 QWidget* TAkcelikForm::MaakAlgemeen()
 {
-    QWidget* pagina = Pagina(QStringLiteral("TabSheet1"), QStringLiteral("Algemeen"));
     Edit1 = new QLineEdit;
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMinimumWidth(300);
@@ -86,16 +74,12 @@ QWidget* TAkcelikForm::MaakAlgemeen()
     kolom->addWidget(Label(QStringLiteral("Label2"), QStringLiteral("&Straatnaam en signaalgroep:"), Edit2));
     kolom->addWidget(Edit2);
 
-    auto* layout = new QVBoxLayout(pagina);
-    layout->addWidget(Kop(QStringLiteral("Wachttijdberekening per deelstroom bij verkeerslichten.")));
-    layout->addWidget(namen);
-    layout->addStretch();
-    return pagina;
+    return Pagina(QStringLiteral("TabSheet1"), QStringLiteral("Algemeen"),
+                  {Kop(QStringLiteral("Wachttijdberekening per deelstroom bij verkeerslichten.")), namen});
 }
 
 QWidget* TAkcelikForm::MaakGegevens()
 {
-    QWidget* pagina = Pagina(QStringLiteral("TabSheet2"), QStringLiteral("Gegevens"));
     Edit6 = new QLineEdit;
     Edit6->setObjectName(QStringLiteral("Edit6"));
     QGroupBox* telling = Groep(QStringLiteral("GroupBox2"), QStringLiteral(" &Datum en tijd telling: "));
@@ -130,17 +114,11 @@ QWidget* TAkcelikForm::MaakGegevens()
         rooster->addWidget(Label(Tekst(r.eenheidNaam), Tekst(r.eenheid)), rij, 2);
         ++rij;
     }
-
-    auto* layout = new QVBoxLayout(pagina);
-    layout->addWidget(telling);
-    layout->addWidget(invoer);
-    layout->addStretch();
-    return pagina;
+    return Pagina(QStringLiteral("TabSheet2"), QStringLiteral("Gegevens"), {telling, invoer});
 }
 
 QWidget* TAkcelikForm::MaakRekenen()
 {
-    QWidget* pagina = Pagina(QStringLiteral("TabSheet3"), QStringLiteral("Rekenen"));
     Label14 = WaardeLabel(QStringLiteral("Label14"));
     Label17 = WaardeLabel(QStringLiteral("Label17"));
     Label20 = WaardeLabel(QStringLiteral("Label20"));
@@ -187,11 +165,7 @@ QWidget* TAkcelikForm::MaakRekenen()
             Blauw(opschrift);
         ++rij;
     }
-
-    auto* layout = new QVBoxLayout(pagina);
-    layout->addWidget(uitkomsten);
-    layout->addStretch();
-    return pagina;
+    return Pagina(QStringLiteral("TabSheet3"), QStringLiteral("Rekenen"), {uitkomsten});
 }
 
 void TAkcelikForm::GegevensLaden()

@@ -3,7 +3,7 @@
 #include "model/Project.h"
 #include "shell/Help.h"
 #include "shell/HoofdForm.h"
-#include "toolkit/Iconen.h"
+#include "toolkit/DialoogKnoppen.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <utility>
 
 TModuleForm::TModuleForm(QWidget* ouder, const QString& naam, const QString& caption, const QString& rapportModule,
@@ -31,41 +30,26 @@ TModuleForm::TModuleForm(QWidget* ouder, const QString& naam, const QString& cap
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     connect(PageControl1, &QTabWidget::currentChanged, this, &TModuleForm::PaginaGewisseld);
 
-    HelpButton = new QPushButton;
-    HelpButton->setObjectName(QStringLiteral("HelpButton"));
-    HelpButton->setToolTip(QStringLiteral("Help"));
-    HelpButton->setIcon(Iconen::ActieIcoon(QStringLiteral("Help")));
-    HelpButton->setAutoDefault(false);
+    const DialoogKnoppen knoppen = MaakDialoogKnoppen(this);
+    HelpButton = knoppen.HelpButton;
+    Button1 = knoppen.Button1;
+    Button2 = knoppen.Button2;
     connect(HelpButton, &QPushButton::clicked, this, [this, helpOnderwerp] { HelpTonen(helpOnderwerp, this); });
-
-    Button1 = new QPushButton(QStringLiteral("&OK"));
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    Button2 = new QPushButton(QStringLiteral("&Annuleren"));
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setAutoDefault(false);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    const int breedte = std::max({Button1->sizeHint().width(), Button2->sizeHint().width(), 88});
-    Button1->setFixedWidth(breedte);
-    Button2->setFixedWidth(breedte);
-
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addWidget(HelpButton);
-    knoppen->addStretch();
-    knoppen->addWidget(Button1);
-    knoppen->addWidget(Button2);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(PageControl1);
-    layout->addLayout(knoppen);
+    layout->addLayout(knoppen.Rij);
 }
 
-QWidget* TModuleForm::Pagina(const QString& naam, const QString& titel)
+QWidget* TModuleForm::Pagina(const QString& naam, const QString& titel, std::initializer_list<QWidget*> inhoud)
 {
     auto* pagina = new QWidget;
     pagina->setObjectName(naam);
+    auto* layout = new QVBoxLayout(pagina);
+    for (QWidget* deel : inhoud)
+        layout->addWidget(deel);
+    layout->addStretch();
     PageControl1->addTab(pagina, titel);
     return pagina;
 }

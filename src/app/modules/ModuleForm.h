@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QGridLayout;
@@ -36,8 +37,9 @@ protected:
     TModuleForm(QWidget* ouder, const QString& naam, const QString& caption, const QString& rapportModule,
                 int helpOnderwerp);
 
-    // A page of PageControl1; showing `rekenPagina` runs RekenPaginaTonen.
-    QWidget* Pagina(const QString& naam, const QString& titel);
+    // A page of PageControl1 with `inhoud` from the top down; showing
+    // `rekenPagina` runs RekenPaginaTonen.
+    QWidget* Pagina(const QString& naam, const QString& titel, std::initializer_list<QWidget*> inhoud);
     void ZetRekenPagina(QWidget* rekenPagina) { FRekenPagina = rekenPagina; }
     // The last step of the subclass's constructor: every input is followed from here on.
     void InvoerVolgen() { FWijzigingen.VolgAlles(this); }
@@ -88,6 +90,17 @@ ModuleFormHouder<Form> KoppelModuleActie(THoofdForm& hoofdForm, const QString& a
         return *houder;
     });
     return houder;
+}
+
+// The step of a module dialog that the document's life cycle asks for; it
+// does nothing while the dialog was never made (its first opening loads).
+template <class Form, class Stap>
+std::function<void()> AlsGemaakt(ModuleFormHouder<Form> houder, Stap stap)
+{
+    return [houder, stap] {
+        if (*houder)
+            std::invoke(stap, **houder);
+    };
 }
 
 // Building blocks of the pages.

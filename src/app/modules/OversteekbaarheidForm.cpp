@@ -103,17 +103,12 @@ void TOversteekbaarheidForm::KoppelAan(THoofdForm& hoofdForm)
 {
     const auto form =
         KoppelModuleActie<TOversteekbaarheidForm>(hoofdForm, QStringLiteral("ActionModuleOversteekbaarheid"));
-    hoofdForm.Levensloop().KoppelModule(QStringLiteral("Oversteekbaarheid"), {[form] {
-                                                                                  if (*form)
-                                                                                      (*form)->EersteTabblad();
-                                                                              },
-                                                                              {},
-                                                                              {}});
+    hoofdForm.Levensloop().KoppelModule(QStringLiteral("Oversteekbaarheid"),
+                                        {AlsGemaakt(form, &TOversteekbaarheidForm::EersteTabblad), {}, {}});
 }
 
 QWidget* TOversteekbaarheidForm::MaakAlgemeen()
 {
-    QWidget* pagina = Pagina(QStringLiteral("TabSheet1"), QStringLiteral("Algemeen"));
     Edit1 = new QLineEdit;
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit2 = new QLineEdit;
@@ -131,23 +126,14 @@ QWidget* TOversteekbaarheidForm::MaakAlgemeen()
     QGroupBox* telling = Groep(QStringLiteral("GroupBox2"), QStringLiteral(" &Datum en tijd telling: "));
     (new QVBoxLayout(telling))->addWidget(Edit4);
 
-    auto* layout = new QVBoxLayout(pagina);
-    layout->addWidget(Kop(QStringLiteral("Wachttijdberekening voor overstekend langzaam verkeer.")));
-    layout->addWidget(locatie);
-    layout->addWidget(telling);
-    layout->addStretch();
-    return pagina;
+    return Pagina(QStringLiteral("TabSheet1"), QStringLiteral("Algemeen"),
+                  {Kop(QStringLiteral("Wachttijdberekening voor overstekend langzaam verkeer.")), locatie, telling});
 }
 
 QWidget* TOversteekbaarheidForm::MaakOversteektijd()
 {
-    QWidget* pagina = Pagina(QStringLiteral("TabSheet2"), QStringLiteral("Oversteektijd"));
-    auto* layout = new QVBoxLayout(pagina);
-    layout->addWidget(MaakOversteeklengteGroep());
-    layout->addWidget(MaakOversteeksnelheidGroep());
-    layout->addWidget(MaakOversteektijdGroep());
-    layout->addStretch();
-    return pagina;
+    return Pagina(QStringLiteral("TabSheet2"), QStringLiteral("Oversteektijd"),
+                  {MaakOversteeklengteGroep(), MaakOversteeksnelheidGroep(), MaakOversteektijdGroep()});
 }
 
 QWidget* TOversteekbaarheidForm::MaakOversteeklengteGroep()
@@ -206,13 +192,8 @@ QWidget* TOversteekbaarheidForm::MaakOversteektijdGroep()
 
 QWidget* TOversteekbaarheidForm::MaakWachttijd()
 {
-    QWidget* pagina = Pagina(QStringLiteral("TabSheet3"), QStringLiteral("Wachttijd"));
-    auto* layout = new QVBoxLayout(pagina);
-    layout->addWidget(MaakHiaatverdelingGroep());
-    layout->addWidget(MaakWachttijdGroep());
-    layout->addWidget(MaakKwalificatieGroep());
-    layout->addStretch();
-    return pagina;
+    return Pagina(QStringLiteral("TabSheet3"), QStringLiteral("Wachttijd"),
+                  {MaakHiaatverdelingGroep(), MaakWachttijdGroep(), MaakKwalificatieGroep()});
 }
 
 QWidget* TOversteekbaarheidForm::MaakHiaatverdelingGroep()

@@ -4,6 +4,7 @@
 #include "shell/Help.h"
 #include "shell/HoofdForm.h"
 #include "shell/ProgInstellingen.h"
+#include "toolkit/DialoogKnoppen.h"
 #include "toolkit/Iconen.h"
 #include "toolkit/LinkLabel.h"
 #include "toolkit/Thema.h"
@@ -172,31 +173,12 @@ QWidget* TProgInstellingenForm::MaakPelvaroGroep()
 
 QLayout* TProgInstellingenForm::MaakKnoppenRij()
 {
-    HelpButton = new QPushButton(this);
-    HelpButton->setObjectName(QStringLiteral("HelpButton"));
-    HelpButton->setToolTip(QStringLiteral("Help"));
-    HelpButton->setIcon(Iconen::ActieIcoon(QStringLiteral("Help")));
-    HelpButton->setAutoDefault(false);
+    const DialoogKnoppen knoppen = MaakDialoogKnoppen(this);
+    HelpButton = knoppen.HelpButton;
+    Button1 = knoppen.Button1;
+    Button2 = knoppen.Button2;
     connect(HelpButton, &QPushButton::clicked, this, [this] { HelpTonen(HelpOnderwerp, this); });
-
-    Button1 = new QPushButton(QStringLiteral("&OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    Button2 = new QPushButton(QStringLiteral("&Annuleren"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setAutoDefault(false);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    const int breedte = std::max({Button1->sizeHint().width(), Button2->sizeHint().width(), 88});
-    Button1->setFixedWidth(breedte);
-    Button2->setFixedWidth(breedte);
-
-    auto* rij = new QHBoxLayout;
-    rij->addWidget(HelpButton);
-    rij->addStretch();
-    rij->addWidget(Button1);
-    rij->addWidget(Button2);
-    return rij;
+    return knoppen.Rij;
 }
 
 bool TProgInstellingenForm::Tonen()

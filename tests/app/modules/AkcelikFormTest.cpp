@@ -1,7 +1,5 @@
 #include "app/modules/ModuleTestHulp.h"
-#include "app/toolkit/MeldingOpnemer.h"
 
-#include "model/Project.h"
 #include "modules/AkcelikForm.h"
 
 #include <QLineEdit>
@@ -54,32 +52,10 @@ vdl::ProjectData WillekeurigProject(std::mt19937& toeval)
 
 }  // namespace
 
-class AkcelikDialoog : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        Project() = {};
-        Document() = {};
-    }
-
-    // Loads `data`, as each opening of the dialog does.
-    void Openen(const vdl::ProjectData& data)
-    {
-        Project() = data;
-        FForm.hide();
-        FForm.show();
-        // The messages of the opening, which wait until the dialog is on screen.
-        QCoreApplication::processEvents();
-    }
-
+class AkcelikDialoog : public ModuleDialoogTest<TAkcelikForm> {
+public:
     void Rekenen() { PageControl()->setCurrentIndex(RekenPagina); }
-    void Ok() { QTest::mouseClick(Control<QPushButton>(&FForm, "Button1"), Qt::LeftButton); }
-    QTabWidget* PageControl() { return Control<QTabWidget>(&FForm, "PageControl1"); }
-    QString Label(const char* naam) { return LabelTekst(&FForm, naam); }
     QSpinBox* Spin(const char* naam) { return Control<QSpinBox>(&FForm, naam); }
-
-    MeldingOpnemer FMeldingen;
-    TAkcelikForm FForm;
 };
 
 TEST_F(AkcelikDialoog, ToontHetProjectInDeVolgordeVanDeInvoer)
@@ -237,16 +213,9 @@ TEST_F(AkcelikDialoog, AlsDeOpdrachtregelEnOkLaatHetProjectGelijk)
         Rekenen();
         for (const auto& uitkomst : Uitkomsten)
             EXPECT_EQ(Label(uitkomst.label), verwacht.value(uitkomst.sleutel).toString()) << uitkomst.label;
-        QStringList meldingen;
-        for (const EVcl::Melding& melding : FMeldingen.Meldingen().mid(voor))
-            meldingen.append(melding.msg);
-        EXPECT_EQ(meldingen, regel.value("Meldingen").toVariant().toStringList());
+        EXPECT_EQ(MeldingTeksten(voor), regel.value("Meldingen").toVariant().toStringList());
 
-        Document() = {};
-        Ok();
-        EXPECT_TRUE(Project() == data);
-        EXPECT_FALSE(Document().BestandGewijzigd);
-        EXPECT_EQ(Document().RapportModule, "Akcelik");
+        OkLaatHetProjectGelijk(data, "Akcelik");
         PageControl()->setCurrentIndex(0);
     }
 }
@@ -302,7 +271,7 @@ TEST_F(AkcelikDialoog, AnnulerenSlaatNietsOp)
     Openen({});
     Spin("SpinEdit2")->setValue(500);
     Control<QLineEdit>(&FForm, "Edit2")->setText("Kerkweg");
-    QTest::mouseClick(Control<QPushButton>(&FForm, "Button2"), Qt::LeftButton);
+    Annuleren();
     EXPECT_EQ(FForm.result(), QDialog::Rejected);
     EXPECT_TRUE(Project() == vdl::ProjectData{});
     EXPECT_FALSE(Document().BestandGewijzigd);

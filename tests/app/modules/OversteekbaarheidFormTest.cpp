@@ -1,7 +1,5 @@
 #include "app/modules/ModuleTestHulp.h"
-#include "app/toolkit/MeldingOpnemer.h"
 
-#include "model/Project.h"
 #include "modules/OversteekbaarheidForm.h"
 
 #include <QCheckBox>
@@ -73,27 +71,8 @@ vdl::ProjectData WillekeurigProject(std::mt19937& toeval)
 
 }  // namespace
 
-class OversteekDialoog : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        Project() = {};
-        Document() = {};
-    }
-
+class OversteekDialoog : public ModuleDialoogTest<TOversteekbaarheidForm> {
 public:
-    // Used by the tables of changes, hence public.
-    void Openen(const vdl::ProjectData& data)
-    {
-        Project() = data;
-        FForm.hide();
-        FForm.show();
-        // The messages of the opening, which wait until the dialog is on screen.
-        QCoreApplication::processEvents();
-    }
-
-    void Ok() { QTest::mouseClick(Control<QPushButton>(&FForm, "Button1"), Qt::LeftButton); }
-    QString Label(const char* naam) { return LabelTekst(&FForm, naam); }
     QLineEdit* Edit(const char* naam) { return Control<QLineEdit>(&FForm, naam); }
     QComboBox* Combo(const char* naam) { return Control<QComboBox>(&FForm, naam); }
     QCheckBox* Vak(const char* naam) { return Control<QCheckBox>(&FForm, naam); }
@@ -103,9 +82,6 @@ public:
         Combo(combo)->setCurrentIndex(index);
         emit Combo(combo)->activated(index);
     }
-
-    MeldingOpnemer FMeldingen;
-    TOversteekbaarheidForm FForm;
 };
 
 TEST_F(OversteekDialoog, ToontHetVoorbeeld)
@@ -217,10 +193,10 @@ TEST_F(OversteekDialoog, SnelheidsbandVerandertAlleenDeLegenda)
 TEST_F(OversteekDialoog, MeldingenVanDeVakjes)
 {
     Openen(Volwassenen());
-    Control<QTabWidget>(&FForm, "PageControl1")->setCurrentIndex(1);
+    PageControl()->setCurrentIndex(1);
     QTest::mouseClick(Vak("CheckBox1"), Qt::LeftButton);  // checked: the note
     QTest::mouseClick(Vak("CheckBox1"), Qt::LeftButton);  // cleared: nothing
-    Control<QTabWidget>(&FForm, "PageControl1")->setCurrentIndex(2);
+    PageControl()->setCurrentIndex(2);
     QTest::mouseClick(Vak("CheckBox2"), Qt::LeftButton);  // cleared: the warning
     QTest::mouseClick(Vak("CheckBox2"), Qt::LeftButton);  // checked: nothing
     const QList<EVcl::Melding>& meldingen = FMeldingen.Meldingen();
@@ -258,10 +234,7 @@ TEST_F(OversteekDialoog, MeldingenBijHetLadenAlleenAlsEenVakjeVerandert)
         SCOPED_TRACE(stap.wat);
         const qsizetype voor = FMeldingen.Meldingen().size();
         Openen(stap.data);
-        QStringList meldingen;
-        for (const EVcl::Melding& melding : FMeldingen.Meldingen().mid(voor))
-            meldingen.append(melding.msg);
-        EXPECT_EQ(meldingen, stap.meldingen);
+        EXPECT_EQ(MeldingTeksten(voor), stap.meldingen);
         EXPECT_FALSE(FForm.FormulierGewijzigd());
     }
 }
@@ -276,16 +249,12 @@ TEST_F(OversteekDialoog, AlsDeOpdrachtregelEnOkLaatHetProjectGelijk)
         SCOPED_TRACE(testing::Message() << "project " << n);
         const QJsonObject verwacht = BerekenRegel(data).value("Oversteekbaarheid").toObject();
         Openen(data);
-        Control<QTabWidget>(&FForm, "PageControl1")->setCurrentIndex(2);
+        PageControl()->setCurrentIndex(2);
         for (const auto& uitkomst : Uitkomsten)
             EXPECT_EQ(Label(uitkomst.label), verwacht.value(uitkomst.sleutel).toString()) << uitkomst.label;
 
-        Document() = {};
-        Ok();
-        EXPECT_TRUE(Project() == data);
-        EXPECT_FALSE(Document().BestandGewijzigd);
-        EXPECT_EQ(Document().RapportModule, "Oversteekbaarheid");
-        Control<QTabWidget>(&FForm, "PageControl1")->setCurrentIndex(0);
+        OkLaatHetProjectGelijk(data, "Oversteekbaarheid");
+        PageControl()->setCurrentIndex(0);
     }
 }
 
@@ -338,7 +307,7 @@ TEST_F(OversteekDialoog, AnnulerenSlaatNietsOp)
     Openen(Volwassenen());
     Edit("Edit5")->setText("12,0");
     Kies("ComboBox3", 1);
-    QTest::mouseClick(Control<QPushButton>(&FForm, "Button2"), Qt::LeftButton);
+    Annuleren();
     EXPECT_EQ(FForm.result(), QDialog::Rejected);
     EXPECT_TRUE(Project() == Volwassenen());
     EXPECT_FALSE(Document().BestandGewijzigd);
