@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -196,19 +197,22 @@ TEST_F(AkcelikDialoog, GrenzenEnStappenVanDeSpinEdits)
     }
 }
 
-// For many projects: every label equals what `vandrelo --bereken` prints,
-// the messages are the ones it lists, and OK without a change gives back
-// the same project and a clean document.
+// For many project files: every label equals what `vandrelo --bereken`
+// prints for the file, the messages are the ones it lists, and OK without a
+// change gives back the same project and a clean document.
 TEST_F(AkcelikDialoog, AlsDeOpdrachtregelEnOkLaatHetProjectGelijk)
 {
+    QTemporaryDir map;
     std::mt19937 toeval(20260311);
     for (int n = 0; n < 200; ++n) {
         const vdl::ProjectData data = WillekeurigProject(toeval);
         SCOPED_TRACE(testing::Message() << "K=" << data.AkcelikK << " I=" << data.AkcelikI << " C=" << data.AkcelikC
                                         << " Geff=" << data.AkcelikGeff << " Tf=" << data.AkcelikTf);
-        const QJsonObject regel = BerekenRegel(data);
+        const QJsonObject regel = BerekenRegelVanBestand(data, map.filePath("akcelik.vdl"));
         const QJsonObject verwacht = regel.value("Akcelik").toObject();
-        Openen(data);
+        Project() = {};
+        ASSERT_TRUE(DataBestandOpenen(map.filePath("akcelik.vdl")));
+        OpenenZoalsHetIs();
         const qsizetype voor = FMeldingen.Meldingen().size();
         Rekenen();
         for (const auto& uitkomst : Uitkomsten)

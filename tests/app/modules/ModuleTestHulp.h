@@ -8,6 +8,7 @@
 
 #include "bereken/ProjectBerekening.h"
 #include "model/Project.h"
+#include "model/ProjectBestand.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -19,6 +20,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 template <class T>
 T* Control(QWidget* venster, const char* naam)
@@ -34,11 +37,17 @@ inline QString LabelTekst(QWidget* venster, const char* naam)
     return label ? label->text() : QString();
 }
 
-// The JSON line of the command-line computation, read back.
-inline QJsonObject BerekenRegel(const vdl::ProjectData& data)
+// `data` written as a project file `pad`, as "Op&slaan" writes it, and the
+// line that `vandrelo --bereken` prints for that file, read back.
+inline QJsonObject BerekenRegelVanBestand(const vdl::ProjectData& data, const QString& pad)
 {
-    const std::string regel = vdl::ProjectBerekeningJson(data).Json();
-    return QJsonDocument::fromJson(QByteArray::fromStdString(regel)).object();
+    Project() = data;
+    EXPECT_TRUE(VandreloBestandOpslaan(pad));
+    std::ostringstream uit;
+    std::ostringstream fout;
+    EXPECT_EQ(vdl::BerekenProjectBestanden({pad.toStdString()}, DecimaalTeken(), uit, fout), 0);
+    EXPECT_EQ(fout.str(), "");
+    return QJsonDocument::fromJson(QByteArray::fromStdString(uit.str())).object();
 }
 
 // A module dialog for each test, on the defaults and a clean document; its
@@ -58,6 +67,12 @@ public:
     void Openen(const vdl::ProjectData& data)
     {
         Project() = data;
+        OpenenZoalsHetIs();
+    }
+
+    // The same for the project as it is open now, read from a file perhaps.
+    void OpenenZoalsHetIs()
+    {
         FForm.hide();
         FForm.show();
         QCoreApplication::processEvents();

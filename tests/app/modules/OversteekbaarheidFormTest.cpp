@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -239,16 +240,21 @@ TEST_F(OversteekDialoog, MeldingenBijHetLadenAlleenAlsEenVakjeVerandert)
     }
 }
 
-// For many projects: every label equals what `vandrelo --bereken` prints,
-// and OK without a change gives back the same project and a clean document.
+// For many project files: every label equals what `vandrelo --bereken`
+// prints for the file, and OK without a change gives back the same project
+// and a clean document.
 TEST_F(OversteekDialoog, AlsDeOpdrachtregelEnOkLaatHetProjectGelijk)
 {
+    QTemporaryDir map;
     std::mt19937 toeval(20260412);
     for (int n = 0; n < 200; ++n) {
         const vdl::ProjectData data = WillekeurigProject(toeval);
         SCOPED_TRACE(testing::Message() << "project " << n);
-        const QJsonObject verwacht = BerekenRegel(data).value("Oversteekbaarheid").toObject();
-        Openen(data);
+        const QJsonObject verwacht =
+            BerekenRegelVanBestand(data, map.filePath("oversteek.vdl")).value("Oversteekbaarheid").toObject();
+        Project() = {};
+        ASSERT_TRUE(DataBestandOpenen(map.filePath("oversteek.vdl")));
+        OpenenZoalsHetIs();
         PageControl()->setCurrentIndex(2);
         for (const auto& uitkomst : Uitkomsten)
             EXPECT_EQ(Label(uitkomst.label), verwacht.value(uitkomst.sleutel).toString()) << uitkomst.label;
