@@ -4,6 +4,8 @@
 #include "model/DocumentRegels.h"
 #include "model/Project.h"
 #include "model/ProjectGegForm.h"
+#include "modules/AkcelikForm.h"
+#include "modules/OversteekbaarheidForm.h"
 #include "shell/Eu.h"
 #include "shell/Help.h"
 #include "shell/OpstartInfoForm.h"
@@ -155,6 +157,8 @@ THoofdForm::THoofdForm(const QStringList& argumenten, QWidget* parent)
     FOpstartInfoForm = new TOpstartInfoForm(this);
     FProjectGegForm = new TProjectGegForm(this);
     (new TProgInstellingenForm(this))->KoppelAan(*this);
+    TAkcelikForm::KoppelAan(*this);
+    TOversteekbaarheidForm::KoppelAan(*this);
     InMenuChecken();
 }
 

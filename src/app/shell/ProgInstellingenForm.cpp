@@ -173,17 +173,11 @@ QWidget* TProgInstellingenForm::MaakPelvaroGroep()
 
 QLayout* TProgInstellingenForm::MaakKnoppenRij()
 {
-    HelpButton = new QPushButton(this);
-    HelpButton->setObjectName(QStringLiteral("HelpButton"));
-    HelpButton->setToolTip(QStringLiteral("Help"));
-    HelpButton->setIcon(Iconen::ActieIcoon(QStringLiteral("Help")));
-    HelpButton->setAutoDefault(false);
+    HelpButton = MaakHelpKnop(this);
     connect(HelpButton, &QPushButton::clicked, this, [this] { HelpTonen(HelpOnderwerp, this); });
-
     const DialoogKnoppen knoppen = MaakDialoogKnoppen(this);
     Button1 = knoppen.Button1;
     Button2 = knoppen.Button2;
-    Button2->setAutoDefault(false);
     knoppen.Rij->insertWidget(0, HelpButton);
     return knoppen.Rij;
 }

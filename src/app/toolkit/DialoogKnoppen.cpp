@@ -1,5 +1,7 @@
 #include "toolkit/DialoogKnoppen.h"
 
+#include "toolkit/Iconen.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -20,6 +22,7 @@ DialoogKnoppen MaakDialoogKnoppen(QDialog* dialoog)
     QObject::connect(button1, &QPushButton::clicked, dialoog, &QDialog::accept);
     auto* button2 = new QPushButton(QStringLiteral("&Annuleren"), dialoog);
     button2->setObjectName(QStringLiteral("Button2"));
+    button2->setAutoDefault(false);
     QObject::connect(button2, &QPushButton::clicked, dialoog, &QDialog::reject);
     const int breedte = std::max({button1->sizeHint().width(), button2->sizeHint().width(), MinimaleBreedte});
     button1->setFixedWidth(breedte);
@@ -30,4 +33,14 @@ DialoogKnoppen MaakDialoogKnoppen(QDialog* dialoog)
     rij->addWidget(button1);
     rij->addWidget(button2);
     return {button1, button2, rij};
+}
+
+QPushButton* MaakHelpKnop(QWidget* ouder)
+{
+    auto* help = new QPushButton(ouder);
+    help->setObjectName(QStringLiteral("HelpButton"));
+    help->setToolTip(QStringLiteral("Help"));
+    help->setIcon(Iconen::ActieIcoon(QStringLiteral("Help")));
+    help->setAutoDefault(false);
+    return help;
 }

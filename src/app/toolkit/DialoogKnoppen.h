@@ -3,6 +3,7 @@
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
+class QWidget;
 
 // The closing buttons of a dialog at the right of one row: "&OK" (Button1,
 // the default button, calls the dialog's accept()) and "&Annuleren"
@@ -15,3 +16,7 @@ struct DialoogKnoppen {
 };
 
 DialoogKnoppen MaakDialoogKnoppen(QDialog* dialoog);
+
+// "HelpButton": the help icon with the hint "Help", never the default
+// button. The caller connects it to its help topic.
+QPushButton* MaakHelpKnop(QWidget* ouder);

@@ -9,14 +9,20 @@ namespace vdl {
 
 AkcelikResultaat AkcelikRekenen(const AkcelikInvoer& invoer)
 {
-    AkcelikResultaat resultaat;
+    AkcelikResultaat r;
     if (invoer.Geff > invoer.C)
-        resultaat.Meldingen.push_back(MeldingGroentijdGroterDanCyclustijd);
+        r.Meldingen.push_back(MeldingGroentijdGroterDanCyclustijd);
 
     // The dialog cannot go below 0; a negative value from elsewhere is no
     // more meaningful than a zero, so it gets the same empty result.
     if (invoer.K <= 0 || invoer.I <= 0 || invoer.C <= 0 || invoer.Geff <= 0 || invoer.Tf <= 0)
-        return resultaat;
+        return r;
+
+    // The uniform-delay term divides by 1 - y: no delay exists at or above saturation.
+    if (invoer.I >= invoer.K) {
+        r.Meldingen.push_back(MeldingIntensiteitNietOnderAfrijcapaciteit);
+        return r;
+    }
 
     const long double K = invoer.K;
     const long double I = invoer.I;
@@ -24,36 +30,32 @@ AkcelikResultaat AkcelikRekenen(const AkcelikInvoer& invoer)
     const long double Geff = invoer.Geff;
     const long double Tf = invoer.Tf;
 
-    const long double y = I / K;
-    // The uniform-delay term divides by 1 - y: no delay exists at or above saturation.
-    if (y >= 1.0L) {
-        resultaat.Meldingen.push_back(MeldingIntensiteitNietOnderAfrijcapaciteit);
-        return resultaat;
-    }
+    // Each step stores its symbol in the record's double field, and later
+    // steps continue from the stored value; only the arithmetic within one
+    // step is extended.
+    r.AfrijcapaciteitPerSec = static_cast<double>(K / 3600.0L);
+    r.Belastingsgraad = static_cast<double>(I / K);
+    r.AandeelGroen = static_cast<double>(Geff / C);
+    const long double s = r.AfrijcapaciteitPerSec;
+    const long double y = r.Belastingsgraad;
+    const long double u = r.AandeelGroen;
+    r.Prestatie = static_cast<double>(K * u);
+    r.Verzadigingsgraad = static_cast<double>(y / u);
+    r.VerzadigingsgraadX0 = static_cast<double>(s * Geff / 600.0L + 0.67L);
+    const long double Q = r.Prestatie;
+    const long double x = r.Verzadigingsgraad;
+    const long double xo = r.VerzadigingsgraadX0;
 
-    const long double s = K / 3600.0L;
-    const long double u = Geff / C;
-    const long double Q = K * u;
-    const long double x = y / u;
-    const long double xo = s * Geff / 600.0L + 0.67L;
-
-    long double No = 0.0L;
     if (x > xo) {
         const long double QTf = Q * Tf;
-        No = (QTf / 4.0L) * ((x - 1.0L) + std::sqrt((x - 1.0L) * (x - 1.0L) + 12.0L * (x - xo) / QTf));
+        r.OverflowQueue = static_cast<double>(
+            (QTf / 4.0L) * ((x - 1.0L) + std::sqrt((x - 1.0L) * (x - 1.0L) + 12.0L * (x - xo) / QTf)));
     }
-    const long double W = C * (1.0L - u) * (1.0L - u) / ((1.0L - y) * 2.0L) + No * x / (I / 3600.0L);
-
-    resultaat.Berekend = true;
-    resultaat.AfrijcapaciteitPerSec = static_cast<double>(s);
-    resultaat.Belastingsgraad = static_cast<double>(y);
-    resultaat.AandeelGroen = static_cast<double>(u);
-    resultaat.Prestatie = static_cast<double>(Q);
-    resultaat.Verzadigingsgraad = static_cast<double>(x);
-    resultaat.VerzadigingsgraadX0 = static_cast<double>(xo);
-    resultaat.OverflowQueue = static_cast<double>(No);
-    resultaat.WachttijdPerVoertuig = static_cast<double>(W);
-    return resultaat;
+    const long double No = r.OverflowQueue;
+    r.WachttijdPerVoertuig =
+        static_cast<double>(C * (1.0L - u) * (1.0L - u) / ((1.0L - y) * 2.0L) + No * x / (I / 3600.0L));
+    r.Berekend = true;
+    return r;
 }
 
 AkcelikTeksten AkcelikLabelTeksten(const AkcelikResultaat& resultaat)

@@ -167,3 +167,30 @@ TEST(AkcelikInvoerUitProject, NieuwProjectGeeftNulResultaat)
     EXPECT_EQ(invoer.Tf, 1);
     VerwachtTeksten(Teksten(invoer), AllesNul);
 }
+
+// Each symbol is stored in its double field before the next step uses it;
+// these inputs put a value on a half of the last decimal, where the stored
+// double and an extended intermediate round to different texts.
+TEST(AkcelikRekenen, VolgendeStapRekentMetHetOpgeslagenVeld)
+{
+    struct Geval {
+        AkcelikInvoer invoer;
+        std::string AkcelikTeksten::*veld;
+        const char* tekst;
+        const char* waarom;
+    };
+    const Geval gevallen[] = {
+        {{2000, 10, 70, 14, 1}, &AkcelikTeksten::Verzadigingsgraad, "0,02",
+         "x = y / u = 0,005 / 0,2 from the stored y and u lies just below 0,025"},
+        {{3350, 200, 80, 97, 3}, &AkcelikTeksten::Prestatie, "4061,87",
+         "Q = K x u with u = 97/80 stored just below 1,2125"},
+        {{2900, 1000, 113, 108, 4}, &AkcelikTeksten::VerzadigingsgraadX0, "0,82",
+         "xo = s x 108 / 600 + 0,67 = 0,815 with s = 2900/3600 stored just above"},
+        {{2700, 2080, 108, 139, 3}, &AkcelikTeksten::WachttijdPerVoertuig, "19,37",
+         "W from the stored u, y, x and No"},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.waarom);
+        EXPECT_EQ(Teksten(geval.invoer).*geval.veld, geval.tekst);
+    }
+}

@@ -1,0 +1,178 @@
+#include "modules/ModuleForm.h"
+
+#include "model/Project.h"
+#include "shell/Help.h"
+#include "shell/HoofdForm.h"
+#include "toolkit/DialoogKnoppen.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <utility>
+
+TModuleForm::TModuleForm(QWidget* ouder, const QString& naam, const QString& caption, const QString& rapportModule,
+                         int helpOnderwerp)
+    : QDialog(ouder), FRapportModule(rapportModule)
+{
+    setObjectName(naam);
+    setWindowTitle(caption);
+    // A fixed dialog: no minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    PageControl1 = new QTabWidget;
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TModuleForm::PaginaGewisseld);
+
+    HelpButton = MaakHelpKnop(this);
+    connect(HelpButton, &QPushButton::clicked, this, [this, helpOnderwerp] { HelpTonen(helpOnderwerp, this); });
+    const DialoogKnoppen knoppen = MaakDialoogKnoppen(this);
+    Button1 = knoppen.Button1;
+    Button2 = knoppen.Button2;
+    knoppen.Rij->insertWidget(0, HelpButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(PageControl1);
+    layout->addLayout(knoppen.Rij);
+}
+
+QWidget* TModuleForm::Pagina(const QString& naam, const QString& titel, std::initializer_list<QWidget*> inhoud)
+{
+    auto* pagina = new QWidget;
+    pagina->setObjectName(naam);
+    auto* layout = new QVBoxLayout(pagina);
+    for (QWidget* deel : inhoud)
+        layout->addWidget(deel);
+    layout->addStretch();
+    PageControl1->addTab(pagina, titel);
+    return pagina;
+}
+
+void TModuleForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Only an opening loads; the desktop showing the window again does not.
+    if (event->spontaneous())
+        return;
+    FOpenen = true;
+    FormActivate();
+    if (PageControl1->currentWidget() == FRekenPagina)
+        RekenPaginaTonen();
+    FOpenen = false;
+}
+
+void TModuleForm::Melden(std::function<void()> melding)
+{
+    if (!FOpenen) {
+        melding();
+        return;
+    }
+    // Queued: the dialog is on screen once its opening has returned. One
+    // after the other, in the order they were raised.
+    if (FUitgesteld.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            const QList<std::function<void()>> meldingen = std::exchange(FUitgesteld, {});
+            if (isVisible())
+                for (const auto& m : meldingen)
+                    m();
+        });
+    }
+    FUitgesteld.append(std::move(melding));
+}
+
+void TModuleForm::FormActivate()
+{
+    GegevensLaden();
+    FWijzigingen.Geladen();
+    Button1->setFocus();
+}
+
+void TModuleForm::EersteTabblad()
+{
+    PageControl1->setCurrentIndex(0);
+}
+
+void TModuleForm::PaginaGewisseld()
+{
+    if (isVisible() && PageControl1->currentWidget() == FRekenPagina)
+        RekenPaginaTonen();
+}
+
+void TModuleForm::accept()
+{
+    GegevensOpslaan();
+    if (FormulierGewijzigd())
+        Document().BestandGewijzigd = true;
+    Document().RapportModule = FRapportModule.toStdString();
+    QDialog::accept();
+}
+
+void KoppelActieAanDialoog(THoofdForm& hoofdForm, const QString& actieNaam,
+                           std::function<QDialog*(QWidget* eigenaar)> geefDialoog)
+{
+    // The main window refreshes its actions after every action.
+    hoofdForm.KoppelActie(actieNaam, [&hoofdForm, geefDialoog] { geefDialoog(&hoofdForm)->exec(); });
+}
+
+namespace ModuleOpbouw {
+
+QGroupBox* Groep(const QString& naam, const QString& titel)
+{
+    auto* groep = new QGroupBox(titel);
+    groep->setObjectName(naam);
+    return groep;
+}
+
+QLabel* Label(const QString& naam, const QString& tekst, QWidget* maatje)
+{
+    auto* label = new QLabel(tekst);
+    label->setObjectName(naam);
+    if (maatje)
+        label->setBuddy(maatje);
+    return label;
+}
+
+QLabel* WaardeLabel(const QString& naam)
+{
+    QLabel* label = Label(naam, QStringLiteral("0"));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* Blauw(QLabel* label)
+{
+    label->setForegroundRole(QPalette::Link);
+    return label;
+}
+
+QWidget* Kop(const QString& tekst)
+{
+    auto* kader = new QFrame;
+    kader->setFrameShape(QFrame::StyledPanel);
+    kader->setFrameShadow(QFrame::Sunken);
+    auto* layout = new QHBoxLayout(kader);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(new QLabel(tekst));
+    return kader;
+}
+
+QWidget* Streep(const QString& naam)
+{
+    auto* streep = new QFrame;
+    streep->setObjectName(naam);
+    streep->setFixedHeight(1);
+    streep->setAutoFillBackground(true);
+    QPalette palet = streep->palette();
+    palet.setColor(QPalette::Window, Qt::gray);
+    streep->setPalette(palet);
+    return streep;
+}
+
+}  // namespace ModuleOpbouw

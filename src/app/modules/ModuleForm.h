@@ -1,0 +1,121 @@
+#pragma once
+
+#include "toolkit/FormulierWijzigingen.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class THoofdForm;
+
+// What the module dialogs share: the page control above the buttons
+// "&OK", "&Annuleren" and Help, loading at each opening, and OK that stores
+// the controls, marks the document only after a real change and makes the
+// module the one the report shows.
+class TModuleForm : public QDialog {
+    Q_OBJECT
+public:
+    // Controls := the project; the loading itself counts as no change.
+    void FormActivate();
+    // The dialog opens on its first page the next time.
+    void EersteTabblad();
+    bool FormulierGewijzigd() const { return FWijzigingen.Gewijzigd(); }
+    void accept() override;
+
+protected:
+    // `rapportModule` is the name RapportModule takes on OK.
+    TModuleForm(QWidget* ouder, const QString& naam, const QString& caption, const QString& rapportModule,
+                int helpOnderwerp);
+
+    // A page of PageControl1 with `inhoud` from the top down; showing
+    // `rekenPagina` runs RekenPaginaTonen.
+    QWidget* Pagina(const QString& naam, const QString& titel, std::initializer_list<QWidget*> inhoud);
+    void ZetRekenPagina(QWidget* rekenPagina) { FRekenPagina = rekenPagina; }
+    // The last step of the subclass's constructor: every input is followed from here on.
+    void InvoerVolgen() { FWijzigingen.VolgAlles(this); }
+
+    // A message of the dialog (EVcl): shown at once, or, while the dialog is
+    // being opened, as soon as it is on screen, so that it stands over it.
+    void Melden(std::function<void()> melding);
+
+    virtual void GegevensLaden() = 0;
+    virtual void GegevensOpslaan() = 0;
+    virtual void RekenPaginaTonen() = 0;
+
+    void showEvent(QShowEvent* event) override;
+
+    QTabWidget* PageControl1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* HelpButton;
+
+private:
+    void PaginaGewisseld();
+
+    QString FRapportModule;
+    QWidget* FRekenPagina = nullptr;
+    bool FOpenen = false;
+    QList<std::function<void()>> FUitgesteld;  // messages of the opening, not shown yet
+    FormulierWijzigingen FWijzigingen;
+};
+
+// Hands a dialog to a main-window action; `geefDialoog` gives it, with the
+// main window as its owner.
+void KoppelActieAanDialoog(THoofdForm& hoofdForm, const QString& actieNaam,
+                           std::function<QDialog*(QWidget* eigenaar)> geefDialoog);
+
+// The module dialog of a main-window action: created at its first use (so
+// start-up and the idle program do not pay for it) and kept for the run.
+// The holder stays empty until then.
+template <class Form>
+using ModuleFormHouder = std::shared_ptr<QPointer<Form>>;
+
+template <class Form>
+ModuleFormHouder<Form> KoppelModuleActie(THoofdForm& hoofdForm, const QString& actieNaam)
+{
+    auto houder = std::make_shared<QPointer<Form>>();
+    KoppelActieAanDialoog(hoofdForm, actieNaam, [houder](QWidget* eigenaar) -> QDialog* {
+        if (!*houder)
+            *houder = new Form(eigenaar);
+        return *houder;
+    });
+    return houder;
+}
+
+// The step of a module dialog that the document's life cycle asks for; it
+// does nothing while the dialog was never made (its first opening loads).
+template <class Form, class Stap>
+std::function<void()> AlsGemaakt(ModuleFormHouder<Form> houder, Stap stap)
+{
+    return [houder, stap] {
+        if (*houder)
+            std::invoke(stap, **houder);
+    };
+}
+
+// Building blocks of the pages.
+namespace ModuleOpbouw {
+
+QGroupBox* Groep(const QString& naam, const QString& titel);
+// `naam` may be empty for a caption that nothing refers to.
+QLabel* Label(const QString& naam, const QString& tekst, QWidget* maatje = nullptr);
+// A result: right-aligned, "0" until the first calculation.
+QLabel* WaardeLabel(const QString& naam);
+// A label in the theme's blue.
+QLabel* Blauw(QLabel* label);
+// The framed line that says what the module is for.
+QWidget* Kop(const QString& tekst);
+// A grey line of one pixel under column heads.
+QWidget* Streep(const QString& naam);
+
+}  // namespace ModuleOpbouw

@@ -1,0 +1,108 @@
+#pragma once
+
+// What the tests of the module dialogs share: finding a control by its
+// name, a fixture with a dialog of its own, and the texts that
+// `vandrelo --bereken` prints for a project.
+
+#include "app/toolkit/MeldingOpnemer.h"
+
+#include "bereken/ProjectBerekening.h"
+#include "model/Project.h"
+#include "model/ProjectBestand.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+template <class T>
+T* Control(QWidget* venster, const char* naam)
+{
+    T* control = venster->findChild<T*>(naam);
+    EXPECT_NE(control, nullptr) << naam;
+    return control;
+}
+
+inline QString LabelTekst(QWidget* venster, const char* naam)
+{
+    const QLabel* label = Control<QLabel>(venster, naam);
+    return label ? label->text() : QString();
+}
+
+// `data` written as a project file `pad`, as "Op&slaan" writes it, and the
+// line that `vandrelo --bereken` prints for that file, read back.
+inline QJsonObject BerekenRegelVanBestand(const vdl::ProjectData& data, const QString& pad)
+{
+    Project() = data;
+    EXPECT_TRUE(VandreloBestandOpslaan(pad));
+    std::ostringstream uit;
+    std::ostringstream fout;
+    EXPECT_EQ(vdl::BerekenProjectBestanden({pad.toStdString()}, uit, fout), 0);
+    EXPECT_EQ(fout.str(), "");
+    return QJsonDocument::fromJson(QByteArray::fromStdString(uit.str())).object();
+}
+
+// A module dialog for each test, on the defaults and a clean document; its
+// messages are recorded and answered with OK. Public, so that tables of
+// changes can reach it.
+template <class Form>
+class ModuleDialoogTest : public testing::Test {
+public:
+    void SetUp() override
+    {
+        Project() = {};
+        Document() = {};
+    }
+
+    // Loads `data`, as each opening of the dialog does, and lets the
+    // messages of the opening come (they wait until the dialog is on screen).
+    void Openen(const vdl::ProjectData& data)
+    {
+        Project() = data;
+        OpenenZoalsHetIs();
+    }
+
+    // The same for the project as it is open now, read from a file perhaps.
+    void OpenenZoalsHetIs()
+    {
+        FForm.hide();
+        FForm.show();
+        QCoreApplication::processEvents();
+    }
+
+    void Ok() { QTest::mouseClick(Control<QPushButton>(&FForm, "Button1"), Qt::LeftButton); }
+
+    // OK on the dialog as loaded from `data`: the project stays equal, the
+    // document clean, and the module becomes the one the report shows.
+    void OkLaatHetProjectGelijk(const vdl::ProjectData& data, const std::string& rapportModule)
+    {
+        Document() = {};
+        Ok();
+        EXPECT_TRUE(Project() == data);
+        EXPECT_FALSE(Document().BestandGewijzigd);
+        EXPECT_EQ(Document().RapportModule, rapportModule);
+    }
+    void Annuleren() { QTest::mouseClick(Control<QPushButton>(&FForm, "Button2"), Qt::LeftButton); }
+    QTabWidget* PageControl() { return Control<QTabWidget>(&FForm, "PageControl1"); }
+    QString Label(const char* naam) { return LabelTekst(&FForm, naam); }
+
+    // The texts of the messages recorded since the `vanaf`-th.
+    QStringList MeldingTeksten(qsizetype vanaf = 0) const
+    {
+        QStringList teksten;
+        for (const EVcl::Melding& melding : FMeldingen.Meldingen().mid(vanaf))
+            teksten.append(melding.msg);
+        return teksten;
+    }
+
+    MeldingOpnemer FMeldingen;
+    Form FForm;
+};
