@@ -214,7 +214,7 @@ TEST_F(InstellingenBestandTest, OngeldigGetalStoptHetLezenMetMeldingEnLaatDeRest
 
 TEST_F(InstellingenBestandTest, LegeOfTeGroteGetallenZijnOngeldig)
 {
-    for (const QByteArray waarde : {QByteArray(""), QByteArray("2147483648"), QByteArray("1.5")}) {
+    for (const QByteArray& waarde : {QByteArray(""), QByteArray("2147483648"), QByteArray("1.5")}) {
         SCOPED_TRACE(waarde.toStdString());
         Schrijf("[**General variables**]\r\nFontSize=" + waarde + "\r\n");
         const qsizetype voor = FMeldingen.Meldingen().size();
