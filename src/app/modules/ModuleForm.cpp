@@ -4,6 +4,7 @@
 #include "shell/Help.h"
 #include "shell/HoofdForm.h"
 #include "toolkit/DialoogKnoppen.h"
+#include "toolkit/Iconen.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -39,8 +41,15 @@ TModuleForm::TModuleForm(QWidget* ouder, const QString& naam, const QString& cap
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(PageControl1);
+    FPaginaRij = new QHBoxLayout;
+    FPaginaRij->addWidget(PageControl1);
+    layout->addLayout(FPaginaRij);
     layout->addLayout(knoppen.Rij);
+}
+
+void TModuleForm::NaastDePaginas(QLayout* kolom)
+{
+    FPaginaRij->addLayout(kolom);
 }
 
 QWidget* TModuleForm::Pagina(const QString& naam, const QString& titel, std::initializer_list<QWidget*> inhoud)
@@ -163,16 +172,62 @@ QWidget* Kop(const QString& tekst)
     return kader;
 }
 
-QWidget* Streep(const QString& naam)
+namespace {
+
+QFrame* GrijzeStreep(const QString& naam)
 {
     auto* streep = new QFrame;
     streep->setObjectName(naam);
-    streep->setFixedHeight(1);
     streep->setAutoFillBackground(true);
     QPalette palet = streep->palette();
     palet.setColor(QPalette::Window, Qt::gray);
     streep->setPalette(palet);
     return streep;
+}
+
+constexpr int TekeningPanelZijde = 290;
+constexpr int TekeningZijde = 288;
+constexpr int KnopBeeldZijde = 18;
+
+}  // namespace
+
+QWidget* Streep(const QString& naam)
+{
+    QFrame* streep = GrijzeStreep(naam);
+    streep->setFixedHeight(1);
+    return streep;
+}
+
+QWidget* StaandeStreep(const QString& naam)
+{
+    QFrame* streep = GrijzeStreep(naam);
+    streep->setFixedWidth(1);
+    return streep;
+}
+
+QToolButton* BeeldKnop(const QString& naam, const QString& icoon, const QString& hint)
+{
+    auto* knop = new QToolButton;
+    knop->setObjectName(naam);
+    knop->setIcon(Iconen::ActieIcoon(icoon));
+    knop->setIconSize(QSize(KnopBeeldZijde, KnopBeeldZijde));
+    knop->setToolTip(hint);
+    return knop;
+}
+
+QFrame* TekeningPanel(const QString& imageNaam)
+{
+    auto* panel = new QFrame;
+    panel->setObjectName(QStringLiteral("TekeningPanel"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFixedSize(TekeningPanelZijde, TekeningPanelZijde);
+    auto* image = new QLabel;
+    image->setObjectName(imageNaam);
+    image->setFixedSize(TekeningZijde, TekeningZijde);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(image);
+    return panel;
 }
 
 }  // namespace ModuleOpbouw

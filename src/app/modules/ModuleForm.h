@@ -11,11 +11,15 @@
 #include <initializer_list>
 #include <memory>
 
+class QFrame;
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 class THoofdForm;
 
 // What the module dialogs share: the page control above the buttons
@@ -41,6 +45,8 @@ protected:
     // `rekenPagina` runs RekenPaginaTonen.
     QWidget* Pagina(const QString& naam, const QString& titel, std::initializer_list<QWidget*> inhoud);
     void ZetRekenPagina(QWidget* rekenPagina) { FRekenPagina = rekenPagina; }
+    // A column right of the pages, for the dialogs with a sketch.
+    void NaastDePaginas(QLayout* kolom);
     // The last step of the subclass's constructor: every input is followed from here on.
     void InvoerVolgen() { FWijzigingen.VolgAlles(this); }
 
@@ -63,6 +69,7 @@ private:
     void PaginaGewisseld();
 
     QString FRapportModule;
+    QHBoxLayout* FPaginaRij;
     QWidget* FRekenPagina = nullptr;
     bool FOpenen = false;
     QList<std::function<void()>> FUitgesteld;  // messages of the opening, not shown yet
@@ -117,5 +124,12 @@ QLabel* Blauw(QLabel* label);
 QWidget* Kop(const QString& tekst);
 // A grey line of one pixel under column heads.
 QWidget* Streep(const QString& naam);
+// The same upright, beside rows of a table.
+QWidget* StaandeStreep(const QString& naam);
+// A button inside a page with a picture of the icon set (Iconen) and a hint.
+QToolButton* BeeldKnop(const QString& naam, const QString& icoon, const QString& hint);
+// "TekeningPanel": the framed square of a dialog's sketch, 290 x 290, with
+// the image `imageNaam` (288 x 288) on which the sketch is drawn.
+QFrame* TekeningPanel(const QString& imageNaam);
 
 }  // namespace ModuleOpbouw
