@@ -43,6 +43,8 @@ TBrilonForm::TBrilonForm(QWidget* ouder)
     MaakIntensiteiten();
     ZetRekenPagina(MaakRekenen());
     NaastDePaginas(MaakTekeningKolom());
+    // The size with every arm shown, so that hiding one keeps the dialog as it is.
+    PageControl1->setMinimumSize(PageControl1->sizeHint());
     VolgWijzigingen();
     InvoerVolgen();
 }
@@ -115,10 +117,10 @@ void TBrilonForm::ControleerDimensie()
 void TBrilonForm::GegevensLaden()
 {
     const vdl::ProjectData& project = Project();
-    Edit1->setText(Tekst(project.Omschrijving));
+    TekstLaden(Edit1, project.Omschrijving);
     const std::array<const std::string*, 4> armen = {&project.Arm1, &project.Arm2, &project.Arm3, &project.Arm4};
     for (std::size_t arm = 0; arm < armen.size(); ++arm)
-        FArmEdits[arm]->setText(Tekst(*armen[arm]));
+        TekstLaden(FArmEdits[arm], *armen[arm]);
 
     const vdl::BrilonInvoer invoer = vdl::BrilonInvoerUitProject(project);
     for (std::size_t arm = 0; arm < FArmCheckBoxen.size(); ++arm)
@@ -126,7 +128,7 @@ void TBrilonForm::GegevensLaden()
     for (std::size_t arm = 0; arm < FToeritCombos.size(); ++arm)
         FToeritCombos[arm]->setCurrentIndex(invoer.RijstrokenToerit[arm] - 1);
     ComboBox5->setCurrentIndex(invoer.RijstrokenRotonde - 1);
-    Edit6->setText(Tekst(project.BrilonTelling));
+    TekstLaden(Edit6, project.BrilonTelling);
     for (std::size_t relatie = 0; relatie < FSpinEdits.size(); ++relatie)
         FSpinEdits[relatie]->setValue(invoer.Intensiteit[relatie]);
 }

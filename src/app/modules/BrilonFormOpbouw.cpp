@@ -272,7 +272,12 @@ QWidget* TBrilonForm::MaakGrenswaarden()
             ++tot;
         const int rij = EersteRij + static_cast<int>(van);
         const int rijen = static_cast<int>(tot - van);
-        rooster->addWidget(StaandeStreep(lijnNaam), rij, 2, rijen, 1);
+        // A little air at both ends, so the two lines read as two.
+        auto* lijn = new QWidget;
+        auto* lijnLayout = new QVBoxLayout(lijn);
+        lijnLayout->setContentsMargins(0, 2, 0, 2);
+        lijnLayout->addWidget(StaandeStreep(lijnNaam));
+        rooster->addWidget(lijn, rij, 2, rijen, 1);
         rooster->addWidget(Label({}, QString::fromUtf8(antwoord.data(), qsizetype(antwoord.size()))), rij, 3, rijen,
                            1, Qt::AlignVCenter);
         van = tot;

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -128,6 +129,12 @@ void KoppelActieAanDialoog(THoofdForm& hoofdForm, const QString& actieNaam,
 {
     // The main window refreshes its actions after every action.
     hoofdForm.KoppelActie(actieNaam, [&hoofdForm, geefDialoog] { geefDialoog(&hoofdForm)->exec(); });
+}
+
+void TekstLaden(QLineEdit* edit, const std::string& tekst)
+{
+    edit->setText(QString::fromStdString(tekst));
+    edit->setCursorPosition(0);
 }
 
 namespace ModuleOpbouw {

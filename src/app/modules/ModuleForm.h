@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 class QFrame;
 class QGridLayout;
@@ -17,6 +18,7 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -109,6 +111,10 @@ std::function<void()> AlsGemaakt(ModuleFormHouder<Form> houder, Stap stap)
             std::invoke(stap, **houder);
     };
 }
+
+// A text of the project in its edit box, shown from its start as a long
+// description is read.
+void TekstLaden(QLineEdit* edit, const std::string& tekst);
 
 // Building blocks of the pages.
 namespace ModuleOpbouw {

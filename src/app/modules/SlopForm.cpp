@@ -64,6 +64,8 @@ TSlopForm::TSlopForm(QWidget* ouder)
     kolom->addStretch();
     NaastDePaginas(kolom);
 
+    // The size with every arm shown, so that hiding one keeps the dialog as it is.
+    PageControl1->setMinimumSize(PageControl1->sizeHint());
     VolgWijzigingen();
     InvoerVolgen();
 }
@@ -120,11 +122,11 @@ void TSlopForm::GegevensLaden()
         RadioButton3->setChecked(true);
     CheckBox1->setChecked(invoer.DeelkruispuntenApart);
 
-    Edit1->setText(Tekst(project.Omschrijving));
+    TekstLaden(Edit1, project.Omschrijving);
     const std::array<const std::string*, 4> armen = {&project.Arm1, &project.Arm2, &project.Arm3, &project.Arm4};
     for (std::size_t arm = 0; arm < armen.size(); ++arm)
-        FArmEdits[arm]->setText(Tekst(*armen[arm]));
-    Edit6->setText(Tekst(project.SlopTelling));
+        TekstLaden(FArmEdits[arm], *armen[arm]);
+    TekstLaden(Edit6, project.SlopTelling);
 
     const std::array<vdl::SlopRijstroken, 4> rijstroken = {invoer.Rechtdoor1, invoer.Rechtdoor3, invoer.Opstel2,
                                                            invoer.Opstel4};

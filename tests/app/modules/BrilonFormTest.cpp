@@ -208,9 +208,13 @@ TEST_F(BrilonDialoog, EenArmDieNietMeedoetVerdwijntMetZijnRelaties)
         data.BrilonRijstrokenRotonde = "2";
         Openen(data);
         Combo(geval.arm)->setCurrentIndex(1);
+        PageControl()->setCurrentIndex(2);
+        const QSize maat = FForm.size();
 
         QTest::mouseClick(Arm(geval.arm), Qt::LeftButton);
         ASSERT_FALSE(Arm(geval.arm)->isChecked());
+        QTest::qWait(50);
+        EXPECT_EQ(FForm.size(), maat) << "the dialog keeps its size";
         for (int relatie = 1; relatie <= 12; ++relatie) {
             const bool weg = geval.relaties.contains(relatie);
             EXPECT_EQ(Spin(relatie)->isHidden(), weg) << relatie;
@@ -335,7 +339,11 @@ TEST_F(BrilonDialoog, ElkeWijzigingSlaatOpEnMarkeertHetDocument)
         std::function<void(QWidget*)> wijzig;
         std::function<bool(const vdl::ProjectData&)> opgeslagen;
     } gevallen[] = {
-        {"Edit1", [](QWidget* f) { QTest::keyClicks(Control<QLineEdit>(f, "Edit1"), " Noord"); },
+        {"Edit1",
+         [](QWidget* f) {
+             QTest::keyClick(Control<QLineEdit>(f, "Edit1"), Qt::Key_End);
+             QTest::keyClicks(Control<QLineEdit>(f, "Edit1"), " Noord");
+         },
          [](const vdl::ProjectData& p) { return p.Omschrijving == "Kruispunt Straat1 / Straat2 in Demodorp Noord"; }},
         {"Edit4", [](QWidget* f) { Control<QLineEdit>(f, "Edit4")->setText("Ringweg\nwest"); },
          [](const vdl::ProjectData& p) { return p.Arm3 == "Ringweg west"; }},

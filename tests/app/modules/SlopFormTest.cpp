@@ -167,6 +167,7 @@ TEST_F(SlopDialoog, LaadtHetProject)
     EXPECT_TRUE(Radio("RadioButton3")->isChecked());
     EXPECT_TRUE(Control<QCheckBox>(&FForm, "CheckBox1")->isChecked());
     EXPECT_EQ(Control<QLineEdit>(&FForm, "Edit1")->text(), "Kruispunt Kerkweg / Molenweg");
+    EXPECT_EQ(Control<QLineEdit>(&FForm, "Edit1")->cursorPosition(), 0) << "read from its start";
     EXPECT_EQ(Control<QLineEdit>(&FForm, "Edit5")->text(), "Molenweg noord");
     EXPECT_EQ(Control<QLineEdit>(&FForm, "Edit6")->text(), "dinsdag 3-3-2026");
     EXPECT_EQ(Combo("ComboBox1")->currentIndex(), 0);
@@ -354,7 +355,11 @@ TEST_F(SlopDialoog, ElkeWijzigingSlaatOpEnMarkeertHetDocument)
     } gevallen[] = {
         {"RadioButton4", [](QWidget* f) { Control<QRadioButton>(f, "RadioButton4")->click(); },
          [](const vdl::ProjectData& p) { return p.TypeKruispunt == "T-kruispunt"; }},
-        {"Edit1", [](QWidget* f) { QTest::keyClicks(Control<QLineEdit>(f, "Edit1"), " Noord"); },
+        {"Edit1",
+         [](QWidget* f) {
+             QTest::keyClick(Control<QLineEdit>(f, "Edit1"), Qt::Key_End);
+             QTest::keyClicks(Control<QLineEdit>(f, "Edit1"), " Noord");
+         },
          [](const vdl::ProjectData& p) { return p.Omschrijving == "Kruispunt Straat1 / Straat2 in Demodorp Noord"; }},
         {"Edit3", [](QWidget* f) { Control<QLineEdit>(f, "Edit3")->setText("Kerkweg\nzuid"); },
          [](const vdl::ProjectData& p) { return p.Arm2 == "Kerkweg zuid"; }},
