@@ -37,18 +37,6 @@ constexpr std::array<std::array<int, 6>, 4> ResultaatLabelNummers = {{
 }};
 constexpr std::size_t EersteBlauweKolom = 3;  // ratio, queue and waiting time are blue
 
-QString Naam(const char* voorvoegsel, int nummer)
-{
-    return QString::fromLatin1(voorvoegsel) + QString::number(nummer);
-}
-
-QLineEdit* Edit(const QString& naam)
-{
-    auto* edit = new QLineEdit;
-    edit->setObjectName(naam);
-    return edit;
-}
-
 QComboBox* Combo(const QString& naam, const QStringList& items)
 {
     auto* combo = new QComboBox;

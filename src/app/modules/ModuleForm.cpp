@@ -146,6 +146,18 @@ QGroupBox* Groep(const QString& naam, const QString& titel)
     return groep;
 }
 
+QString Naam(const char* voorvoegsel, int nummer)
+{
+    return QString::fromLatin1(voorvoegsel) + QString::number(nummer);
+}
+
+QLineEdit* Edit(const QString& naam)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(naam);
+    return edit;
+}
+
 QLabel* Label(const QString& naam, const QString& tekst, QWidget* maatje)
 {
     auto* label = new QLabel(tekst);

@@ -120,6 +120,9 @@ void TekstLaden(QLineEdit* edit, const std::string& tekst);
 namespace ModuleOpbouw {
 
 QGroupBox* Groep(const QString& naam, const QString& titel);
+// A control's name of a numbered series: Naam("SpinEdit", 3) is "SpinEdit3".
+QString Naam(const char* voorvoegsel, int nummer);
+QLineEdit* Edit(const QString& naam);
 // `naam` may be empty for a caption that nothing refers to.
 QLabel* Label(const QString& naam, const QString& tekst, QWidget* maatje = nullptr);
 // A result: right-aligned, "0" until the first calculation.

@@ -22,18 +22,6 @@ using namespace ModuleOpbouw;
 constexpr int GrootsteIntensiteit = 999999999;
 constexpr int IntensiteitStap = 500;
 
-QString Naam(const char* voorvoegsel, int nummer)
-{
-    return QString::fromLatin1(voorvoegsel) + QString::number(nummer);
-}
-
-QLineEdit* Edit(const QString& naam)
-{
-    auto* edit = new QLineEdit;
-    edit->setObjectName(naam);
-    return edit;
-}
-
 QRadioButton* RadioButton(const QString& naam, const QString& tekst)
 {
     auto* knop = new QRadioButton(tekst);

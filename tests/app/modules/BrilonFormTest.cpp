@@ -115,16 +115,7 @@ public:
 TEST_F(BrilonDialoog, PaginasEnControlsMetHunOpschriften)
 {
     EXPECT_EQ(FForm.windowTitle(), "Rotondemodel Brilon/Stuwe");
-    const QStringList tabs = {"Algemeen", "Dimensie", "Intensiteiten", "Rekenen"};
-    ASSERT_EQ(PageControl()->count(), tabs.size());
-    for (int i = 0; i < tabs.size(); ++i) {
-        EXPECT_EQ(PageControl()->tabText(i), tabs[i]);
-        EXPECT_EQ(PageControl()->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
-    }
-    QStringList groepen;
-    for (const QGroupBox* groep : FForm.findChildren<QGroupBox*>())
-        groepen.append(groep->title());
-    groepen.sort();
+    PaginasZijn({"Algemeen", "Dimensie", "Intensiteiten", "Rekenen"});
     QStringList verwacht = {" Algemene gegevens: ",
                             " Aantal rijstroken op toerit: ",
                             " Aantal rijstro&ken op rotonde: ",
@@ -133,7 +124,7 @@ TEST_F(BrilonDialoog, PaginasEnControlsMetHunOpschriften)
                             " Berekening: ",
                             " Grenswaarden: "};
     verwacht.sort();
-    EXPECT_EQ(groepen, verwacht);
+    EXPECT_EQ(GroepTitels(), verwacht);
 
     for (int arm = 1; arm <= 4; ++arm) {
         EXPECT_EQ(Arm(arm)->text(), QStringLiteral("Arm %1").arg(arm));
@@ -334,11 +325,7 @@ TEST_F(BrilonDialoog, AlsDeOpdrachtregelEnOkLaatHetProjectGelijk)
 
 TEST_F(BrilonDialoog, ElkeWijzigingSlaatOpEnMarkeertHetDocument)
 {
-    const struct {
-        const char* wat;
-        std::function<void(QWidget*)> wijzig;
-        std::function<bool(const vdl::ProjectData&)> opgeslagen;
-    } gevallen[] = {
+    ElkeWijzigingSlaatOp({
         {"Edit1",
          [](QWidget* f) {
              QTest::keyClick(Control<QLineEdit>(f, "Edit1"), Qt::Key_End);
@@ -357,18 +344,7 @@ TEST_F(BrilonDialoog, ElkeWijzigingSlaatOpEnMarkeertHetDocument)
          [](const vdl::ProjectData& p) { return p.BrilonTelling == "vrijdag 16.00 uur"; }},
         {"SpinEdit12", [](QWidget* f) { Control<QSpinBox>(f, "SpinEdit12")->stepUp(); },
          [](const vdl::ProjectData& p) { return p.BrilonIntenR12 == 10; }},
-    };
-    for (const auto& geval : gevallen) {
-        SCOPED_TRACE(geval.wat);
-        Document() = {};
-        Openen({});
-        geval.wijzig(&FForm);
-        EXPECT_TRUE(FForm.FormulierGewijzigd());
-        Ok();
-        EXPECT_TRUE(Document().BestandGewijzigd);
-        EXPECT_EQ(Document().RapportModule, "Brilon");
-        EXPECT_TRUE(geval.opgeslagen(Project()));
-    }
+    }, "Brilon");
 }
 
 TEST_F(BrilonDialoog, AnnulerenSlaatNietsOp)

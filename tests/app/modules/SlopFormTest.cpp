@@ -84,16 +84,7 @@ public:
 TEST_F(SlopDialoog, PaginasEnControlsMetHunOpschriften)
 {
     EXPECT_EQ(FForm.windowTitle(), "Intensiteitscriterium van Slop");
-    const QStringList tabs = {"Algemeen", "Dimensie", "Intensiteiten", "Rekenen"};
-    ASSERT_EQ(PageControl()->count(), tabs.size());
-    for (int i = 0; i < tabs.size(); ++i) {
-        EXPECT_EQ(PageControl()->tabText(i), tabs[i]);
-        EXPECT_EQ(PageControl()->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
-    }
-    QStringList groepen;
-    for (const QGroupBox* groep : FForm.findChildren<QGroupBox*>())
-        groepen.append(groep->title());
-    groepen.sort();
+    PaginasZijn({"Algemeen", "Dimensie", "Intensiteiten", "Rekenen"});
     QStringList verwacht = {" Algemene gegevens: ",
                             " Kruisingsvlak: ",
                             " Hoofdweg: ",
@@ -105,7 +96,7 @@ TEST_F(SlopDialoog, PaginasEnControlsMetHunOpschriften)
                             " Berekening: ",
                             " Grenzen voor a: "};
     verwacht.sort();
-    EXPECT_EQ(groepen, verwacht);
+    EXPECT_EQ(GroepTitels(), verwacht);
 
     const QList<std::pair<const char*, QString>> knoppen = {
         {"RadioButton3", "Vierarmig &kruispunt"}, {"RadioButton4", "&T-kruispunt"},
@@ -348,11 +339,7 @@ TEST_F(SlopDialoog, AlsDeOpdrachtregelEnOkLaatHetProjectGelijk)
 
 TEST_F(SlopDialoog, ElkeWijzigingSlaatOpEnMarkeertHetDocument)
 {
-    const struct {
-        const char* wat;
-        std::function<void(QWidget*)> wijzig;
-        std::function<bool(const vdl::ProjectData&)> opgeslagen;
-    } gevallen[] = {
+    ElkeWijzigingSlaatOp({
         {"RadioButton4", [](QWidget* f) { Control<QRadioButton>(f, "RadioButton4")->click(); },
          [](const vdl::ProjectData& p) { return p.TypeKruispunt == "T-kruispunt"; }},
         {"Edit1",
@@ -379,18 +366,7 @@ TEST_F(SlopDialoog, ElkeWijzigingSlaatOpEnMarkeertHetDocument)
          [](const vdl::ProjectData& p) { return p.SlopNeUur == "7"; }},
         {"Edit6", [](QWidget* f) { Control<QLineEdit>(f, "Edit6")->setText("woensdag"); },
          [](const vdl::ProjectData& p) { return p.SlopTelling == "woensdag"; }},
-    };
-    for (const auto& geval : gevallen) {
-        SCOPED_TRACE(geval.wat);
-        Document() = {};
-        Openen({});
-        geval.wijzig(&FForm);
-        EXPECT_TRUE(FForm.FormulierGewijzigd());
-        Ok();
-        EXPECT_TRUE(Document().BestandGewijzigd);
-        EXPECT_EQ(Document().RapportModule, "Slop");
-        EXPECT_TRUE(geval.opgeslagen(Project()));
-    }
+    }, "Slop");
 }
 
 TEST_F(SlopDialoog, AnnulerenSlaatNietsOp)
