@@ -4,15 +4,18 @@
 #include "shell/Help.h"
 #include "shell/HoofdForm.h"
 #include "toolkit/DialoogKnoppen.h"
+#include "toolkit/Iconen.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -39,8 +42,15 @@ TModuleForm::TModuleForm(QWidget* ouder, const QString& naam, const QString& cap
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(PageControl1);
+    FPaginaRij = new QHBoxLayout;
+    FPaginaRij->addWidget(PageControl1);
+    layout->addLayout(FPaginaRij);
     layout->addLayout(knoppen.Rij);
+}
+
+void TModuleForm::NaastDePaginas(QLayout* kolom)
+{
+    FPaginaRij->addLayout(kolom);
 }
 
 QWidget* TModuleForm::Pagina(const QString& naam, const QString& titel, std::initializer_list<QWidget*> inhoud)
@@ -121,6 +131,12 @@ void KoppelActieAanDialoog(THoofdForm& hoofdForm, const QString& actieNaam,
     hoofdForm.KoppelActie(actieNaam, [&hoofdForm, geefDialoog] { geefDialoog(&hoofdForm)->exec(); });
 }
 
+void TekstLaden(QLineEdit* edit, const std::string& tekst)
+{
+    edit->setText(QString::fromStdString(tekst));
+    edit->setCursorPosition(0);
+}
+
 namespace ModuleOpbouw {
 
 QGroupBox* Groep(const QString& naam, const QString& titel)
@@ -128,6 +144,18 @@ QGroupBox* Groep(const QString& naam, const QString& titel)
     auto* groep = new QGroupBox(titel);
     groep->setObjectName(naam);
     return groep;
+}
+
+QString Naam(const char* voorvoegsel, int nummer)
+{
+    return QString::fromLatin1(voorvoegsel) + QString::number(nummer);
+}
+
+QLineEdit* Edit(const QString& naam)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(naam);
+    return edit;
 }
 
 QLabel* Label(const QString& naam, const QString& tekst, QWidget* maatje)
@@ -163,16 +191,62 @@ QWidget* Kop(const QString& tekst)
     return kader;
 }
 
-QWidget* Streep(const QString& naam)
+namespace {
+
+QFrame* GrijzeStreep(const QString& naam)
 {
     auto* streep = new QFrame;
     streep->setObjectName(naam);
-    streep->setFixedHeight(1);
     streep->setAutoFillBackground(true);
     QPalette palet = streep->palette();
     palet.setColor(QPalette::Window, Qt::gray);
     streep->setPalette(palet);
     return streep;
+}
+
+constexpr int TekeningPanelZijde = 290;
+constexpr int TekeningZijde = 288;
+constexpr int KnopBeeldZijde = 18;
+
+}  // namespace
+
+QWidget* Streep(const QString& naam)
+{
+    QFrame* streep = GrijzeStreep(naam);
+    streep->setFixedHeight(1);
+    return streep;
+}
+
+QWidget* StaandeStreep(const QString& naam)
+{
+    QFrame* streep = GrijzeStreep(naam);
+    streep->setFixedWidth(1);
+    return streep;
+}
+
+QToolButton* BeeldKnop(const QString& naam, const QString& icoon, const QString& hint)
+{
+    auto* knop = new QToolButton;
+    knop->setObjectName(naam);
+    knop->setIcon(Iconen::ActieIcoon(icoon));
+    knop->setIconSize(QSize(KnopBeeldZijde, KnopBeeldZijde));
+    knop->setToolTip(hint);
+    return knop;
+}
+
+QFrame* TekeningPanel(const QString& imageNaam)
+{
+    auto* panel = new QFrame;
+    panel->setObjectName(QStringLiteral("TekeningPanel"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFixedSize(TekeningPanelZijde, TekeningPanelZijde);
+    auto* image = new QLabel;
+    image->setObjectName(imageNaam);
+    image->setFixedSize(TekeningZijde, TekeningZijde);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(image);
+    return panel;
 }
 
 }  // namespace ModuleOpbouw

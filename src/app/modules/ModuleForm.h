@@ -10,12 +10,18 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
+class QFrame;
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
+class QLayout;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 class THoofdForm;
 
 // What the module dialogs share: the page control above the buttons
@@ -41,6 +47,8 @@ protected:
     // `rekenPagina` runs RekenPaginaTonen.
     QWidget* Pagina(const QString& naam, const QString& titel, std::initializer_list<QWidget*> inhoud);
     void ZetRekenPagina(QWidget* rekenPagina) { FRekenPagina = rekenPagina; }
+    // A column right of the pages, for the dialogs with a sketch.
+    void NaastDePaginas(QLayout* kolom);
     // The last step of the subclass's constructor: every input is followed from here on.
     void InvoerVolgen() { FWijzigingen.VolgAlles(this); }
 
@@ -63,6 +71,7 @@ private:
     void PaginaGewisseld();
 
     QString FRapportModule;
+    QHBoxLayout* FPaginaRij;
     QWidget* FRekenPagina = nullptr;
     bool FOpenen = false;
     QList<std::function<void()>> FUitgesteld;  // messages of the opening, not shown yet
@@ -103,10 +112,17 @@ std::function<void()> AlsGemaakt(ModuleFormHouder<Form> houder, Stap stap)
     };
 }
 
+// A text of the project in its edit box, shown from its start as a long
+// description is read.
+void TekstLaden(QLineEdit* edit, const std::string& tekst);
+
 // Building blocks of the pages.
 namespace ModuleOpbouw {
 
 QGroupBox* Groep(const QString& naam, const QString& titel);
+// A control's name of a numbered series: Naam("SpinEdit", 3) is "SpinEdit3".
+QString Naam(const char* voorvoegsel, int nummer);
+QLineEdit* Edit(const QString& naam);
 // `naam` may be empty for a caption that nothing refers to.
 QLabel* Label(const QString& naam, const QString& tekst, QWidget* maatje = nullptr);
 // A result: right-aligned, "0" until the first calculation.
@@ -117,5 +133,12 @@ QLabel* Blauw(QLabel* label);
 QWidget* Kop(const QString& tekst);
 // A grey line of one pixel under column heads.
 QWidget* Streep(const QString& naam);
+// The same upright, beside rows of a table.
+QWidget* StaandeStreep(const QString& naam);
+// A button inside a page with a picture of the icon set (Iconen) and a hint.
+QToolButton* BeeldKnop(const QString& naam, const QString& icoon, const QString& hint);
+// "TekeningPanel": the framed square of a dialog's sketch, 290 x 290, with
+// the image `imageNaam` (288 x 288) on which the sketch is drawn.
+QFrame* TekeningPanel(const QString& imageNaam);
 
 }  // namespace ModuleOpbouw

@@ -5,7 +5,9 @@
 #include "model/Project.h"
 #include "model/ProjectGegForm.h"
 #include "modules/AkcelikForm.h"
+#include "modules/BrilonForm.h"
 #include "modules/OversteekbaarheidForm.h"
+#include "modules/SlopForm.h"
 #include "shell/Eu.h"
 #include "shell/Help.h"
 #include "shell/OpstartInfoForm.h"
@@ -157,8 +159,10 @@ THoofdForm::THoofdForm(const QStringList& argumenten, QWidget* parent)
     FOpstartInfoForm = new TOpstartInfoForm(this);
     FProjectGegForm = new TProjectGegForm(this);
     (new TProgInstellingenForm(this))->KoppelAan(*this);
+    TSlopForm::KoppelAan(*this);
     TAkcelikForm::KoppelAan(*this);
     TOversteekbaarheidForm::KoppelAan(*this);
+    TBrilonForm::KoppelAan(*this);
     InMenuChecken();
 }
 

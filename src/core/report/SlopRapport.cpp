@@ -47,11 +47,10 @@ void SlopSectiesTekenen(Canvas& c, const RapportGeometrie& g, const SlopRapportI
     RapportBlok grenzen(c, g, g.X0, g.YLS);
     grenzen.Tekst(1.7L, "GRENSWAARDEN voor a");
     grenzen.Lijn(2.8L, 5 * g.CW);
-    const char* const vierArmGrenzen[3] = {"a < 1,00", "1,00 \u2264 a \u2264 1,33", "a > 1,33"};
-    const char* const tGrenzen[3] = {"a < 1,33", "1,33 \u2264 a \u2264 1,67", "a > 1,67"};
-    for (int i = 0; i < 3; ++i) {
-        grenzen.Tekst(3 + i, vierArmig ? vierArmGrenzen[i] : tGrenzen[i]);
-        grenzen.Kolom(3 + i, 2, SlopOordelen[i]);
+    const auto& grensTeksten = vierArmig ? SlopGrenzenKruispunt : SlopGrenzenTKruispunt;
+    for (std::size_t i = 0; i < grensTeksten.size(); ++i) {
+        grenzen.Tekst(3 + static_cast<int>(i), grensTeksten[i]);
+        grenzen.Kolom(3 + static_cast<int>(i), 2, SlopOordelen[i]);
     }
     grenzen.Lijn(6, 5 * g.CW);
 }

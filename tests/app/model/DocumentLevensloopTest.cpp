@@ -423,20 +423,21 @@ TEST_F(Levensloop, RapportActiesVolgenDeRapportModule)
     }
 }
 
-TEST_F(Levensloop, ModuleActieZonderDialoogIsUitgeschakeld)
+// The system information window is handed over by the program, not by the main window itself.
+TEST_F(Levensloop, ActieZonderVensterIsUitgeschakeld)
 {
     Start();
-    EXPECT_FALSE(Ingeschakeld("ActionModuleSlop"));
+    EXPECT_FALSE(Ingeschakeld("ActionExtraConfiguratiegegevens"));
 
-    // A module's OK marks the document and chooses the report.
-    FHoofd->KoppelActie("ActionModuleSlop", [] {
+    // A handler that marks the document and chooses the report, as a module's OK does.
+    FHoofd->KoppelActie("ActionExtraConfiguratiegegevens", [] {
         Document().BestandGewijzigd = true;
         Document().RapportModule = "Slop";
     });
     FHoofd->KoppelActie("ActionRapportAfdrukken", [] {});
-    EXPECT_TRUE(Ingeschakeld("ActionModuleSlop"));
+    EXPECT_TRUE(Ingeschakeld("ActionExtraConfiguratiegegevens"));
     EXPECT_FALSE(Ingeschakeld("ActionRapportAfdrukken"));
-    Kies("ActionModuleSlop");
+    Kies("ActionExtraConfiguratiegegevens");
     EXPECT_TRUE(Ingeschakeld("ActionBestandOpslaan"));
     EXPECT_TRUE(Ingeschakeld("ActionRapportAfdrukken"));
 }

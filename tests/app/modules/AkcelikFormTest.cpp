@@ -226,11 +226,7 @@ TEST_F(AkcelikDialoog, AlsDeOpdrachtregelEnOkLaatHetProjectGelijk)
 
 TEST_F(AkcelikDialoog, ElkeWijzigingSlaatOpEnMarkeertHetDocument)
 {
-    const struct {
-        const char* wat;
-        std::function<void(QWidget*)> wijzig;
-        std::function<bool(const vdl::ProjectData&)> opgeslagen;
-    } gevallen[] = {
+    ElkeWijzigingSlaatOp({
         {"Edit1", [](QWidget* f) { QTest::keyClicks(Control<QLineEdit>(f, "Edit1"), " Noord"); },
          [](const vdl::ProjectData& p) { return p.Omschrijving == "Kruispunt Straat1 / Straat2 in Demodorp Noord"; }},
         {"Edit2", [](QWidget* f) { Control<QLineEdit>(f, "Edit2")->setText("Kerkweg\nsg 3"); },
@@ -247,17 +243,7 @@ TEST_F(AkcelikDialoog, ElkeWijzigingSlaatOpEnMarkeertHetDocument)
          [](const vdl::ProjectData& p) { return p.AkcelikGeff == 16; }},
         {"SpinEdit5", [](QWidget* f) { Control<QSpinBox>(f, "SpinEdit5")->stepUp(); },
          [](const vdl::ProjectData& p) { return p.AkcelikTf == 2; }},
-    };
-    for (const auto& geval : gevallen) {
-        SCOPED_TRACE(geval.wat);
-        Document() = {};
-        Openen({});
-        geval.wijzig(&FForm);
-        EXPECT_TRUE(FForm.FormulierGewijzigd());
-        Ok();
-        EXPECT_TRUE(Document().BestandGewijzigd);
-        EXPECT_TRUE(geval.opgeslagen(Project()));
-    }
+    }, "Akcelik");
 }
 
 TEST_F(AkcelikDialoog, EenWaardeGewijzigdEnTerugIsGeenWijziging)

@@ -11,6 +11,7 @@
 #include "model/ProjectBestand.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <sstream>
 
 template <class T>
@@ -90,7 +93,50 @@ public:
         EXPECT_FALSE(Document().BestandGewijzigd);
         EXPECT_EQ(Document().RapportModule, rapportModule);
     }
+    // One input changed on a dialog loaded with the defaults, then OK: the
+    // document is marked, the module reported and the change stored.
+    struct Wijziging {
+        const char* wat;
+        std::function<void(QWidget*)> wijzig;
+        std::function<bool(const vdl::ProjectData&)> opgeslagen;
+    };
+    void ElkeWijzigingSlaatOp(std::initializer_list<Wijziging> wijzigingen, const std::string& rapportModule)
+    {
+        for (const Wijziging& w : wijzigingen) {
+            SCOPED_TRACE(w.wat);
+            Document() = {};
+            Openen({});
+            w.wijzig(&FForm);
+            EXPECT_TRUE(FForm.FormulierGewijzigd());
+            Ok();
+            EXPECT_TRUE(Document().BestandGewijzigd);
+            EXPECT_EQ(Document().RapportModule, rapportModule);
+            EXPECT_TRUE(w.opgeslagen(Project()));
+        }
+    }
+
     void Annuleren() { QTest::mouseClick(Control<QPushButton>(&FForm, "Button2"), Qt::LeftButton); }
+
+    // The pages of PageControl1 have these captions, in this order, and are
+    // named TabSheet1, TabSheet2, ...
+    void PaginasZijn(const QStringList& titels)
+    {
+        ASSERT_EQ(PageControl()->count(), titels.size());
+        for (int i = 0; i < titels.size(); ++i) {
+            EXPECT_EQ(PageControl()->tabText(i), titels[i]);
+            EXPECT_EQ(PageControl()->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
+        }
+    }
+
+    // The titles of the dialog's group boxes, sorted.
+    QStringList GroepTitels()
+    {
+        QStringList titels;
+        for (const QGroupBox* groep : FForm.template findChildren<QGroupBox*>())
+            titels.append(groep->title());
+        titels.sort();
+        return titels;
+    }
     QTabWidget* PageControl() { return Control<QTabWidget>(&FForm, "PageControl1"); }
     QString Label(const char* naam) { return LabelTekst(&FForm, naam); }
 

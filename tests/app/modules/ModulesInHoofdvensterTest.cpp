@@ -2,7 +2,9 @@
 #include "app/shell/HoofdFormOmgeving.h"
 
 #include "modules/AkcelikForm.h"
+#include "modules/BrilonForm.h"
 #include "modules/OversteekbaarheidForm.h"
+#include "modules/SlopForm.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,8 +67,10 @@ TEST_F(ModulesInHoofdvenster, OkMaaktDeModuleHetRapport)
         const char* actie;
         const char* rapport;
         const char* spin;
-    } modules[] = {{"ActionModuleAkcelik", "Akcelik", "SpinEdit2"},
-                   {"ActionModuleOversteekbaarheid", "Oversteekbaarheid", "SpinEdit1"}};
+    } modules[] = {{"ActionModuleSlop", "Slop", "SpinEdit2"},
+                   {"ActionModuleAkcelik", "Akcelik", "SpinEdit2"},
+                   {"ActionModuleOversteekbaarheid", "Oversteekbaarheid", "SpinEdit1"},
+                   {"ActionModuleBrilonStuwe", "Brilon", "SpinEdit4"}};
     Start();
     for (const auto& module : modules) {
         SCOPED_TRACE(module.actie);
@@ -110,5 +114,56 @@ TEST_F(ModulesInHoofdvenster, NieuwProjectLaadtEnRekentOpnieuw)
     EXPECT_EQ(PageControl(oversteek)->currentIndex(), 0);
     EXPECT_EQ(Control<QSpinBox>(akcelik, "SpinEdit2")->value(), 0);
     EXPECT_EQ(LabelTekst(akcelik, "Label21"), "0");
+    EXPECT_TRUE(FMeldingen.isEmpty());
+}
+
+// The two dialogs with a sketch: made at first use with the project that is
+// open then; once made, an opened and a new project reload and recompute them.
+TEST_F(ModulesInHoofdvenster, SlopEnBrilonVolgenHetProject)
+{
+    Start();
+    Project().SlopIntenArm1 = 5000;
+    Project().SlopIntenArm2 = 2000;
+    Project().SlopIntenArm3 = 5000;
+    Project().Slop8eUur = 10;
+    Project().BrilonIntenR1 = 400;
+    Project().BrilonIntenR5 = 1000;
+    SchrijfProject(Pad("rotonde.vdl"), "Rotonde Stationsweg");
+    Project() = {};
+    ASSERT_TRUE(FHoofd->Levensloop().ProjectBestandOpenen(Pad("rotonde.vdl")));
+    EXPECT_EQ(FHoofd->findChild<TSlopForm*>(), nullptr) << "made at first use";
+    EXPECT_EQ(FHoofd->findChild<TBrilonForm*>(), nullptr);
+
+    const struct {
+        const char* actie;
+        const char* titel;
+        const char* label;
+        const char* vanHetBestand;
+        const char* vanEenNieuwProject;
+    } modules[] = {
+        {"ActionModuleSlop", "Intensiteitscriterium van Slop", "Label44", "a = 1,74   :   Maatregel noodzakelijk",
+         "a = 0,00   :   Geen maatregel noodzakelijk"},
+        {"ActionModuleBrilonStuwe", "Rotondemodel Brilon/Stuwe", "Label16", "519", "1089"},
+    };
+    QList<QWidget*> dialogen;
+    for (const auto& module : modules) {
+        SCOPED_TRACE(module.actie);
+        dialogen.append(Gebruik(module.actie, [&](QWidget* venster) {
+            EXPECT_EQ(venster->windowTitle(), module.titel);
+            EXPECT_EQ(Control<QLineEdit>(venster, "Edit1")->text(), "Rotonde Stationsweg");
+            PageControl(venster)->setCurrentIndex(3);
+            EXPECT_EQ(LabelTekst(venster, module.label), module.vanHetBestand);
+        }));
+        EXPECT_EQ(Gebruik(module.actie, [](QWidget*) {}), dialogen.last()) << "kept and reused";
+    }
+
+    Kies("ActionBestandNieuw");
+    for (std::size_t i = 0; i < std::size(modules); ++i) {
+        SCOPED_TRACE(modules[i].actie);
+        EXPECT_EQ(PageControl(dialogen[qsizetype(i)])->currentIndex(), 0);
+        EXPECT_EQ(LabelTekst(dialogen[qsizetype(i)], modules[i].label), modules[i].vanEenNieuwProject);
+        EXPECT_EQ(Control<QLineEdit>(dialogen[qsizetype(i)], "Edit1")->text(),
+                  "Kruispunt Straat1 / Straat2 in Demodorp");
+    }
     EXPECT_TRUE(FMeldingen.isEmpty());
 }
