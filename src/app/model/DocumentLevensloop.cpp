@@ -107,7 +107,7 @@ void DocumentLevensloop::ProjectVervangen(const QString& titelNaam)
 {
     FVenster.GeefApplicationTitle(titelNaam);
     ModulesVernieuwen();
-    FVenster.RapportVenstersSluiten();
+    FVenster.AlleRapportenSluiten();
     Document().BestandGewijzigd = false;
     Document().RapportModule.clear();
     FVenster.InMenuChecken();
