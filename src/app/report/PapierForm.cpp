@@ -5,6 +5,7 @@
 #include "toolkit/Thema.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -27,26 +28,28 @@ QColor PapierKleur()
     return Kleur(vdl::KleurenVoor(vdl::TekenDoel::Voorbeeld, Thema::DonkerModusAan()).Achtergrond);
 }
 
-// PapierImage: shows the page its form composed.
+// PapierImage: plays the page its form composed, only as far as it is in
+// view, so a large sheet costs no more than the window shows.
 class PapierAfbeelding : public QWidget {
 public:
-    PapierAfbeelding(const QImage& beeld, QWidget* ouder) : QWidget(ouder), FBeeld(beeld)
+    PapierAfbeelding(const TPapierForm& form, QWidget* ouder) : QWidget(ouder), FForm(form)
     {
         setObjectName(QStringLiteral("PapierImage"));
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
+        painter.setClipRegion(event->region());
         painter.fillRect(rect(), PapierKleur());
-        if (!FBeeld.isNull())
-            painter.drawImage(QPoint(0, 0), FBeeld);
+        if (const vdl::Metafile* pagina = FForm.Pagina())
+            MetafileAfspelen(*pagina, painter);
     }
 
 private:
-    const QImage& FBeeld;
+    const TPapierForm& FForm;
 };
 
 }  // namespace
@@ -71,7 +74,7 @@ TPapierForm::TPapierForm(QSize printerPagina, Samensteller samenstellen, QWidget
     QPalette palet = FPapierPanel->palette();
     palet.setColor(QPalette::Window, PapierKleur());
     FPapierPanel->setPalette(palet);
-    FPapierImage = new PapierAfbeelding(FBeeld, FPapierPanel);
+    FPapierImage = new PapierAfbeelding(*this, FPapierPanel);
     setWidget(FAchtergrondPanel);
 
     // Until the first redraw: a sheet as wide as the screen.
@@ -129,16 +132,10 @@ void TPapierForm::ResizeTimerTimer()
     }
     FTekenen = true;
     PapierMaatBepalen();
-    const qreal ratio = devicePixelRatioF();
-    QImage beeld(vdl::Rond(FPapierBreedte * ratio), vdl::Rond(FPapierHoogte * ratio), QImage::Format_RGB32);
-    beeld.setDevicePixelRatio(ratio);
-    beeld.fill(PapierKleur());
-    FBeeld = beeld;
     // A page that failed leaves the sheet empty.
-    if (const vdl::Metafile* pagina = FSamenstellen(FPapierBreedte, FPapierHoogte); pagina && !FBeeld.isNull()) {
-        QPainter painter(&FBeeld);
-        MetafileAfspelen(*pagina, painter);
-    }
+    FPagina.reset();
+    if (const vdl::Metafile* pagina = FSamenstellen(FPapierBreedte, FPapierHoogte))
+        FPagina.emplace(*pagina);
     FPapierImage->update();
     FTekenen = false;
 }

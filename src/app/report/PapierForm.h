@@ -2,11 +2,11 @@
 
 #include "metafile/Metafile.h"
 
-#include <QImage>
 #include <QScrollArea>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -36,8 +36,9 @@ public:
     // The redraw: the sheet sized to the window, the page composed and shown.
     void ResizeTimerTimer();
     QTimer& ResizeTimer() { return FResizeTimer; }
-    // What the sheet shows, in pixels of the screen.
-    const QImage& PapierBeeld() const { return FBeeld; }
+    // The page the sheet shows; null before the first redraw and after one
+    // that failed (the sheet is then empty).
+    const vdl::Metafile* Pagina() const { return FPagina ? &*FPagina : nullptr; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -53,7 +54,8 @@ private:
     QWidget* FPapierPanel;
     QWidget* FPapierImage;
     QTimer FResizeTimer;
-    QImage FBeeld;
+    // Its own copy: printing and export compose other pages meanwhile.
+    std::optional<vdl::Metafile> FPagina;
     QSize FVensterMaat;
     int FPapierBreedte = 0;
     int FPapierHoogte = 0;

@@ -65,7 +65,7 @@ TEST_F(DonkerThema, HetVoorbeeldIsDonkerDeExportEnDeAfdrukZwartOpWit)
     TPapierForm* venster = Venster();
     ASSERT_NE(venster, nullptr);
     WachtOpTekenen(*venster);
-    EXPECT_EQ(venster->PapierBeeld().pixelColor(3, 3), QColor(45, 45, 45));
+    EXPECT_EQ(Vel(*venster).pixelColor(3, 3), QColor(45, 45, 45));
     EXPECT_EQ(PaginaKleuren(), Licht);
     // The sketch of the page in the same light grey.
     EXPECT_FALSE(FHoofd->Rapport().TekeningMetafile().Records().empty());

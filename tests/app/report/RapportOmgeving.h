@@ -59,6 +59,12 @@ protected:
         EXPECT_FALSE(venster.ResizeTimer().isActive());
     }
 
+    // What the sheet shows, the whole of it.
+    static QImage Vel(TPapierForm& venster)
+    {
+        return venster.findChild<QWidget*>("PapierImage")->grab().toImage();
+    }
+
     // The texts of the last page composed.
     std::vector<std::string> PaginaTeksten() const
     {

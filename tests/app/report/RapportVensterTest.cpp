@@ -120,7 +120,9 @@ TEST_F(RapportVenster, NaOkToontHetVoorbeeldDePaginaUitDeDialoog)
         EXPECT_EQ(FHoofd->Rapport().RapportMetafile().Tekst(), verwacht.Tekst());
 
         // The sheet shows it.
-        const QImage beeld = venster->PapierBeeld();
+        ASSERT_NE(venster->Pagina(), nullptr);
+        EXPECT_EQ(venster->Pagina()->Tekst(), verwacht.Tekst()) << "a copy of its own";
+        const QImage beeld = Vel(*venster);
         EXPECT_EQ(beeld.size(), venster->Papier());
         int donker = 0;
         for (int y = 0; y < beeld.height(); y += 2)
@@ -271,7 +273,8 @@ TEST_F(RapportVenster, EenModuleZonderRapportGeeftEenFoutEnEenLeegVel)
     ASSERT_EQ(FMeldingen.size(), 1);
     EXPECT_EQ(FMeldingen[0].soort, EVcl::Fout);
     EXPECT_EQ(FMeldingen[0].msg, "Geen rapport voor de module \"Brilon\".");
-    const QImage beeld = venster->PapierBeeld();
+    EXPECT_EQ(venster->Pagina(), nullptr);
+    const QImage beeld = Vel(*venster);
     for (int y = 0; y < beeld.height(); y += 7)
         for (int x = 0; x < beeld.width(); x += 7)
             ASSERT_EQ(beeld.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
