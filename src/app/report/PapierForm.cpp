@@ -1,6 +1,7 @@
 #include "report/PapierForm.h"
 
 #include "report/MetafileAfspelen.h"
+#include "report/QtKleur.h"
 #include "report/TekenDoel.h"
 #include "toolkit/Thema.h"
 
@@ -18,14 +19,9 @@ namespace {
 
 constexpr int WielStap = 120;  // one notch of a mouse wheel
 
-QColor Kleur(vdl::RgbKleur k)
-{
-    return QColor(k.Rood, k.Groen, k.Blauw);
-}
-
 QColor PapierKleur()
 {
-    return Kleur(vdl::KleurenVoor(vdl::TekenDoel::Voorbeeld, Thema::DonkerModusAan()).Achtergrond);
+    return QtKleur(vdl::KleurenVoor(vdl::TekenDoel::Voorbeeld, Thema::DonkerModusAan()).Achtergrond);
 }
 
 // PapierImage: plays the page its form composed, only as far as it is in

@@ -1,5 +1,6 @@
 #include "report/RapportBeheer.h"
 
+#include "model/OverschrijfVraag.h"
 #include "model/Project.h"
 #include "report/AfdrukInstellingenForm.h"
 #include "report/ExportNaam.h"
@@ -224,15 +225,7 @@ QString RapportBeheer::BestandKiezen(const OpslaanVraag& vraag)
     const QString extensie = FilterExtensie(vraag.filters.contains(filter) ? filter : vraag.filters.constFirst());
     const QString naam =
         QString::fromStdString(vdl::ExportBestandsNaam(gekozen.toStdString(), extensie.toStdString()));
-    if (QFileInfo::exists(naam)) {
-        const int antwoord = EVcl::MesYesNoCancel(
-            Caption(), QStringLiteral("Bestand overschrijven?"),
-            QStringLiteral("Bestand \"") + naam + QStringLiteral("\" bestaat al."), QStringLiteral("&Overschrijven"),
-            QStringLiteral("&Niet overschrijven"), QStringLiteral("&Annuleren"), EVcl::KnopJa);
-        if (antwoord != EVcl::MrYes)
-            return {};
-    }
-    return naam;
+    return MagOverschrijven(naam) ? naam : QString();
 }
 
 // The built-in printer: an A4 page (as set up) in a PDF file of the user's choice.

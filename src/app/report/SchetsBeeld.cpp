@@ -2,21 +2,13 @@
 
 #include "report/Halvering.h"
 #include "report/MetafileAfspelen.h"
+#include "report/QtKleur.h"
 #include "report/SchetsMaten.h"
 #include "report/TekenBewaking.h"
 #include "report/TekenDoel.h"
 #include "toolkit/Thema.h"
 
 #include <QPainter>
-
-namespace {
-
-QColor Kleur(vdl::RgbKleur k)
-{
-    return QColor(k.Rood, k.Groen, k.Blauw);
-}
-
-}  // namespace
 
 SchetsBeeld::SchetsBeeld(const QString& naam, int zijde, QWidget* ouder) : QWidget(ouder), FZijde(zijde)
 {
@@ -43,7 +35,7 @@ void SchetsBeeld::Opbouwen()
 
     // Whatever fails below, the image shows at least its background.
     QImage achtergrond(pixels, pixels, QImage::Format_RGB32);
-    achtergrond.fill(Kleur(kleuren.Achtergrond));
+    achtergrond.fill(QtKleur(kleuren.Achtergrond));
     achtergrond.setDevicePixelRatio(ratio);
     FBeeld = achtergrond;
 
@@ -54,7 +46,7 @@ void SchetsBeeld::Opbouwen()
         QImage dubbel(kader.S, kader.S, QImage::Format_RGB32);
         if (dubbel.isNull())
             throw OnvoldoendeTekenMiddelen();
-        dubbel.fill(Kleur(kleuren.Achtergrond));
+        dubbel.fill(QtKleur(kleuren.Achtergrond));
         {
             QPainter painter(&dubbel);
             MetafileAfspelen(FTekening, painter);
@@ -90,7 +82,7 @@ void SchetsBeeld::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     if (FBeeld.isNull())
-        painter.fillRect(rect(), Kleur(vdl::KleurenVoor(vdl::TekenDoel::DialoogAfbeelding, Thema::DonkerModusAan())
+        painter.fillRect(rect(), QtKleur(vdl::KleurenVoor(vdl::TekenDoel::DialoogAfbeelding, Thema::DonkerModusAan())
                                            .Achtergrond));
     else
         painter.drawImage(QPoint(0, 0), FBeeld);

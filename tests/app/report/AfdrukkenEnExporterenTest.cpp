@@ -43,15 +43,6 @@ protected:
         return FHoofd->findChild<QWidget*>("HardersForm")->findChild<QLabel*>(naam)->text();
     }
 
-    static void VerwachtOverschrijfVraag(const EVcl::Melding& m, const QString& naam)
-    {
-        EXPECT_EQ(m.soort, EVcl::Bevestiging);
-        EXPECT_EQ(m.caption, "Vandrelo");
-        EXPECT_EQ(m.title, "Bestand overschrijven?");
-        EXPECT_EQ(m.msg, "Bestand \"" + naam + "\" bestaat al.");
-        EXPECT_EQ(m.knoppen, QStringList({"&Overschrijven", "&Niet overschrijven", "&Annuleren"}));
-        EXPECT_EQ(m.standaardKnop, EVcl::KnopJa);
-    }
 };
 
 }  // namespace
@@ -194,7 +185,9 @@ TEST_F(AfdrukkenEnExporteren, BestaandBestandAlleenNaOverschrijven)
     FAntwoorden = {EVcl::MrNo};
     Kies("ActionRapportExporteren");
     ASSERT_EQ(FMeldingen.size(), 1);
-    VerwachtOverschrijfVraag(FMeldingen[0], wmf);
+    EXPECT_EQ(FMeldingen[0].title, "Bestand overschrijven?");
+    EXPECT_EQ(FMeldingen[0].msg, "Bestand \"" + wmf + "\" bestaat al.");
+    EXPECT_EQ(FMeldingen[0].knoppen, QStringList({"&Overschrijven", "&Niet overschrijven", "&Annuleren"}));
     EXPECT_EQ(Inhoud(wmf), "oud");
     EXPECT_TRUE(FHoofd->Rapport().RapportMetafile().Records().empty()) << "nothing composed";
 

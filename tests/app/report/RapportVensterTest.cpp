@@ -7,6 +7,7 @@
 #include "report/RapportPagina.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -258,6 +259,20 @@ TEST_F(RapportVenster, NaOkTijdensEenOpenVoorbeeldToontHetDeNieuweUitkomsten)
     Kies("ActionModuleHarders");
     EXPECT_FALSE(venster.ResizeTimer().isActive());
     EXPECT_TRUE(OpPagina("Richting 3: 480 pae/uur"));
+
+    BijModaalVenster([](QWidget* dialoog) {
+        dialoog->findChild<QLineEdit*>("Edit2")->setText("Bijlage 7");
+        dialoog->findChild<QPushButton*>("Button1")->click();
+    });
+    Kies("ActionProjectGegevens");
+    EXPECT_TRUE(OpPagina("Bijlage 7")) << "the header follows the project details";
+
+    // Cancelled: the page is not composed again.
+    Project().BijlageNr = "Bijlage 9";
+    BijModaalVenster([](QWidget* dialoog) { dialoog->findChild<QPushButton*>("Button2")->click(); });
+    Kies("ActionModuleHarders");
+    EXPECT_TRUE(OpPagina("Bijlage 7"));
+    EXPECT_FALSE(OpPagina("Bijlage 9"));
 }
 
 TEST_F(RapportVenster, EenModuleZonderRapportGeeftEenFoutEnEenLeegVel)
