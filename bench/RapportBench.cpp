@@ -1,18 +1,26 @@
 // Speed of one report page: composing it, playing it onto its targets and
-// writing it as a Windows metafile.
+// writing it as a Windows metafile; the report window's redraw after a
+// resize and the sketch of a module dialog.
 // Build with -DVANDRELO_BUILD_BENCHMARKS=ON and run bench_rapport.
 
 #include "DrukProject.h"
+#include "harders/HardersForm.h"
 #include "metafile/WmfSchrijver.h"
+#include "model/Project.h"
 #include "report/MetafileAfspelen.h"
+#include "report/ModuleSchetsen.h"
+#include "report/PapierForm.h"
 #include "report/QtTekstMeter.h"
+#include "report/RapportBeheer.h"
 #include "report/RapportBestand.h"
 #include "report/RapportInvoerUitProject.h"
 #include "report/RapportPagina.h"
+#include "report/SchetsBeeld.h"
+#include "shell/HoofdForm.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
@@ -126,13 +134,63 @@ void BM_HardersWmf(benchmark::State& state)
 }
 BENCHMARK(BM_HardersWmf)->Arg(800)->Arg(4960)->Unit(benchmark::kMicrosecond);
 
+// The report window after its size changed: the sheet sized to the window,
+// the Harders dialog's calculation and labels, the page composed at the
+// sheet's size and the part in view painted, as the screen gets it. The
+// window alternates between two widths as a user dragging its edge would
+// make it.
+void BM_VoorbeeldNaVergroten(benchmark::State& state)
+{
+    Project() = DrukProject();
+    Document().RapportModule = "Harders";
+    THoofdForm hoofdForm({});
+    hoofdForm.HardersForm();
+    RapportBeheer& rapport = hoofdForm.Rapport();
+    TPapierForm venster(QSize(4958, 7017), [&rapport](int breedte, int hoogte) {
+        return rapport.TekstOpRapport(vdl::TekenDoel::Voorbeeld, breedte, hoogte);
+    });
+    const int breedte = static_cast<int>(state.range(0));
+    venster.resize(breedte, breedte * 9 / 16);
+    venster.show();
+    QImage scherm(venster.size(), QImage::Format_RGB32);
+    int stap = 0;
+    for (auto _ : state) {
+        venster.resize(breedte + (stap++ % 2), breedte * 9 / 16);
+        venster.ResizeTimerTimer();
+        venster.render(&scherm);
+        benchmark::DoNotOptimize(scherm.constBits());
+    }
+    state.counters["papier_breedte"] = venster.Papier().width();
+    // Proof that the page was painted: the dark pixels of its texts and lines in view.
+    int donker = 0;
+    for (int y = 0; y < scherm.height(); ++y)
+        for (int x = 0; x < scherm.width(); ++x)
+            donker += qGray(scherm.pixel(x, y)) < 128;
+    state.counters["donkere_pixels"] = donker;
+}
+BENCHMARK(BM_VoorbeeldNaVergroten)->Arg(1000)->Arg(1900)->Unit(benchmark::kMillisecond);
+
+// The Harders dialog's sketch after a change of a control: drawn at twice
+// the image's 288 pixels and halved.
+void BM_HardersSchets(benchmark::State& state)
+{
+    const vdl::ProjectData data = DrukProject();
+    const vdl::HardersRapportInvoer invoer = vdl::HardersRapportInvoerUitProject(data);
+    SchetsBeeld beeld(QStringLiteral("HardersImage"), 288);
+    for (auto _ : state) {
+        beeld.Tekenen(vdl::HardersSchets(invoer.Invoer, invoer.EigenStrook), data.NoordPijlNoorden);
+        benchmark::DoNotOptimize(beeld.Beeld().constBits());
+    }
+}
+BENCHMARK(BM_HardersSchets)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // Fonts need a GUI application, not a display.
+    // Fonts and widgets need an application, not a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

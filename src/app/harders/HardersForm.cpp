@@ -10,6 +10,8 @@
 #include "harders/RijstrookIndeling.h"
 #include "model/Project.h"
 #include "model/RecordTekst.h"
+#include "report/ModuleSchetsen.h"
+#include "report/SchetsBeeld.h"
 #include "shell/Eu.h"
 #include "toolkit/EVcl.h"
 #include "toolkit/KleurVlak.h"
@@ -142,14 +144,23 @@ QColor THardersForm::Zilver()
 void THardersForm::VerbindWijzigingen()
 {
     connect(RadioButton3, &QRadioButton::toggled, this, [this](bool aan) {
-        if (aan)
+        if (aan) {
             TypeKrp(Kruispunt);
+            SchetsTekenen();
+        }
     });
     connect(RadioButton4, &QRadioButton::toggled, this, [this](bool aan) {
-        if (aan)
+        if (aan) {
             TypeKrp(TKruispunt);
+            SchetsTekenen();
+        }
     });
-    connect(CheckBox1, &QCheckBox::toggled, this, &THardersForm::CheckBox1Click);
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] {
+        CheckBox1Click();
+        SchetsTekenen();
+    });
+    for (QComboBox* rechtdoor : {ComboBox2, ComboBox3})
+        connect(rechtdoor, &QComboBox::currentIndexChanged, this, &THardersForm::SchetsTekenen);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() == TabSheet5 && isVisible())
             TabSheet5Show();
@@ -206,6 +217,7 @@ void THardersForm::CheckBox1Click()
 
 void THardersForm::FormActivate()
 {
+    FLaden = true;
     const vdl::ProjectData& project = Project();
     if (project.TypeKruispunt == Kruispunt.toStdString())
         TypeKrp(Kruispunt);
@@ -241,8 +253,17 @@ void THardersForm::FormActivate()
         FSpinEdits[i]->setValue(intensiteiten[i]);
     Edit6->setText(Tekst(project.HardersTelling));
 
+    FLaden = false;
+    SchetsTekenen();
     FWijzigingen.Geladen();
     Button1->setFocus();
+}
+
+void THardersForm::SchetsTekenen()
+{
+    if (!FLaden)
+        HardersImage->Tekenen(vdl::HardersSchets(HardersInvoerUitDialoog(), EigenStroken()),
+                              Project().NoordPijlNoorden);
 }
 
 void THardersForm::BitBtn1Click()
@@ -306,6 +327,28 @@ vdl::HardersInvoer THardersForm::HardersInvoerUitDialoog() const
     return invoer;
 }
 
+std::array<bool, 12> THardersForm::EigenStroken() const
+{
+    std::array<bool, 12> eigen{};
+    for (int stroom = 1; stroom <= 12; ++stroom)
+        eigen[std::size_t(stroom - 1)] = EigenStrook(stroom);
+    return eigen;
+}
+
+vdl::HardersRapportInvoer THardersForm::RapportInvoer()
+{
+    TabSheet5Show();
+    vdl::HardersRapportInvoer r;
+    r.Namen.Omschrijving = RecordTekst(Edit1->text());
+    for (std::size_t arm = 0; arm < FArmEdits.size(); ++arm)
+        r.Namen.Arm[arm] = RecordTekst(FArmEdits[arm]->text());
+    r.Invoer = HardersInvoerUitDialoog();
+    r.EigenStrook = EigenStroken();
+    r.Telling = RecordTekst(Edit6->text());
+    r.Resultaat = FResultaat;
+    return r;
+}
+
 void THardersForm::TabSheet5Show()
 {
     QString fout;
@@ -313,9 +356,9 @@ void THardersForm::TabSheet5Show()
         WachtCursor wacht;
         const vdl::HardersInvoer invoer = HardersInvoerUitDialoog();
         const vdl::HardersResultaat resultaat = vdl::HardersRekenen(invoer);
-        const vdl::HardersTeksten teksten = vdl::HardersLabelTeksten(resultaat);
+        FResultaat = vdl::HardersLabelTeksten(resultaat);
         for (std::size_t r = 0; r < FResultaatLabels.size(); ++r) {
-            const vdl::HardersStroomTeksten& t = teksten.Stromen[r];
+            const vdl::HardersStroomTeksten& t = FResultaat.Stromen[r];
             const std::array<const std::string*, 5> waarden = {&t.IPAE, &t.Po, &t.Rcap, &t.Wachttijd, &t.Acceptabel};
             for (std::size_t k = 0; k < waarden.size(); ++k)
                 FResultaatLabels[r][k]->setText(Tekst(*waarden[k]));
@@ -352,6 +395,7 @@ void THardersForm::SetupArmButtonClick(int arm)
     ZetEigenStrook(eerste, nieuw.Rechtsaf);
     ZetEigenStrook(eerste + 1, nieuw.Rechtdoor);
     ZetEigenStrook(eerste + 2, nieuw.Linksaf);
+    SchetsTekenen();
 }
 
 void THardersForm::SpeedButton18Click()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "harders/HardersInvoer.h"
+#include "harders/HardersTeksten.h"
 #include "harders/PelvaroBestand.h"
+#include "report/RapportInvoer.h"
 #include "toolkit/FormulierWijzigingen.h"
 
 #include <QColor>
@@ -20,6 +22,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
+class SchetsBeeld;
 
 // "Methode Harders": the Harders inputs of the open project, and on the
 // page "Rekenen" the results of the calculation for the controls as they
@@ -53,6 +56,13 @@ public:
     void TabSheet5Show();
     // What the calculation takes from the controls.
     vdl::HardersInvoer HardersInvoerUitDialoog() const;
+    // The markers Shape1 .. Shape12: whether each stream has a lane of its own.
+    std::array<bool, 12> EigenStroken() const;
+    // What the report page shows of this module: the calculation run as the
+    // page "Rekenen" runs it, then the controls and the result labels.
+    vdl::HardersRapportInvoer RapportInvoer();
+    // HardersImage: the sketch of the controls as they are.
+    void SchetsTekenen();
 
     // A new project: open on the first page next time.
     void EersteTabblad();
@@ -112,6 +122,9 @@ private:
     std::array<std::array<QLabel*, 5>, 8> FResultaatLabels;  // IPAE, Po, Rcap, Wachttijd, Acceptabel
     QList<QWidget*> FNietOpTKruispunt;
     QPushButton* Button1;
+    SchetsBeeld* HardersImage;
+    vdl::HardersTeksten FResultaat;  // what the result labels show
     FormulierWijzigingen FWijzigingen;
     bool FExactBestandSchrijven = false;
+    bool FLaden = false;  // loading draws the sketch once, at its end
 };

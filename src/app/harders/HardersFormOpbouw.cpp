@@ -3,6 +3,7 @@
 
 #include "harders/IntensiteitenPlakken.h"
 #include "harders/RichtingPijl.h"
+#include "report/SchetsBeeld.h"
 #include "shell/Help.h"
 #include "toolkit/DialoogKnoppen.h"
 #include "toolkit/Iconen.h"
@@ -404,8 +405,7 @@ QLayout* THardersForm::MaakRechterKolom()
     tekeningPanel->setObjectName(QStringLiteral("TekeningPanel"));
     tekeningPanel->setFrameShape(QFrame::StyledPanel);
     tekeningPanel->setFixedSize(TekeningZijde, TekeningZijde);
-    auto* hardersImage = new QLabel;
-    hardersImage->setObjectName(QStringLiteral("HardersImage"));
+    HardersImage = new SchetsBeeld(QStringLiteral("HardersImage"), TekeningZijde - 2);
     // The hidden switch: a flat button without a caption in the panel's lower right corner.
     auto* speedButton18 = new QToolButton;
     speedButton18->setObjectName(QStringLiteral("SpeedButton18"));
@@ -415,7 +415,7 @@ QLayout* THardersForm::MaakRechterKolom()
     connect(speedButton18, &QToolButton::clicked, this, &THardersForm::SpeedButton18Click);
     auto* paneelLayout = new QGridLayout(tekeningPanel);
     paneelLayout->setContentsMargins(1, 1, 1, 1);
-    paneelLayout->addWidget(hardersImage, 0, 0);
+    paneelLayout->addWidget(HardersImage, 0, 0);
     paneelLayout->addWidget(speedButton18, 0, 0, Qt::AlignRight | Qt::AlignBottom);
 
     QPushButton* pelvaroButton = BeeldKnop<QPushButton>(QStringLiteral("PelvaroButton"), "Pelvaro",

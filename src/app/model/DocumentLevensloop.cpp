@@ -1,6 +1,7 @@
 #include "model/DocumentLevensloop.h"
 
 #include "model/DocumentRegels.h"
+#include "model/OverschrijfVraag.h"
 #include "model/Project.h"
 #include "model/ProjectBestand.h"
 #include "toolkit/EVcl.h"
@@ -107,7 +108,7 @@ void DocumentLevensloop::ProjectVervangen(const QString& titelNaam)
 {
     FVenster.GeefApplicationTitle(titelNaam);
     ModulesVernieuwen();
-    FVenster.RapportVenstersSluiten();
+    FVenster.AlleRapportenSluiten();
     Document().BestandGewijzigd = false;
     Document().RapportModule.clear();
     FVenster.InMenuChecken();
@@ -154,14 +155,8 @@ void DocumentLevensloop::BestandOpslaanAls()
     if (gekozen.isEmpty())
         return;
     const QString naam = MetBestandsExtensie(gekozen);
-    if (QFileInfo(naam).isFile()) {
-        const int antwoord = EVcl::MesYesNoCancel(
-            Caption(), QStringLiteral("Bestand overschrijven?"),
-            QStringLiteral("Bestand \"") + naam + QStringLiteral("\" bestaat al."), QStringLiteral("&Overschrijven"),
-            QStringLiteral("&Niet overschrijven"), QStringLiteral("&Annuleren"), EVcl::KnopJa);
-        if (antwoord != EVcl::MrYes)
-            return;
-    }
+    if (!MagOverschrijven(naam))
+        return;
     if (VandreloBestandOpslaan(naam)) {
         Document().BestandsNaam = naam.toStdString();
         FVenster.GeefApplicationTitle(QFileInfo(naam).fileName());

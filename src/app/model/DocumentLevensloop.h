@@ -15,7 +15,7 @@ public:
     virtual void GeefApplicationTitle(const QString& sFileName) = 0;
     // Enables the actions that depend on the document state.
     virtual void InMenuChecken() = 0;
-    virtual void RapportVenstersSluiten() = 0;
+    virtual void AlleRapportenSluiten() = 0;
 
 protected:
     ~DocumentVenster() = default;

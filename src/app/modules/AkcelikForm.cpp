@@ -56,6 +56,7 @@ void TAkcelikForm::KoppelAan(THoofdForm& hoofdForm)
                                         {AlsGemaakt(form, &TAkcelikForm::EersteTabblad),
                                          AlsGemaakt(form, &TAkcelikForm::FormActivate),
                                          AlsGemaakt(form, &TAkcelikForm::ResultatenTonen)});
+    KoppelRapportBron(hoofdForm, QStringLiteral("Akcelik"), form);
 }
 
 QWidget* TAkcelikForm::MaakAlgemeen()
@@ -217,9 +218,17 @@ void TAkcelikForm::ResultatenTonen()
     LabelsTonen(vdl::AkcelikRekenen(Invoer()));
 }
 
+vdl::AkcelikRapportInvoer TAkcelikForm::RapportInvoer()
+{
+    TabSheet3Show();
+    return {RecordTekst(Edit1->text()), RecordTekst(Edit2->text()), RecordTekst(Edit6->text()), Invoer(),
+            FResultaat};
+}
+
 void TAkcelikForm::LabelsTonen(const vdl::AkcelikResultaat& resultaat)
 {
-    const vdl::AkcelikTeksten teksten = vdl::AkcelikLabelTeksten(resultaat);
+    FResultaat = vdl::AkcelikLabelTeksten(resultaat);
+    const vdl::AkcelikTeksten& teksten = FResultaat;
     const auto zet = [](QLabel* label, const std::string& tekst) { label->setText(QString::fromStdString(tekst)); };
     zet(Label14, teksten.AfrijcapaciteitPerSec);
     zet(Label17, teksten.Belastingsgraad);

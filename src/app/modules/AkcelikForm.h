@@ -2,6 +2,7 @@
 
 #include "modules/Akcelik.h"
 #include "modules/ModuleForm.h"
+#include "report/RapportInvoer.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,6 +26,9 @@ public:
     void TabSheet3Show();
     // The results of the current inputs, without messages.
     void ResultatenTonen();
+    // What the report page shows of this module: the page "Rekenen" shown,
+    // then the controls and the result labels.
+    vdl::AkcelikRapportInvoer RapportInvoer();
 
 protected:
     void GegevensLaden() override;
@@ -53,4 +57,5 @@ private:
     QLabel* Label32;
     QLabel* Label35;
     QLabel* Label21;
+    vdl::AkcelikTeksten FResultaat;  // what the result labels show
 };

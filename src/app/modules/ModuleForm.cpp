@@ -1,6 +1,7 @@
 #include "modules/ModuleForm.h"
 
 #include "model/Project.h"
+#include "report/RapportBeheer.h"
 #include "shell/Help.h"
 #include "shell/HoofdForm.h"
 #include "toolkit/DialoogKnoppen.h"
@@ -128,7 +129,15 @@ void KoppelActieAanDialoog(THoofdForm& hoofdForm, const QString& actieNaam,
                            std::function<QDialog*(QWidget* eigenaar)> geefDialoog)
 {
     // The main window refreshes its actions after every action.
-    hoofdForm.KoppelActie(actieNaam, [&hoofdForm, geefDialoog] { geefDialoog(&hoofdForm)->exec(); });
+    hoofdForm.KoppelActie(actieNaam, [&hoofdForm, geefDialoog] {
+        if (geefDialoog(&hoofdForm)->exec() == QDialog::Accepted)
+            hoofdForm.Rapport().VoorbeeldBijwerken();
+    });
+}
+
+void KoppelRapportBron(THoofdForm& hoofdForm, const QString& module, std::function<vdl::RapportModuleInvoer()> bron)
+{
+    hoofdForm.Rapport().BronKoppelen(module, std::move(bron));
 }
 
 void TekstLaden(QLineEdit* edit, const std::string& tekst)

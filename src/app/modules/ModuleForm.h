@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/RapportInvoer.h"
 #include "toolkit/FormulierWijzigingen.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 class QFrame;
@@ -115,6 +117,22 @@ std::function<void()> AlsGemaakt(ModuleFormHouder<Form> houder, Stap stap)
 // A text of the project in its edit box, shown from its start as a long
 // description is read.
 void TekstLaden(QLineEdit* edit, const std::string& tekst);
+
+// The report's source for `module` ("Akcelik", ...): the dialog in the
+// holder, whose RapportInvoer() runs its calculation and gives its controls
+// and result labels. The report asks for it only after the dialog's OK made
+// it the reported module, so the dialog exists by then.
+void KoppelRapportBron(THoofdForm& hoofdForm, const QString& module, std::function<vdl::RapportModuleInvoer()> bron);
+
+template <class Form>
+void KoppelRapportBron(THoofdForm& hoofdForm, const QString& module, ModuleFormHouder<Form> houder)
+{
+    KoppelRapportBron(hoofdForm, module, [houder, module]() -> vdl::RapportModuleInvoer {
+        if (!*houder)
+            throw std::logic_error("De dialoog van " + module.toStdString() + " bestaat niet.");
+        return (*houder)->RapportInvoer();
+    });
+}
 
 // Building blocks of the pages.
 namespace ModuleOpbouw {

@@ -105,6 +105,7 @@ void TOversteekbaarheidForm::KoppelAan(THoofdForm& hoofdForm)
         KoppelModuleActie<TOversteekbaarheidForm>(hoofdForm, QStringLiteral("ActionModuleOversteekbaarheid"));
     hoofdForm.Levensloop().KoppelModule(QStringLiteral("Oversteekbaarheid"),
                                         {AlsGemaakt(form, &TOversteekbaarheidForm::EersteTabblad), {}, {}});
+    KoppelRapportBron(hoofdForm, QStringLiteral("Oversteekbaarheid"), form);
 }
 
 QWidget* TOversteekbaarheidForm::MaakAlgemeen()
@@ -316,9 +317,25 @@ void TOversteekbaarheidForm::ComboBox1Change(int index)
     Edit8->setText(Tekst(type.Reactie));
 }
 
+vdl::OversteekRapportInvoer TOversteekbaarheidForm::RapportInvoer()
+{
+    TabSheet3Show();
+    vdl::OversteekRapportInvoer r;
+    r.Locatie = {RecordTekst(Edit1->text()), RecordTekst(Edit2->text()), RecordTekst(Edit3->text())};
+    r.Telling = RecordTekst(Edit4->text());
+    r.Invoer = Invoer();
+    r.Resultaat = FResultaat;
+    // Without a speed band the rows keep what they showed before.
+    r.Resultaat.KwalificatieRijen.clear();
+    for (const QLabel* rij : FKwalificatieRijen)
+        r.Resultaat.KwalificatieRijen.push_back(RecordTekst(rij->text()));
+    return r;
+}
+
 void TOversteekbaarheidForm::LabelsBijwerken()
 {
-    const vdl::OversteekTeksten teksten = vdl::OversteekLabelTeksten(vdl::OversteekRekenen(Invoer()));
+    FResultaat = vdl::OversteekLabelTeksten(vdl::OversteekRekenen(Invoer()));
+    const vdl::OversteekTeksten& teksten = FResultaat;
     Label6->setText(Tekst(teksten.Oversteeklengte));
     Label12->setText(Tekst(teksten.OversteekduurZonderReactie));
     Label17->setText(Tekst(teksten.BenodigdeOversteektijd));

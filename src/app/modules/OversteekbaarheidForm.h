@@ -2,6 +2,7 @@
 
 #include "modules/ModuleForm.h"
 #include "modules/Oversteek.h"
+#include "report/RapportInvoer.h"
 
 #include <array>
 
@@ -30,6 +31,9 @@ public:
     void LabelsBijwerken();
     // The page "Wachttijd" shown.
     void TabSheet3Show() { LabelsBijwerken(); }
+    // What the report page shows of this module: the page "Wachttijd"
+    // shown, then the controls and the result labels.
+    vdl::OversteekRapportInvoer RapportInvoer();
 
 protected:
     void GegevensLaden() override;
@@ -75,4 +79,5 @@ private:
     QLabel* Label30;
     QGroupBox* KwalificatieGroupBox;
     std::array<QLabel*, 5> FKwalificatieRijen{};  // Label33 .. Label37
+    vdl::OversteekTeksten FResultaat;             // what the result labels show
 };

@@ -1,5 +1,6 @@
 #include "report/MetafileAfspelen.h"
 
+#include "report/QtKleur.h"
 #include "report/QtTekstMeter.h"
 
 #include <QFontMetricsF>
@@ -10,11 +11,6 @@
 #include <numbers>
 
 namespace {
-
-QColor Kleur(vdl::RgbKleur k)
-{
-    return QColor(k.Rood, k.Groen, k.Blauw);
-}
 
 Qt::PenStyle Stijl(vdl::PenStijl stijl)
 {
@@ -55,20 +51,20 @@ public:
 
     void ZetPen(const vdl::Pen& pen) override
     {
-        FPen = QPen(Kleur(pen.Kleur), pen.Breedte, Stijl(pen.Stijl), Qt::FlatCap, Qt::MiterJoin);
+        FPen = QPen(QtKleur(pen.Kleur), pen.Breedte, Stijl(pen.Stijl), Qt::FlatCap, Qt::MiterJoin);
         FPainter.setPen(FPen);
     }
 
     void ZetPenseel(const vdl::Penseel& penseel) override
     {
-        FPainter.setBrush(penseel.Gevuld ? QBrush(Kleur(penseel.Kleur)) : QBrush(Qt::NoBrush));
+        FPainter.setBrush(penseel.Gevuld ? QBrush(QtKleur(penseel.Kleur)) : QBrush(Qt::NoBrush));
     }
 
     void ZetLettertype(const vdl::Lettertype& lettertype) override
     {
         FLettertype = lettertype;
         FFont = QtTekstMeter::Font(lettertype);
-        FTekstKleur = Kleur(lettertype.Kleur);
+        FTekstKleur = QtKleur(lettertype.Kleur);
         FAscent = QFontMetricsF(FFont).ascent();
         FPainter.setFont(FFont);
     }

@@ -3,6 +3,7 @@
 #include "metafile/WmfSchrijver.h"
 #include "model/ProjectData.h"
 #include "report/MetafileAfspelen.h"
+#include "report/QtKleur.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -20,15 +21,10 @@ QString Extensie(const QString& pad)
     return QFileInfo(pad).suffix().toLower();
 }
 
-QColor Kleur(vdl::RgbKleur k)
-{
-    return QColor(k.Rood, k.Groen, k.Blauw);
-}
-
 QByteArray Png(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond)
 {
     QImage beeld(pagina.Breedte(), pagina.Hoogte(), QImage::Format_RGB32);
-    beeld.fill(Kleur(achtergrond));
+    beeld.fill(QtKleur(achtergrond));
     {
         QPainter painter(&beeld);
         MetafileAfspelen(pagina, painter);
@@ -51,7 +47,7 @@ QByteArray Svg(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond)
     svg.setResolution(96);
     svg.setTitle(QString::fromLatin1(vdl::ApplicatieNaam));
     QPainter painter(&svg);
-    painter.fillRect(QRect(0, 0, pagina.Breedte(), pagina.Hoogte()), Kleur(achtergrond));
+    painter.fillRect(QRect(0, 0, pagina.Breedte(), pagina.Hoogte()), QtKleur(achtergrond));
     MetafileAfspelen(pagina, painter);
     painter.end();
     return bytes;

@@ -8,6 +8,7 @@
 #include "modules/BrilonForm.h"
 #include "modules/OversteekbaarheidForm.h"
 #include "modules/SlopForm.h"
+#include "report/RapportBeheer.h"
 #include "shell/Eu.h"
 #include "shell/Help.h"
 #include "shell/OpstartInfoForm.h"
@@ -152,6 +153,7 @@ THoofdForm::THoofdForm(const QStringList& argumenten, QWidget* parent)
     setMenuWidget(MaakBovenPaneel());
     MaakStatusBalk();
     setCentralWidget(MaakClientGebied());
+    FRapport = new RapportBeheer(*this);
     KoppelEigenActies();
 
     GeefApplicationTitle(QString());
@@ -306,14 +308,21 @@ void THoofdForm::KoppelEigenActies()
     FActieHandlers.insert("ActionBestandOpslaan", [this] { FLevensloop.BestandOpslaan(); });
     FActieHandlers.insert("ActionBestandOpslaanAls", [this] { FLevensloop.BestandOpslaanAls(); });
     FActieHandlers.insert("ActionBestandAfsluiten", [this] { close(); });
-    FActieHandlers.insert("ActionRapportSluiten", [this] { RapportVenstersSluiten(); });
-    FActieHandlers.insert("ActionProjectGegevens", [this] { FProjectGegForm->exec(); });
+    FActieHandlers.insert("ActionRapportSluiten", [this] { AlleRapportenSluiten(); });
+    FActieHandlers.insert("ActionProjectGegevens", [this] {
+        if (FProjectGegForm->exec() == QDialog::Accepted)
+            FRapport->VoorbeeldBijwerken();
+    });
     FActieHandlers.insert("ActionHelpInhoud", [this] { HelpTonen(20, this); });
     FActieHandlers.insert("ActionHelpFAQ", [this] { HelpTonen(40, this); });
     FActieHandlers.insert("ActionHelpLeesMij", [] { LeesMijOpenen(); });
     FActieHandlers.insert("ActionHelpInfo", [this] { ShowOpstartInfoForm(FActies.value("ActionHelpInfo")); });
 
-    FActieHandlers.insert("ActionModuleHarders", [this] { HardersForm().exec(); });
+    FActieHandlers.insert("ActionModuleHarders", [this] {
+        if (HardersForm().exec() == QDialog::Accepted)
+            FRapport->VoorbeeldBijwerken();
+    });
+    FRapport->BronKoppelen(QStringLiteral("Harders"), [this] { return HardersForm().RapportInvoer(); });
     // A dialog not yet created has nothing to reload: its first opening loads the project.
     FLevensloop.KoppelModule(QStringLiteral("Harders"), {[this] {
                                                               if (FHardersForm)
@@ -370,7 +379,7 @@ void THoofdForm::OpstartVolgorde()
         instellingen.CheckForUpdatesVersion.clear();
 
     if (Thema::ThemaToepassen())
-        RapportVenstersSluiten();
+        AlleRapportenSluiten();
     Eu::HerstelVensterPlaats(*this, instellingen.MainWindowMaximized, instellingen.MainWindowLeft,
                              instellingen.MainWindowTop, instellingen.MainWindowWidth,
                              instellingen.MainWindowHeight);
@@ -457,19 +466,21 @@ void THoofdForm::ShowOpstartInfoForm(QObject* Sender)
 
 QMdiSubWindow* THoofdForm::RapportVensterToevoegen(QWidget* venster)
 {
-    QMdiSubWindow* sub = FMdiArea->addSubWindow(venster);
+    QMdiSubWindow* sub = FMdiArea->addSubWindow(venster, Qt::FramelessWindowHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // A closed window is hidden at once and deleted later; the hiding is the moment it is gone.
     sub->installEventFilter(this);
-    sub->show();
+    sub->showMaximized();
     MdiPanelBijwerken();
     InMenuChecken();
     return sub;
 }
 
-void THoofdForm::RapportVenstersSluiten()
+void THoofdForm::AlleRapportenSluiten()
 {
-    FMdiArea->closeAllSubWindows();
+    const QList<QMdiSubWindow*> vensters = FMdiArea->subWindowList(QMdiArea::CreationOrder);
+    for (auto venster = vensters.crbegin(); venster != vensters.crend(); ++venster)
+        (*venster)->close();
 }
 
 bool THoofdForm::RapportVensterOpen() const

@@ -15,6 +15,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenuBar;
 class QToolBar;
+class RapportBeheer;
 class THardersForm;
 class TOpstartInfoForm;
 class TProjectGegForm;
@@ -42,17 +43,20 @@ public:
     // Sender null: start-up, shown without waiting; otherwise modal.
     void ShowOpstartInfoForm(QObject* Sender);
 
-    // Report windows open inside the client area; closing one refreshes the actions.
+    // Report windows open inside the client area, filling it without a
+    // frame; closing one refreshes the actions.
     QMdiSubWindow* RapportVensterToevoegen(QWidget* venster);
-    void RapportVenstersSluiten() override;
+    // Closes every report window, the last opened first.
+    void AlleRapportenSluiten() override;
     bool RapportVensterOpen() const;
+    // The report page, the report window, printing and export.
+    RapportBeheer& Rapport() { return *FRapport; }
 
     // Actions whose window belongs to another part of the program stay
-    // disabled until that part hands its handler over here:
-    // ActionRapportAfdrukinstellingen, ActionRapportAfdrukvoorbeeld,
-    // ActionRapportAfdrukken, ActionRapportExporteren, the five ActionModule*,
-    // ActionExtraProgrammainstellingen, ActionExtraConfiguratiegegevens,
-    // ActionHelpUpdates. After every action the enabled states are refreshed.
+    // disabled until that part hands its handler over here: the five
+    // ActionModule*, ActionExtraProgrammainstellingen,
+    // ActionExtraConfiguratiegegevens, ActionHelpUpdates. After every action
+    // the enabled states are refreshed.
     void KoppelActie(const QString& actieNaam, std::function<void()> uitvoeren);
 
     // Runs once at start-up when the daily update check is due.
@@ -100,4 +104,5 @@ private:
     TOpstartInfoForm* FOpstartInfoForm = nullptr;
     TProjectGegForm* FProjectGegForm = nullptr;
     THardersForm* FHardersForm = nullptr;
+    RapportBeheer* FRapport = nullptr;
 };

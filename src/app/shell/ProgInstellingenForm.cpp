@@ -196,7 +196,7 @@ void TProgInstellingenForm::KoppelAan(THoofdForm& hoofdForm)
     hoofdForm.KoppelActie(QStringLiteral("ActionExtraProgrammainstellingen"), [this, &hoofdForm] {
         Tonen();
         if (Thema::ThemaToepassen())
-            hoofdForm.RapportVenstersSluiten();
+            hoofdForm.AlleRapportenSluiten();
     });
 }
 

@@ -4,22 +4,16 @@
 
 namespace vdl {
 
-namespace {
-
-constexpr const char* WmfExtensie = ".wmf";
-
-}  // namespace
-
-std::string ExportNaamVoorstel(const std::string& bestandsNaam)
+std::string ExportNaamVoorstel(const std::string& bestandsNaam, const std::string& extensie)
 {
-    return std::filesystem::path(bestandsNaam).stem().string() + WmfExtensie;
+    return std::filesystem::path(bestandsNaam).stem().string() + extensie;
 }
 
-std::string ExportBestandsNaam(const std::string& gekozen)
+std::string ExportBestandsNaam(const std::string& gekozen, const std::string& extensie)
 {
-    if (gekozen.ends_with(WmfExtensie))
+    if (gekozen.ends_with(extensie))
         return gekozen;
-    return gekozen + WmfExtensie;
+    return gekozen + extensie;
 }
 
 }  // namespace vdl

@@ -4,6 +4,7 @@
 #include "harders/HardersRekenen.h"
 #include "harders/StroomIntensiteiten.h"
 #include "model/ProjectBestand.h"
+#include "report/SchetsBeeld.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,7 +100,7 @@ TEST_F(HardersFormTest, ControlsDragenHunNaamEnOpschrift)
     EXPECT_EQ(Control<QToolButton>("SpeedButton18")->size(), QSize(5, 5));
     EXPECT_TRUE(Control<QToolButton>("SpeedButton18")->text().isEmpty());
     EXPECT_EQ(Control<QWidget>("TekeningPanel")->size(), QSize(290, 290));
-    EXPECT_NE(FForm->findChild<QLabel*>("HardersImage"), nullptr);
+    EXPECT_NE(FForm->findChild<SchetsBeeld*>("HardersImage"), nullptr);
     for (const char* naam : {"Label69", "Label75", "Label112", "Label142"})
         EXPECT_FALSE(Tekst(naam).isEmpty()) << naam;
     EXPECT_EQ(Tekst("Label110"), "0 sec.");

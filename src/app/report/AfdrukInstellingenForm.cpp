@@ -1,0 +1,116 @@
+#include "report/AfdrukInstellingenForm.h"
+
+#include "model/GetalTekst.h"
+#include "report/Printers.h"
+#include "toolkit/DialoogKnoppen.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+QString Millimeters(double waarde)
+{
+    return QString::fromStdString(vdl::RealToString(waarde, 1));
+}
+
+}  // namespace
+
+QString PaginaOmschrijving(const QPageLayout& opmaak)
+{
+    const QMarginsF marges = opmaak.margins(QPageLayout::Millimeter);
+    return opmaak.pageSize().name() + QStringLiteral(", ") +
+           (opmaak.orientation() == QPageLayout::Portrait ? QStringLiteral("staand") : QStringLiteral("liggend")) +
+           QStringLiteral(", marges ") + Millimeters(marges.left()) + QStringLiteral(" x ") +
+           Millimeters(marges.top()) + QStringLiteral(" mm");
+}
+
+TAfdrukInstellingenForm::TAfdrukInstellingenForm(Printers& printers, QWidget* ouder)
+    : QDialog(ouder), FPrinters(printers)
+{
+    setObjectName(QStringLiteral("AfdrukInstellingenForm"));
+    setWindowTitle(QStringLiteral("Afdrukinstellingen"));
+
+    ComboBox1 = new QComboBox;
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems(printers.Namen());
+    ComboBox1->setCurrentText(printers.Huidige());
+    ComboBox1->setMinimumWidth(260);
+    connect(ComboBox1, &QComboBox::currentTextChanged, this, &TAfdrukInstellingenForm::PaginaTonen);
+
+    auto* printerLabel = new QLabel(QStringLiteral("&Printer:"));
+    printerLabel->setBuddy(ComboBox1);
+    PaginaLabel = new QLabel;
+    PaginaLabel->setObjectName(QStringLiteral("PaginaLabel"));
+    auto* paginaKnop = new QPushButton(QStringLiteral("Pa&gina-instelling..."));
+    paginaKnop->setObjectName(QStringLiteral("PaginaInstellingButton"));
+    paginaKnop->setAutoDefault(false);
+    connect(paginaKnop, &QPushButton::clicked, this, &TAfdrukInstellingenForm::PaginaInstellingClick);
+
+    auto* rooster = new QGridLayout;
+    rooster->addWidget(printerLabel, 0, 0);
+    rooster->addWidget(ComboBox1, 0, 1, 1, 2);
+    rooster->addWidget(new QLabel(QStringLiteral("Pagina:")), 1, 0);
+    rooster->addWidget(PaginaLabel, 1, 1);
+    rooster->addWidget(paginaKnop, 1, 2);
+    rooster->setColumnStretch(1, 1);
+
+    const DialoogKnoppen knoppen = MaakDialoogKnoppen(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(rooster);
+    layout->addSpacing(8);
+    layout->addLayout(knoppen.Rij);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    PaginaTonen();
+}
+
+QString TAfdrukInstellingenForm::Gekozen() const
+{
+    return ComboBox1->currentText();
+}
+
+QPageLayout TAfdrukInstellingenForm::Opmaak(const QString& printer) const
+{
+    return FGewijzigd.value(printer, FPrinters.Opmaak(printer));
+}
+
+void TAfdrukInstellingenForm::PaginaTonen()
+{
+    PaginaLabel->setText(Gekozen().isEmpty() ? QString() : PaginaOmschrijving(Opmaak(Gekozen())));
+}
+
+void TAfdrukInstellingenForm::PaginaInstellingClick()
+{
+    const QString naam = Gekozen();
+    if (naam.isEmpty())
+        return;
+    std::unique_ptr<QPrinter> printer;
+    if (Printers::IsPdf(naam)) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        printer = FPrinters.MaakPrinter(naam);
+    }
+    printer->setPageLayout(Opmaak(naam));
+    QPageSetupDialog dialoog(printer.get(), this);
+    dialoog.setWindowTitle(QStringLiteral("Pagina-instelling - ") + naam);
+    if (dialoog.exec() != QDialog::Accepted)
+        return;
+    FGewijzigd.insert(naam, printer->pageLayout());
+    PaginaTonen();
+}
+
+void TAfdrukInstellingenForm::accept()
+{
+    for (auto it = FGewijzigd.cbegin(); it != FGewijzigd.cend(); ++it)
+        FPrinters.ZetOpmaak(it.key(), it.value());
+    FPrinters.ZetHuidige(Gekozen());
+    QDialog::accept();
+}

@@ -1,0 +1,284 @@
+#include "report/RapportBeheer.h"
+
+#include "model/OverschrijfVraag.h"
+#include "model/Project.h"
+#include "report/AfdrukInstellingenForm.h"
+#include "report/ExportNaam.h"
+#include "report/MetafileAfspelen.h"
+#include "report/PapierForm.h"
+#include "report/ProgrammaRapportOpmaak.h"
+#include "report/RapportBestand.h"
+#include "report/RapportPagina.h"
+#include "report/TekenBewaking.h"
+#include "shell/HoofdForm.h"
+#include "toolkit/EVcl.h"
+#include "toolkit/Thema.h"
+#include "toolkit/WachtCursor.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace {
+
+const QString WmfFilter = QStringLiteral("Metafile (*.wmf)");
+const QString PdfFilter = QStringLiteral("PDF (*.pdf)");
+const QString SvgFilter = QStringLiteral("SVG (*.svg)");
+
+QString Caption()
+{
+    return QString::fromUtf8(vdl::ApplicatieNaam);
+}
+
+// ".pdf" for "PDF (*.pdf)"; empty for a filter without one extension.
+QString FilterExtensie(const QString& filter)
+{
+    const qsizetype begin = filter.indexOf(QStringLiteral("(*."));
+    const qsizetype eind = filter.indexOf(QLatin1Char(')'), begin);
+    if (begin < 0 || eind < 0)
+        return {};
+    return filter.mid(begin + 2, eind - begin - 2);
+}
+
+// The platform's save dialog; it asks nothing about overwriting, the
+// program does. Choosing another filter gives the proposed name its extension.
+QString OpslaanDialoogTonen(QWidget* ouder, const RapportBeheer::OpslaanVraag& vraag, QString* gekozenFilter)
+{
+    QFileDialog dialoog(ouder, vraag.titel);
+    dialoog.setAcceptMode(QFileDialog::AcceptSave);
+    dialoog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialoog.setNameFilters(vraag.filters);
+    dialoog.selectFile(vraag.voorstel);
+    QObject::connect(&dialoog, &QFileDialog::filterSelected, &dialoog, [&dialoog, &vraag](const QString& filter) {
+        const QStringList gekozen = dialoog.selectedFiles();
+        if (gekozen.isEmpty())
+            return;
+        const QFileInfo bestand(gekozen.first());
+        for (const QString& anders : vraag.filters) {
+            if (bestand.fileName().endsWith(FilterExtensie(anders))) {
+                dialoog.selectFile(bestand.completeBaseName() + FilterExtensie(filter));
+                return;
+            }
+        }
+    });
+    if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty())
+        return {};
+    if (gekozenFilter)
+        *gekozenFilter = dialoog.selectedNameFilter();
+    return dialoog.selectedFiles().constFirst();
+}
+
+QString ProjectNaam()
+{
+    return QString::fromStdString(Document().BestandsNaam);
+}
+
+}  // namespace
+
+RapportBeheer::RapportBeheer(THoofdForm& hoofdForm) : QObject(&hoofdForm), FHoofd(hoofdForm)
+{
+    OpslaanDialoog = OpslaanDialoogTonen;
+    InstellingenDialoog = [](QWidget* ouder, Printers& printers) {
+        return TAfdrukInstellingenForm(printers, ouder).exec() == QDialog::Accepted;
+    };
+    hoofdForm.KoppelActie(QStringLiteral("ActionRapportAfdrukinstellingen"),
+                          [this] { ActionRapportAfdrukinstellingenExecute(); });
+    hoofdForm.KoppelActie(QStringLiteral("ActionRapportAfdrukvoorbeeld"),
+                          [this] { ActionRapportAfdrukvoorbeeldExecute(); });
+    hoofdForm.KoppelActie(QStringLiteral("ActionRapportAfdrukken"), [this] { ActionRapportAfdrukkenExecute(); });
+    hoofdForm.KoppelActie(QStringLiteral("ActionRapportExporteren"), [this] { ActionRapportExporterenExecute(); });
+}
+
+void RapportBeheer::BronKoppelen(const QString& module, Bron bron)
+{
+    FBronnen.insert(module, std::move(bron));
+}
+
+TPapierForm* RapportBeheer::MaakRapport()
+{
+    FHoofd.AlleRapportenSluiten();
+    QSize printerPagina;
+    {
+        WachtCursor wacht;
+        printerPagina = FPrinters.PaginaPixels();
+    }
+    FVenster = new TPapierForm(printerPagina, [this](int breedte, int hoogte) {
+        return TekstOpRapport(vdl::TekenDoel::Voorbeeld, breedte, hoogte);
+    });
+    FHoofd.RapportVensterToevoegen(FVenster);
+    FVenster->setFocus();
+    return FVenster;
+}
+
+TPapierForm* RapportBeheer::Venster() const
+{
+    if (!FVenster)
+        return nullptr;
+    const QWidget* sub = FVenster->parentWidget();
+    return sub && !sub->isHidden() ? FVenster.data() : nullptr;
+}
+
+void RapportBeheer::VoorbeeldBijwerken()
+{
+    if (TPapierForm* venster = Venster())
+        venster->ResizeTimerTimer();
+}
+
+vdl::RapportModuleInvoer RapportBeheer::ModuleInvoer() const
+{
+    const QString module = QString::fromStdString(Document().RapportModule);
+    if (module.isEmpty())
+        return {};
+    const auto bron = FBronnen.constFind(module);
+    if (bron == FBronnen.cend())
+        throw std::runtime_error("Geen rapport voor de module \"" + module.toStdString() + "\".");
+    return (*bron)();
+}
+
+const vdl::Metafile* RapportBeheer::TekstOpRapport(vdl::TekenDoel doel, int breedte, int hoogte)
+{
+    WachtCursor wacht;
+    const bool gelukt = TekenenBewaakt([&] {
+        const vdl::ProjectData& project = Project();
+        const vdl::RapportPaginaInvoer invoer{project.BijlageNr, project.BijlageTitel, project.NoordPijlNoorden,
+                                              ModuleInvoer()};
+        // Scale 1: Qt scales the pixels the page is composed in, fonts included.
+        vdl::TekstOpRapport(invoer, ProgrammaRapportOpmaak(1.0), vdl::KleurenVoor(doel, Thema::DonkerModusAan()),
+                            breedte, hoogte, FRapportMetafile, FTekeningMetafile);
+    });
+    return gelukt ? &FRapportMetafile : nullptr;
+}
+
+void RapportBeheer::ActionRapportAfdrukinstellingenExecute()
+{
+    if (!FPrinters.Geinstalleerd()) {
+        EVcl::MesWarning(Caption(), QString(),
+                         QStringLiteral("Er zijn op deze computer geen printers ge\u00EFnstalleerd of ingesteld. ") +
+                             Caption() + QStringLiteral(" functioneert hierdoor niet optimaal. Installeer een printer."),
+                         QStringLiteral("&OK"));
+        return;
+    }
+    FPrinters.Staand();
+    if (InstellingenDialoog(&FHoofd, FPrinters))
+        MaakRapport();
+}
+
+void RapportBeheer::ActionRapportAfdrukvoorbeeldExecute()
+{
+    if (FPrinters.Geinstalleerd())
+        MaakRapport();
+}
+
+void RapportBeheer::ActionRapportAfdrukkenExecute()
+{
+    if (!FPrinters.Geinstalleerd())
+        return;
+    MaakRapport();
+    const QString printer = FPrinters.Huidige();
+    const int antwoord = EVcl::MesYesNoCancel(Caption(), QStringLiteral("Document afdrukken?"),
+                                              QStringLiteral("Printer: ") + printer, QStringLiteral("Af&drukken"),
+                                              QStringLiteral("&Niet afdrukken"), QStringLiteral("&Annuleren"),
+                                              EVcl::KnopJa);
+    if (antwoord != EVcl::MrYes)
+        return;
+    if (Printers::IsPdf(printer))
+        PdfAfdrukken();
+    else
+        PrinterAfdrukken(printer);
+}
+
+void RapportBeheer::ActionRapportExporterenExecute()
+{
+    if (!FPrinters.Geinstalleerd())
+        return;
+    TPapierForm* venster = MaakRapport();
+    const QString naam =
+        BestandKiezen({QStringLiteral("Exporteren als"),
+                       QString::fromStdString(vdl::ExportNaamVoorstel(ProjectNaam().toStdString())),
+                       {WmfFilter, PdfFilter, SvgFilter}});
+    if (naam.isEmpty())
+        return;
+    // The page as wide as the sheet of the report window now.
+    const QSize papier = venster->PapierMaatBepalen();
+    const vdl::Metafile* pagina = TekstOpRapport(vdl::TekenDoel::Export, papier.width(), papier.height());
+    if (!pagina)
+        return;
+    const QString fout =
+        RapportBestandSchrijven(*pagina, vdl::KleurenVoor(vdl::TekenDoel::Export, false).Achtergrond, naam);
+    if (!fout.isEmpty())
+        EVcl::MesError(Caption(), QString(), fout, QStringLiteral("&OK"));
+}
+
+QString RapportBeheer::BestandKiezen(const OpslaanVraag& vraag)
+{
+    QString filter;
+    const QString gekozen = OpslaanDialoog(&FHoofd, vraag, &filter);
+    if (gekozen.isEmpty())
+        return {};
+    // The first kind unless the user chose another of those offered.
+    const QString extensie = FilterExtensie(vraag.filters.contains(filter) ? filter : vraag.filters.constFirst());
+    const QString naam =
+        QString::fromStdString(vdl::ExportBestandsNaam(gekozen.toStdString(), extensie.toStdString()));
+    return MagOverschrijven(naam) ? naam : QString();
+}
+
+// The built-in printer: an A4 page (as set up) in a PDF file of the user's choice.
+void RapportBeheer::PdfAfdrukken()
+{
+    const QString naam = BestandKiezen(
+        {QStringLiteral("Afdrukken naar PDF"),
+         QString::fromStdString(vdl::ExportNaamVoorstel(ProjectNaam().toStdString(), ".pdf")), {PdfFilter}});
+    if (naam.isEmpty())
+        return;
+    QSaveFile bestand(naam);
+    if (bestand.open(QIODevice::WriteOnly)) {
+        QPdfWriter pdf(&bestand);
+        pdf.setPageLayout(FPrinters.Opmaak(Printers::PdfNaam));
+        pdf.setResolution(Printers::PdfResolutie);
+        pdf.setTitle(FHoofd.windowTitle());
+        pdf.setCreator(Caption());
+        if (!PaginaAfdrukken(pdf, Printers::PdfNaam)) {
+            bestand.cancelWriting();
+            return;
+        }
+        if (bestand.commit())
+            return;
+    }
+    EVcl::MesError(Caption(), QString(), QStringLiteral("Kan bestand \"") + naam + QStringLiteral("\" niet opslaan."),
+                   QStringLiteral("&OK"));
+}
+
+void RapportBeheer::PrinterAfdrukken(const QString& naam)
+{
+    const std::unique_ptr<QPrinter> printer = FPrinters.MaakPrinter(naam);
+    printer->setDocName(FHoofd.windowTitle());
+    PaginaAfdrukken(*printer, naam);
+}
+
+bool RapportBeheer::PaginaAfdrukken(QPagedPaintDevice& apparaat, const QString& printer)
+{
+    WachtCursor wacht;
+    QPainter painter;
+    if (!painter.begin(&apparaat)) {
+        EVcl::MesError(Caption(), QString(),
+                       QStringLiteral("Kan niet afdrukken op printer \"") + printer + QStringLiteral("\"."),
+                       QStringLiteral("&OK"));
+        return false;
+    }
+    const vdl::Metafile* pagina = TekstOpRapport(vdl::TekenDoel::Printer, apparaat.width(), apparaat.height());
+    if (!pagina) {
+        // No empty sheet out of the printer.
+        if (auto* qprinter = dynamic_cast<QPrinter*>(&apparaat))
+            qprinter->abort();
+        painter.end();
+        return false;
+    }
+    MetafileAfspelen(*pagina, painter);
+    return painter.end();
+}

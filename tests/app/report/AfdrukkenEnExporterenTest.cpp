@@ -1,0 +1,243 @@
+#include "RapportOmgeving.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+
+// Printing to the built-in "PDF" printer, the printer set-up, the warning
+// without printers and the export as a Windows metafile, a PDF or an SVG,
+// with their questions.
+
+namespace {
+
+const QString GeenPrinters = "Er zijn op deze computer geen printers ge\u00EFnstalleerd of ingesteld. Vandrelo "
+                             "functioneert hierdoor niet optimaal. Installeer een printer.";
+
+QString Uitvoer(const QString& programma, const QStringList& argumenten)
+{
+    QProcess proces;
+    proces.start(programma, argumenten);
+    EXPECT_TRUE(proces.waitForFinished(30000)) << programma.toStdString();
+    EXPECT_EQ(proces.exitCode(), 0) << programma.toStdString() << ": "
+                                    << proces.readAllStandardError().toStdString();
+    return QString::fromUtf8(proces.readAllStandardOutput());
+}
+
+QByteArray Inhoud(const QString& pad)
+{
+    QFile bestand(pad);
+    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+}
+
+class AfdrukkenEnExporteren : public RapportTest {
+protected:
+    void HardersBevestigd()
+    {
+        StartMetProject();
+        ModuleOk("ActionModuleHarders");
+        FMeldingen.clear();
+    }
+
+    QString LabelTekst(const char* naam) const
+    {
+        return FHoofd->findChild<QWidget*>("HardersForm")->findChild<QLabel*>(naam)->text();
+    }
+
+};
+
+}  // namespace
+
+TEST_F(AfdrukkenEnExporteren, DePdfPrinterSchrijftEenA4MetDeWoordenVanHetRapport)
+{
+    HardersBevestigd();
+    FBestandKeuze = Pad("afdruk");
+    FAntwoorden = {EVcl::MrYes};
+    Kies("ActionRapportAfdrukken");
+
+    ASSERT_EQ(FMeldingen.size(), 1);
+    const EVcl::Melding& vraag = FMeldingen[0];
+    EXPECT_EQ(vraag.soort, EVcl::Bevestiging);
+    EXPECT_EQ(vraag.caption, "Vandrelo");
+    EXPECT_EQ(vraag.title, "Document afdrukken?");
+    EXPECT_EQ(vraag.msg, "Printer: PDF");
+    EXPECT_EQ(vraag.knoppen, QStringList({"Af&drukken", "&Niet afdrukken", "&Annuleren"}));
+    EXPECT_EQ(vraag.standaardKnop, EVcl::KnopJa);
+    EXPECT_NE(Venster(), nullptr) << "the preview opens behind the question";
+
+    ASSERT_EQ(FOpslaanVragen.size(), 1);
+    EXPECT_EQ(FOpslaanVragen[0].titel, "Afdrukken naar PDF");
+    EXPECT_EQ(FOpslaanVragen[0].voorstel, "Rapportvoorbeeld.pdf");
+    EXPECT_EQ(FOpslaanVragen[0].filters, QStringList({"PDF (*.pdf)"}));
+
+    const QString pdf = Pad("afdruk.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString tekst = Uitvoer("pdftotext", {"-layout", pdf, "-"});
+    for (const QString& woorden : {QString("Capaciteitsberekening met methode Harders"), QString("Richting 8: 440 pae/uur"),
+                                   QString("GRENSWAARDEN"), QString("Ru\u00EFnelaan (oost)"), LabelTekst("Label74"),
+                                   LabelTekst("Label122")})
+        EXPECT_TRUE(tekst.contains(woorden)) << woorden.toStdString();
+    const QString info = Uitvoer("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
+    EXPECT_TRUE(info.contains("Vandrelo 3.1 - Rapportvoorbeeld.vdl")) << "the job's title is the window's caption";
+    // Composed at the printer's own size.
+    EXPECT_NEAR(FHoofd->Rapport().RapportMetafile().Breedte(), 4961, 3);
+}
+
+TEST_F(AfdrukkenEnExporteren, NietAfdrukkenOfAnnulerenDruktNietsAfMaarLaatHetVoorbeeldStaan)
+{
+    for (const int antwoord : {int(EVcl::MrNo), int(EVcl::MrCancel)}) {
+        HardersBevestigd();
+        FOpslaanVragen.clear();
+        FBestandKeuze = Pad("afdruk");
+        FAntwoorden = {antwoord};
+        Kies("ActionRapportAfdrukken");
+        EXPECT_EQ(FMeldingen.size(), 1);
+        EXPECT_TRUE(FOpslaanVragen.isEmpty()) << antwoord;
+        EXPECT_FALSE(QFile::exists(Pad("afdruk.pdf")));
+        EXPECT_NE(Venster(), nullptr);
+    }
+}
+
+TEST_F(AfdrukkenEnExporteren, ZonderPrintersWaarschuwtAlleenDeAfdrukinstellingen)
+{
+    HardersBevestigd();
+    FPrinters.clear();
+    bool instellingenGetoond = false;
+    FHoofd->Rapport().InstellingenDialoog = [&](QWidget*, Printers&) { return instellingenGetoond = true; };
+    Kies("ActionRapportAfdrukinstellingen");
+    ASSERT_EQ(FMeldingen.size(), 1);
+    EXPECT_EQ(FMeldingen[0].soort, EVcl::Waarschuwing);
+    EXPECT_EQ(FMeldingen[0].caption, "Vandrelo");
+    EXPECT_TRUE(FMeldingen[0].title.isEmpty());
+    EXPECT_EQ(FMeldingen[0].msg, GeenPrinters);
+    EXPECT_EQ(FMeldingen[0].knoppen, QStringList({"&OK"}));
+    EXPECT_FALSE(instellingenGetoond);
+
+    FBestandKeuze = Pad("rapport");
+    for (const char* actie : {"ActionRapportAfdrukvoorbeeld", "ActionRapportAfdrukken", "ActionRapportExporteren"})
+        Kies(actie);
+    EXPECT_EQ(FMeldingen.size(), 1) << "the others do nothing, without a message";
+    EXPECT_TRUE(FOpslaanVragen.isEmpty());
+    EXPECT_EQ(Venster(), nullptr);
+}
+
+TEST_F(AfdrukkenEnExporteren, AfdrukinstellingenZettenDePaginaRechtopEnOpenenHetVoorbeeld)
+{
+    HardersBevestigd();
+    Printers& printers = FHoofd->Rapport().PrinterLijst();
+    QPageLayout liggend = printers.Opmaak("PDF");
+    liggend.setOrientation(QPageLayout::Landscape);
+    printers.ZetOpmaak("PDF", liggend);
+
+    QPageLayout::Orientation gezien = QPageLayout::Landscape;
+    FHoofd->Rapport().InstellingenDialoog = [&](QWidget*, Printers& p) {
+        gezien = p.Opmaak(p.Huidige()).orientation();
+        p.ZetOpmaak(p.Huidige(), liggend);
+        return true;
+    };
+    Kies("ActionRapportAfdrukinstellingen");
+    EXPECT_EQ(gezien, QPageLayout::Portrait) << "upright before the set-up shows";
+    TPapierForm* venster = Venster();
+    ASSERT_NE(venster, nullptr) << "the sheet takes the new page";
+    EXPECT_GT(venster->PrinterPagina().width(), venster->PrinterPagina().height());
+
+    FHoofd->Rapport().InstellingenDialoog = [](QWidget*, Printers&) { return false; };
+    Kies("ActionRapportAfdrukinstellingen");
+    EXPECT_EQ(Venster(), venster) << "cancelled: the report window stays as it was";
+    EXPECT_TRUE(FMeldingen.isEmpty());
+}
+
+TEST_F(AfdrukkenEnExporteren, ExportAlsWmfDieEenAnderProgrammaLeest)
+{
+    HardersBevestigd();
+    FBestandKeuze = Pad("rapport");
+    FGekozenFilter = "Metafile (*.wmf)";
+    Kies("ActionRapportExporteren");
+    EXPECT_TRUE(FMeldingen.isEmpty());
+    ASSERT_EQ(FOpslaanVragen.size(), 1);
+    EXPECT_EQ(FOpslaanVragen[0].titel, "Exporteren als");
+    EXPECT_EQ(FOpslaanVragen[0].voorstel, "Rapportvoorbeeld.wmf");
+    EXPECT_EQ(FOpslaanVragen[0].filters, QStringList({"Metafile (*.wmf)", "PDF (*.pdf)", "SVG (*.svg)"}));
+
+    const QString wmf = Pad("rapport.wmf");
+    ASSERT_TRUE(Inhoud(wmf).startsWith(QByteArray("\xD7\xCD\xC6\x9A", 4))) << "a placeable metafile";
+    // As wide as the sheet of the report window.
+    ASSERT_NE(Venster(), nullptr);
+    EXPECT_EQ(FHoofd->Rapport().RapportMetafile().Breedte(), Venster()->PapierMaatBepalen().width());
+
+    const QString svg = Pad("gelezen.svg");
+    Uitvoer("wmf2svg", {"-o", svg, wmf});
+    const QByteArray gelezen = Inhoud(svg);
+    EXPECT_TRUE(gelezen.contains("BEREKENING"));
+    EXPECT_TRUE(gelezen.contains(LabelTekst("Label73").toUtf8()));
+}
+
+TEST_F(AfdrukkenEnExporteren, BestaandBestandAlleenNaOverschrijven)
+{
+    HardersBevestigd();
+    const QString wmf = Pad("rapport.wmf");
+    {
+        QFile oud(wmf);
+        ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
+        oud.write("oud");
+    }
+    FBestandKeuze = wmf;
+    FAntwoorden = {EVcl::MrNo};
+    Kies("ActionRapportExporteren");
+    ASSERT_EQ(FMeldingen.size(), 1);
+    EXPECT_EQ(FMeldingen[0].title, "Bestand overschrijven?");
+    EXPECT_EQ(FMeldingen[0].msg, "Bestand \"" + wmf + "\" bestaat al.");
+    EXPECT_EQ(FMeldingen[0].knoppen, QStringList({"&Overschrijven", "&Niet overschrijven", "&Annuleren"}));
+    EXPECT_EQ(Inhoud(wmf), "oud");
+    EXPECT_TRUE(FHoofd->Rapport().RapportMetafile().Records().empty()) << "nothing composed";
+
+    FAntwoorden = {EVcl::MrYes};
+    Kies("ActionRapportExporteren");
+    EXPECT_EQ(FMeldingen.size(), 2);
+    EXPECT_TRUE(Inhoud(wmf).startsWith(QByteArray("\xD7\xCD\xC6\x9A", 4)));
+}
+
+TEST_F(AfdrukkenEnExporteren, DeGekozenSoortBepaaltDeExtensieNaarDeRegelVanDeMetafile)
+{
+    const struct {
+        const char* gekozen;
+        const char* filter;
+        const char* bestand;
+    } gevallen[] = {
+        {"rapport", "Metafile (*.wmf)", "rapport.wmf"},
+        {"rapport.wmf", "Metafile (*.wmf)", "rapport.wmf"},
+        {"rapport.WMF", "Metafile (*.wmf)", "rapport.WMF.wmf"},
+        {"rapport.pdf", "Metafile (*.wmf)", "rapport.pdf.wmf"},
+        {"rapport", "PDF (*.pdf)", "rapport.pdf"},
+        {"rapport", "SVG (*.svg)", "rapport.svg"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.bestand);
+        HardersBevestigd();
+        FBestandKeuze = Pad(geval.gekozen);
+        FGekozenFilter = geval.filter;
+        Kies("ActionRapportExporteren");
+        EXPECT_TRUE(FMeldingen.isEmpty());
+        const QString pad = Pad(geval.bestand);
+        ASSERT_TRUE(QFile::exists(pad));
+        const QByteArray inhoud = Inhoud(pad);
+        if (pad.endsWith(".pdf"))
+            EXPECT_TRUE(Uitvoer("pdftotext", {pad, "-"}).contains("Capaciteitsberekening met methode Harders"));
+        else if (pad.endsWith(".svg"))
+            EXPECT_TRUE(inhoud.contains(">Capaciteitsberekening met methode Harders</text>"));
+        else
+            EXPECT_TRUE(inhoud.startsWith(QByteArray("\xD7\xCD\xC6\x9A", 4)));
+        QFile::remove(pad);
+    }
+}
+
+TEST_F(AfdrukkenEnExporteren, EenNieuwProjectSteltNieuwVoor)
+{
+    StartMetProject();
+    Kies("ActionBestandNieuw");
+    ModuleOk("ActionModuleHarders");
+    Kies("ActionRapportExporteren");
+    ASSERT_EQ(FOpslaanVragen.size(), 1);
+    EXPECT_EQ(FOpslaanVragen[0].voorstel, "Nieuw.wmf");
+    EXPECT_EQ(Document().RapportModule, "Harders");
+}
