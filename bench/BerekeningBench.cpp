@@ -51,7 +51,7 @@ void BM_ProjectBerekeningJson(benchmark::State& state)
 {
     const vdl::ProjectData data = DrukProject();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(vdl::ProjectBerekeningJson(data).Json());
+        benchmark::DoNotOptimize(vdl::JsonRegel(vdl::ProjectBerekeningJson(data)));
     }
 }
 BENCHMARK(BM_ProjectBerekeningJson);

@@ -17,68 +17,61 @@ namespace vdl {
 
 namespace {
 
-JsonObject SlopJson(const SlopTeksten& teksten)
+Json SlopJson(const SlopTeksten& teksten)
 {
-    return JsonObject()
-        .Tekst("WaardeA", teksten.WaardeA)
-        .Tekst("Oordeel", teksten.Oordeel)
-        .Tekst("Label44", teksten.Label44);
+    return {{"WaardeA", teksten.WaardeA}, {"Oordeel", teksten.Oordeel}, {"Label44", teksten.Label44}};
 }
 
-JsonObject HardersJson(const HardersTeksten& teksten)
+Json HardersJson(const HardersTeksten& teksten)
 {
-    JsonObject stromen;
+    Json stromen = Json::object();
     for (const HardersStroomTeksten& stroom : teksten.Stromen) {
-        stromen.Object(stroom.Nm, JsonObject()
-                                      .Tekst("IPAE", stroom.IPAE)
-                                      .Tekst("Po", stroom.Po)
-                                      .Tekst("Rcap", stroom.Rcap)
-                                      .Tekst("Wachttijd", stroom.Wachttijd)
-                                      .Tekst("Acceptabel", stroom.Acceptabel));
+        stromen[stroom.Nm] = {{"IPAE", stroom.IPAE},
+                              {"Po", stroom.Po},
+                              {"Rcap", stroom.Rcap},
+                              {"Wachttijd", stroom.Wachttijd},
+                              {"Acceptabel", stroom.Acceptabel}};
     }
-    return JsonObject().Tekst("Variant", teksten.Variant).Object("Stromen", stromen);
+    return {{"Variant", teksten.Variant}, {"Stromen", std::move(stromen)}};
 }
 
-JsonObject BrilonJson(const BrilonTeksten& teksten)
+Json BrilonJson(const BrilonTeksten& teksten)
 {
-    JsonObject armen;
+    Json armen = Json::object();
     for (std::size_t arm = 0; arm < teksten.size(); ++arm) {
         const BrilonArmTeksten& t = teksten[arm];
-        armen.Object("Arm" + std::to_string(arm + 1), JsonObject()
-                                                          .Waarheid("DoetMee", t.DoetMee)
-                                                          .Tekst("IntensiteitRotonde", t.IntensiteitRotonde)
-                                                          .Tekst("IntensiteitToerit", t.IntensiteitToerit)
-                                                          .Tekst("CapaciteitToerit", t.CapaciteitToerit)
-                                                          .Tekst("IcVerhouding", t.IcVerhouding)
-                                                          .Tekst("GemWachtrij", t.GemWachtrij)
-                                                          .Tekst("GemWachttijd", t.GemWachttijd));
+        armen["Arm" + std::to_string(arm + 1)] = {{"DoetMee", t.DoetMee},
+                                                  {"IntensiteitRotonde", t.IntensiteitRotonde},
+                                                  {"IntensiteitToerit", t.IntensiteitToerit},
+                                                  {"CapaciteitToerit", t.CapaciteitToerit},
+                                                  {"IcVerhouding", t.IcVerhouding},
+                                                  {"GemWachtrij", t.GemWachtrij},
+                                                  {"GemWachttijd", t.GemWachttijd}};
     }
     return armen;
 }
 
-JsonObject AkcelikJson(const AkcelikTeksten& teksten)
+Json AkcelikJson(const AkcelikTeksten& teksten)
 {
-    return JsonObject()
-        .Tekst("AfrijcapaciteitPerSec", teksten.AfrijcapaciteitPerSec)
-        .Tekst("Belastingsgraad", teksten.Belastingsgraad)
-        .Tekst("AandeelGroen", teksten.AandeelGroen)
-        .Tekst("Prestatie", teksten.Prestatie)
-        .Tekst("Verzadigingsgraad", teksten.Verzadigingsgraad)
-        .Tekst("VerzadigingsgraadX0", teksten.VerzadigingsgraadX0)
-        .Tekst("OverflowQueue", teksten.OverflowQueue)
-        .Tekst("WachttijdPerVoertuig", teksten.WachttijdPerVoertuig);
+    return {{"AfrijcapaciteitPerSec", teksten.AfrijcapaciteitPerSec},
+            {"Belastingsgraad", teksten.Belastingsgraad},
+            {"AandeelGroen", teksten.AandeelGroen},
+            {"Prestatie", teksten.Prestatie},
+            {"Verzadigingsgraad", teksten.Verzadigingsgraad},
+            {"VerzadigingsgraadX0", teksten.VerzadigingsgraadX0},
+            {"OverflowQueue", teksten.OverflowQueue},
+            {"WachttijdPerVoertuig", teksten.WachttijdPerVoertuig}};
 }
 
-JsonObject OversteekJson(const OversteekTeksten& teksten)
+Json OversteekJson(const OversteekTeksten& teksten)
 {
-    return JsonObject()
-        .Tekst("Oversteeklengte", teksten.Oversteeklengte)
-        .Tekst("OversteekduurZonderReactie", teksten.OversteekduurZonderReactie)
-        .Tekst("BenodigdeOversteektijd", teksten.BenodigdeOversteektijd)
-        .Tekst("IntensiteitMvt", teksten.IntensiteitMvt)
-        .Tekst("FietsersOmgerekend", teksten.FietsersOmgerekend)
-        .Tekst("IntensiteitTotaal", teksten.IntensiteitTotaal)
-        .Tekst("WachttijdTekst", teksten.WachttijdTekst);
+    return {{"Oversteeklengte", teksten.Oversteeklengte},
+            {"OversteekduurZonderReactie", teksten.OversteekduurZonderReactie},
+            {"BenodigdeOversteektijd", teksten.BenodigdeOversteektijd},
+            {"IntensiteitMvt", teksten.IntensiteitMvt},
+            {"FietsersOmgerekend", teksten.FietsersOmgerekend},
+            {"IntensiteitTotaal", teksten.IntensiteitTotaal},
+            {"WachttijdTekst", teksten.WachttijdTekst}};
 }
 
 void VoegToe(std::vector<std::string>& alle, const std::vector<std::string>& meldingen)
@@ -107,7 +100,7 @@ private:
 
 }  // namespace
 
-JsonObject ProjectBerekeningJson(const ProjectData& data)
+Json ProjectBerekeningJson(const ProjectData& data)
 {
     const SlopResultaat slop = SlopRekenen(SlopInvoerUitProject(data));
     const HardersResultaat harders = HardersRekenen(HardersInvoerUitProject(data));
@@ -121,13 +114,12 @@ JsonObject ProjectBerekeningJson(const ProjectData& data)
     VoegToe(meldingen, akcelik.Meldingen);
     VoegToe(meldingen, oversteek.Meldingen);
 
-    return JsonObject()
-        .Object("Slop", SlopJson(SlopLabelTeksten(slop)))
-        .Object("Harders", HardersJson(HardersLabelTeksten(harders)))
-        .Object("Brilon", BrilonJson(BrilonLabelTeksten(brilon)))
-        .Object("Akcelik", AkcelikJson(AkcelikLabelTeksten(akcelik)))
-        .Object("Oversteekbaarheid", OversteekJson(OversteekLabelTeksten(oversteek)))
-        .Teksten("Meldingen", meldingen);
+    return {{"Slop", SlopJson(SlopLabelTeksten(slop))},
+            {"Harders", HardersJson(HardersLabelTeksten(harders))},
+            {"Brilon", BrilonJson(BrilonLabelTeksten(brilon))},
+            {"Akcelik", AkcelikJson(AkcelikLabelTeksten(akcelik))},
+            {"Oversteekbaarheid", OversteekJson(OversteekLabelTeksten(oversteek))},
+            {"Meldingen", meldingen}};
 }
 
 int BerekenProjectBestanden(const std::vector<std::string>& namen, std::ostream& uit, std::ostream& fout)
@@ -142,14 +134,14 @@ int BerekenProjectBestanden(const std::vector<std::string>& namen, std::ostream&
         ProjectData data = standaard;
         DocumentStatus document = standaardDocument;
         FoutStroomMeldingen meldingen(fout);
-        JsonObject regel = JsonObject().Tekst("Bestand", naam);
+        Json regel = {{"Bestand", naam}};
         if (DataBestandOpenen(naam, data, document, meldingen)) {
-            regel.Leden(ProjectBerekeningJson(data));
+            regel.update(ProjectBerekeningJson(data));
         } else {
-            regel.Tekst("Fout", meldingen.Fouten());
+            regel["Fout"] = meldingen.Fouten();
             afsluitCode = 2;
         }
-        uit << regel.Json() << '\n';
+        uit << JsonRegel(regel) << '\n';
     }
     uit.flush();
     return afsluitCode;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bereken/JsonObject.h"
+#include "bereken/JsonRegel.h"
 #include "model/ProjectData.h"
 
 #include <iosfwd>
@@ -11,7 +11,7 @@ namespace vdl {
 
 // The results of all five modules as their dialogs show them right after
 // loading `data` on a fresh start, as one JSON object of label texts.
-JsonObject ProjectBerekeningJson(const ProjectData& data);
+Json ProjectBerekeningJson(const ProjectData& data);
 
 // The command-line computation: reads each project file in turn and writes
 // exactly one JSON line per name to `uit`, in order. Each line begins with
