@@ -122,7 +122,8 @@ Json ProjectBerekeningJson(const ProjectData& data)
             {"Meldingen", meldingen}};
 }
 
-int BerekenProjectBestanden(const std::vector<std::string>& namen, std::ostream& uit, std::ostream& fout)
+int JsonRegelsPerBestand(const std::vector<std::string>& namen, const std::function<Json(const ProjectData&)>& resultaten,
+                         std::ostream& uit, std::ostream& fout)
 {
     // Each file starts from the defaults, as opening it in the program does.
     ProjectData standaard;
@@ -136,7 +137,7 @@ int BerekenProjectBestanden(const std::vector<std::string>& namen, std::ostream&
         FoutStroomMeldingen meldingen(fout);
         Json regel = {{"Bestand", naam}};
         if (DataBestandOpenen(naam, data, document, meldingen)) {
-            regel.update(ProjectBerekeningJson(data));
+            regel.update(resultaten(data));
         } else {
             regel["Fout"] = meldingen.Fouten();
             afsluitCode = 2;
@@ -145,6 +146,11 @@ int BerekenProjectBestanden(const std::vector<std::string>& namen, std::ostream&
     }
     uit.flush();
     return afsluitCode;
+}
+
+int BerekenProjectBestanden(const std::vector<std::string>& namen, std::ostream& uit, std::ostream& fout)
+{
+    return JsonRegelsPerBestand(namen, ProjectBerekeningJson, uit, fout);
 }
 
 }  // namespace vdl

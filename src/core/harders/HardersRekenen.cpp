@@ -32,14 +32,11 @@ long double HellingFactor(int procent)
     }
 }
 
-// A T-junction has no arm 4, so no stream to or from it: 1, 5, 9, 10, 11, 12.
-bool BestaatOpTKruispunt(int stroom) { return stroom >= 2 && stroom <= 8 && stroom != 5; }
-
 PerStroom Voertuigen(const HardersInvoer& invoer)
 {
     PerStroom q{};
     for (int n = 1; n <= 12; ++n) {
-        if (!invoer.TKruispunt || BestaatOpTKruispunt(n))
+        if (HardersStroomBestaat(n, invoer.TKruispunt))
             q[n] = Rond(invoer.Intensiteit[n - 1] / 1.1L);
     }
     return q;
@@ -118,11 +115,16 @@ void GedeeldeStrook(std::array<HardersStroom, 8>& h, const std::vector<Hoofdstro
 
 }  // namespace
 
+bool HardersStroomBestaat(int stroom, bool tKruispunt)
+{
+    return !tKruispunt || (stroom >= 2 && stroom <= 8 && stroom != 5);
+}
+
 HardersWachttijd WachttijdKlasse(std::int64_t rcap, std::int64_t ipae)
 {
     if (ipae == 0 || rcap >= 601)
         return {"0 sec.", "Ja"};
-    if (rcap < 126)
+    if (rcap < HardersKleinsteAcceptabeleRcap)
         return {">20 sec.", "Nee"};
     if (rcap <= 175)
         return {"20 sec.", "Ja"};
