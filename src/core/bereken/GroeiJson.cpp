@@ -26,29 +26,31 @@ Json Getal(std::optional<double> waarde)
 
 Json PuntJson(const GroeiModuleResultaat& module, const GroeiPunt& punt)
 {
-    Json json = {{"Factor", Factor(punt.Factor)}, {"Waarde", Getal(punt.Waarde)}, {"Tekst", punt.Tekst}};
+    JsonObject json;
+    json.Lid("Factor", Factor(punt.Factor)).Lid("Waarde", Getal(punt.Waarde)).Lid("Tekst", punt.Tekst);
     if (!punt.Plaats.empty())
-        json["Plaats"] = punt.Plaats;
+        json.Lid("Plaats", punt.Plaats);
     if (!module.Grenzen.empty()) {
         Json overschreden = Json::array();
         for (std::size_t g = 0; g < module.Grenzen.size(); ++g) {
             if (punt.Overschreden[g])
                 overschreden.push_back(module.Grenzen[g].Naam);
         }
-        json["Overschreden"] = std::move(overschreden);
+        json.Lid("Overschreden", std::move(overschreden));
     }
     return json;
 }
 
 Json GrensJson(const GroeiGrens& grens, const GroeiBereik& bereik)
 {
-    Json json = {{"Grens", grens.Naam},
-                 {"Lijn", Getal(grens.Lijn)},
-                 {"Kritiek", GroeiUitkomstTekst(grens, bereik)},
-                 {"AlBijHuidig", grens.Uitkomst == GroeiUitkomst::AlBijHuidig},
-                 {"Factor", grens.Uitkomst == GroeiUitkomst::BinnenBereik ? Factor(grens.Factor) : Json(nullptr)}};
+    JsonObject json;
+    json.Lid("Grens", grens.Naam)
+        .Lid("Lijn", Getal(grens.Lijn))
+        .Lid("Kritiek", GroeiUitkomstTekst(grens, bereik))
+        .Lid("AlBijHuidig", grens.Uitkomst == GroeiUitkomst::AlBijHuidig)
+        .Lid("Factor", grens.Uitkomst == GroeiUitkomst::BinnenBereik ? Factor(grens.Factor) : Json(nullptr));
     if (!grens.Plaats.empty())
-        json["Plaats"] = grens.Plaats;
+        json.Lid("Plaats", grens.Plaats);
     return json;
 }
 
@@ -58,14 +60,16 @@ Json ModuleJson(const GroeiModuleResultaat& module, const GroeiBereik& bereik)
     for (const GroeiGrens& grens : module.Grenzen)
         grenzen.push_back(GrensJson(grens, bereik));
     Json curve = Json::array();
+    curve.get_ref<Json::array_t&>().reserve(module.Curve.size());
     for (const GroeiPunt& punt : module.Curve)
         curve.push_back(PuntJson(module, punt));
-    return {{"Titel", GroeiModuleTitel(module.Module)},
-            {"Figuur", module.Figuur},
-            {"Eenheid", module.Eenheid},
-            {"BijHuidig", PuntJson(module, module.Huidig)},
-            {"Grenzen", std::move(grenzen)},
-            {"Curve", std::move(curve)}};
+    return JsonObject()
+        .Lid("Titel", GroeiModuleTitel(module.Module))
+        .Lid("Figuur", module.Figuur)
+        .Lid("Eenheid", module.Eenheid)
+        .Lid("BijHuidig", PuntJson(module, module.Huidig))
+        .Lid("Grenzen", std::move(grenzen))
+        .Lid("Curve", std::move(curve));
 }
 
 }  // namespace
@@ -73,9 +77,11 @@ Json ModuleJson(const GroeiModuleResultaat& module, const GroeiBereik& bereik)
 Json GroeiJson(const GroeiResultaat& resultaat)
 {
     const GroeiBereik& bereik = resultaat.Bereik;
-    Json json = {{"Bereik", {{"Van", Factor(bereik.Van)}, {"Tot", Factor(bereik.Tot)}, {"Stap", Factor(bereik.Stap)}}}};
+    JsonObject json;
+    json.Lid("Bereik",
+             JsonObject().Lid("Van", Factor(bereik.Van)).Lid("Tot", Factor(bereik.Tot)).Lid("Stap", Factor(bereik.Stap)));
     for (const GroeiModuleResultaat& module : resultaat.Modules)
-        json[GroeiModuleNaam(module.Module)] = ModuleJson(module, bereik);
+        json.Lid(GroeiModuleNaam(module.Module), ModuleJson(module, bereik));
     return json;
 }
 

@@ -17,61 +17,65 @@ namespace vdl {
 
 namespace {
 
-Json SlopJson(const SlopTeksten& teksten)
+Json SlopJson(SlopTeksten teksten)
 {
-    return {{"WaardeA", teksten.WaardeA}, {"Oordeel", teksten.Oordeel}, {"Label44", teksten.Label44}};
+    return JsonObject().Lid("WaardeA", std::move(teksten.WaardeA)).Lid("Oordeel", std::move(teksten.Oordeel)).Lid("Label44", std::move(teksten.Label44));
 }
 
-Json HardersJson(const HardersTeksten& teksten)
+Json HardersJson(HardersTeksten teksten)
 {
-    Json stromen = Json::object();
-    for (const HardersStroomTeksten& stroom : teksten.Stromen) {
-        stromen[stroom.Nm] = {{"IPAE", stroom.IPAE},
-                              {"Po", stroom.Po},
-                              {"Rcap", stroom.Rcap},
-                              {"Wachttijd", stroom.Wachttijd},
-                              {"Acceptabel", stroom.Acceptabel}};
+    JsonObject stromen;
+    for (HardersStroomTeksten& stroom : teksten.Stromen) {
+        stromen.Lid(stroom.Nm, JsonObject()
+                                   .Lid("IPAE", std::move(stroom.IPAE))
+                                   .Lid("Po", std::move(stroom.Po))
+                                   .Lid("Rcap", std::move(stroom.Rcap))
+                                   .Lid("Wachttijd", std::move(stroom.Wachttijd))
+                                   .Lid("Acceptabel", std::move(stroom.Acceptabel)));
     }
-    return {{"Variant", teksten.Variant}, {"Stromen", std::move(stromen)}};
+    return JsonObject().Lid("Variant", std::move(teksten.Variant)).Lid("Stromen", std::move(stromen));
 }
 
-Json BrilonJson(const BrilonTeksten& teksten)
+Json BrilonJson(BrilonTeksten teksten)
 {
-    Json armen = Json::object();
+    JsonObject armen;
     for (std::size_t arm = 0; arm < teksten.size(); ++arm) {
-        const BrilonArmTeksten& t = teksten[arm];
-        armen["Arm" + std::to_string(arm + 1)] = {{"DoetMee", t.DoetMee},
-                                                  {"IntensiteitRotonde", t.IntensiteitRotonde},
-                                                  {"IntensiteitToerit", t.IntensiteitToerit},
-                                                  {"CapaciteitToerit", t.CapaciteitToerit},
-                                                  {"IcVerhouding", t.IcVerhouding},
-                                                  {"GemWachtrij", t.GemWachtrij},
-                                                  {"GemWachttijd", t.GemWachttijd}};
+        BrilonArmTeksten& t = teksten[arm];
+        armen.Lid("Arm" + std::to_string(arm + 1), JsonObject()
+                                                      .Lid("DoetMee", t.DoetMee)
+                                                      .Lid("IntensiteitRotonde", std::move(t.IntensiteitRotonde))
+                                                      .Lid("IntensiteitToerit", std::move(t.IntensiteitToerit))
+                                                      .Lid("CapaciteitToerit", std::move(t.CapaciteitToerit))
+                                                      .Lid("IcVerhouding", std::move(t.IcVerhouding))
+                                                      .Lid("GemWachtrij", std::move(t.GemWachtrij))
+                                                      .Lid("GemWachttijd", std::move(t.GemWachttijd)));
     }
     return armen;
 }
 
-Json AkcelikJson(const AkcelikTeksten& teksten)
+Json AkcelikJson(AkcelikTeksten teksten)
 {
-    return {{"AfrijcapaciteitPerSec", teksten.AfrijcapaciteitPerSec},
-            {"Belastingsgraad", teksten.Belastingsgraad},
-            {"AandeelGroen", teksten.AandeelGroen},
-            {"Prestatie", teksten.Prestatie},
-            {"Verzadigingsgraad", teksten.Verzadigingsgraad},
-            {"VerzadigingsgraadX0", teksten.VerzadigingsgraadX0},
-            {"OverflowQueue", teksten.OverflowQueue},
-            {"WachttijdPerVoertuig", teksten.WachttijdPerVoertuig}};
+    return JsonObject()
+        .Lid("AfrijcapaciteitPerSec", std::move(teksten.AfrijcapaciteitPerSec))
+        .Lid("Belastingsgraad", std::move(teksten.Belastingsgraad))
+        .Lid("AandeelGroen", std::move(teksten.AandeelGroen))
+        .Lid("Prestatie", std::move(teksten.Prestatie))
+        .Lid("Verzadigingsgraad", std::move(teksten.Verzadigingsgraad))
+        .Lid("VerzadigingsgraadX0", std::move(teksten.VerzadigingsgraadX0))
+        .Lid("OverflowQueue", std::move(teksten.OverflowQueue))
+        .Lid("WachttijdPerVoertuig", std::move(teksten.WachttijdPerVoertuig));
 }
 
-Json OversteekJson(const OversteekTeksten& teksten)
+Json OversteekJson(OversteekTeksten teksten)
 {
-    return {{"Oversteeklengte", teksten.Oversteeklengte},
-            {"OversteekduurZonderReactie", teksten.OversteekduurZonderReactie},
-            {"BenodigdeOversteektijd", teksten.BenodigdeOversteektijd},
-            {"IntensiteitMvt", teksten.IntensiteitMvt},
-            {"FietsersOmgerekend", teksten.FietsersOmgerekend},
-            {"IntensiteitTotaal", teksten.IntensiteitTotaal},
-            {"WachttijdTekst", teksten.WachttijdTekst}};
+    return JsonObject()
+        .Lid("Oversteeklengte", std::move(teksten.Oversteeklengte))
+        .Lid("OversteekduurZonderReactie", std::move(teksten.OversteekduurZonderReactie))
+        .Lid("BenodigdeOversteektijd", std::move(teksten.BenodigdeOversteektijd))
+        .Lid("IntensiteitMvt", std::move(teksten.IntensiteitMvt))
+        .Lid("FietsersOmgerekend", std::move(teksten.FietsersOmgerekend))
+        .Lid("IntensiteitTotaal", std::move(teksten.IntensiteitTotaal))
+        .Lid("WachttijdTekst", std::move(teksten.WachttijdTekst));
 }
 
 void VoegToe(std::vector<std::string>& alle, const std::vector<std::string>& meldingen)
@@ -114,12 +118,13 @@ Json ProjectBerekeningJson(const ProjectData& data)
     VoegToe(meldingen, akcelik.Meldingen);
     VoegToe(meldingen, oversteek.Meldingen);
 
-    return {{"Slop", SlopJson(SlopLabelTeksten(slop))},
-            {"Harders", HardersJson(HardersLabelTeksten(harders))},
-            {"Brilon", BrilonJson(BrilonLabelTeksten(brilon))},
-            {"Akcelik", AkcelikJson(AkcelikLabelTeksten(akcelik))},
-            {"Oversteekbaarheid", OversteekJson(OversteekLabelTeksten(oversteek))},
-            {"Meldingen", meldingen}};
+    return JsonObject()
+        .Lid("Slop", SlopJson(SlopLabelTeksten(slop)))
+        .Lid("Harders", HardersJson(HardersLabelTeksten(harders)))
+        .Lid("Brilon", BrilonJson(BrilonLabelTeksten(brilon)))
+        .Lid("Akcelik", AkcelikJson(AkcelikLabelTeksten(akcelik)))
+        .Lid("Oversteekbaarheid", OversteekJson(OversteekLabelTeksten(oversteek)))
+        .Lid("Meldingen", std::move(meldingen));
 }
 
 int JsonRegelsPerBestand(const std::vector<std::string>& namen, const std::function<Json(const ProjectData&)>& resultaten,
@@ -135,14 +140,17 @@ int JsonRegelsPerBestand(const std::vector<std::string>& namen, const std::funct
         ProjectData data = standaard;
         DocumentStatus document = standaardDocument;
         FoutStroomMeldingen meldingen(fout);
-        Json regel = {{"Bestand", naam}};
+        JsonObject regel;
+        regel.Lid("Bestand", naam);
         if (DataBestandOpenen(naam, data, document, meldingen)) {
-            regel.update(resultaten(data));
+            Json leden = resultaten(data);
+            for (auto lid = leden.begin(); lid != leden.end(); ++lid)
+                regel.Lid(lid.key(), std::move(lid.value()));
         } else {
-            regel["Fout"] = meldingen.Fouten();
+            regel.Lid("Fout", meldingen.Fouten());
             afsluitCode = 2;
         }
-        uit << JsonRegel(regel) << '\n';
+        uit << JsonRegel(std::move(regel)) << '\n';
     }
     uit.flush();
     return afsluitCode;

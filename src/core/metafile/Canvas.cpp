@@ -1,12 +1,14 @@
 #include "metafile/Canvas.h"
 
+#include "model/Afronden.h"
+
 #include <cmath>
 
 namespace vdl {
 
 int Rond(long double waarde)
 {
-    return static_cast<int>(std::nearbyint(waarde));
+    return static_cast<int>(RondHalfEven(waarde));
 }
 
 int LettertypePixels(int punten)
