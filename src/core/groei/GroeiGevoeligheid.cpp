@@ -4,14 +4,10 @@
 #include "groei/GroeiTeksten.h"
 #include "model/GetalTekst.h"
 
-#include <array>
 
 namespace vdl {
 
 namespace {
-
-constexpr std::array<GroeiModule, 5> AlleModules = {GroeiModule::Slop, GroeiModule::Harders, GroeiModule::Brilon,
-                                                    GroeiModule::Akcelik, GroeiModule::Oversteekbaarheid};
 
 // The factor as the factor dialog reads it from its text, so that a point of
 // the sweep is exactly what the dialog shows after that factor.
@@ -103,7 +99,7 @@ GroeiResultaat GroeiGevoeligheid(const ProjectData& data, const GroeiBereik& ber
         waarden.push_back(FactorWaarde(factor));
 
     GroeiResultaat resultaat{bereik, {}};
-    for (GroeiModule module : AlleModules) {
+    for (GroeiModule module : GroeiModules) {
         const auto meter = MaakGroeiMeter(data, module);
         if (!meter->HeeftVerkeer())
             continue;

@@ -2,6 +2,7 @@
 
 #include "model/ProjectData.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +28,14 @@ std::string GroeiBereikFout(const GroeiBereik& bereik);
 // Van, Van + Stap, ... as far as Tot.
 std::vector<int> GroeiFactoren(const GroeiBereik& bereik);
 
+// The name RapportModule takes when the growth is the report's subject.
+inline constexpr const char* GroeiRapportModule = "Groeigevoeligheid";
+
 // The five modules in the order of the menu; the names are those of RapportModule.
 enum class GroeiModule { Slop, Harders, Brilon, Akcelik, Oversteekbaarheid };
+inline constexpr std::array<GroeiModule, 5> GroeiModules = {GroeiModule::Slop, GroeiModule::Harders,
+                                                            GroeiModule::Brilon, GroeiModule::Akcelik,
+                                                            GroeiModule::Oversteekbaarheid};
 const char* GroeiModuleNaam(GroeiModule module);   // "Slop", "Harders", "Brilon", ...
 const char* GroeiModuleTitel(GroeiModule module);  // "Intensiteitscriterium van Slop", ...
 

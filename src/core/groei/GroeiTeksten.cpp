@@ -54,8 +54,41 @@ std::string GroeiPuntTekst(const GroeiModuleResultaat& module, const GroeiPunt& 
 
 std::string GroeiBereikTekst(const GroeiBereik& bereik)
 {
-    return "Factor " + FactorTekst(bereik.Van) + " tot en met " + FactorTekst(bereik.Tot) + " in stappen van " +
-           FactorTekst(bereik.Stap);
+    return "Factor op alle intensiteiten: " + FactorTekst(bereik.Van) + " tot en met " + FactorTekst(bereik.Tot) +
+           " in stappen van " + FactorTekst(bereik.Stap);
+}
+
+namespace {
+
+// The module's name in the table, shorter than its title.
+const char* KorteNaam(GroeiModule module)
+{
+    switch (module) {
+    case GroeiModule::Slop: return "Slop";
+    case GroeiModule::Harders: return "Harders";
+    case GroeiModule::Brilon: return "Brilon/Stuwe";
+    case GroeiModule::Akcelik: return "Ak\u00E7elik";
+    case GroeiModule::Oversteekbaarheid: return "Oversteekbaarheid";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::vector<GroeiTabelRij> GroeiTabel(const GroeiResultaat& resultaat)
+{
+    std::vector<GroeiTabelRij> rijen;
+    for (const GroeiModuleResultaat& m : resultaat.Modules) {
+        const std::string huidig = GroeiPuntTekst(m, m.Huidig);
+        if (m.Grenzen.empty())
+            rijen.push_back({KorteNaam(m.Module), huidig, "geen oordeel", "-", ""});
+        for (std::size_t g = 0; g < m.Grenzen.size(); ++g) {
+            const GroeiGrens& grens = m.Grenzen[g];
+            rijen.push_back({g == 0 ? KorteNaam(m.Module) : "", g == 0 ? huidig : "", grens.Naam,
+                             GroeiUitkomstTekst(grens, resultaat.Bereik), grens.Plaats});
+        }
+    }
+    return rijen;
 }
 
 }  // namespace vdl

@@ -1,0 +1,171 @@
+#include "core/VasteTekstMeter.h"
+#include "core/report/Tekenlijst.h"
+#include "model/ProjectBestandFormaat.h"
+#include "groei/GroeiTeksten.h"
+#include "report/GroeiGrafiek.h"
+#include "report/RapportInvoerUitProject.h"
+#include "report/RapportPagina.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+const std::string Data = VANDRELO_TEST_DATA;
+
+struct StilleMeldingen : vdl::Meldingen {
+    void Fout(const std::string& tekst) override { throw std::runtime_error(tekst); }
+    void Waarschuwing(const std::string&) override {}
+};
+
+vdl::ProjectData Lees(const std::string& naam)
+{
+    vdl::ProjectData data;
+    vdl::DocumentStatus document;
+    StilleMeldingen meldingen;
+    vdl::DataBestandOpenen(Data + "/" + naam, data, document, meldingen);
+    return data;
+}
+
+bool Binnen(vdl::Punt p, const vdl::Rechthoek& r)
+{
+    return p.X >= r.Links && p.X <= r.Rechts && p.Y >= r.Boven && p.Y <= r.Onder;
+}
+
+// Every point the drawing touches, texts by both corners.
+std::vector<vdl::Punt> AllePunten(const vdl::Metafile& m)
+{
+    std::vector<vdl::Punt> punten;
+    for (const auto& l : Lijnen(m)) {
+        punten.push_back(l.Van);
+        punten.push_back(l.Naar);
+    }
+    for (const auto& v : Veelhoeken(m))
+        punten.insert(punten.end(), v.Hoeken.begin(), v.Hoeken.end());
+    for (const auto& t : Teksten(m)) {
+        const vdl::TekstMaat maat = m.TextExtent(t.Tekst);
+        punten.push_back(t.LinksBoven);
+        punten.push_back({t.LinksBoven.X + maat.Breedte, t.LinksBoven.Y + maat.Hoogte});
+    }
+    return punten;
+}
+
+class Grafiek : public ::testing::Test {
+protected:
+    vdl::Metafile Tekenen(const vdl::GroeiResultaat& r, std::size_t module)
+    {
+        vdl::Metafile m(FMeter);
+        m.Legen(800, 600);
+        vdl::GroeiGrafiekTekenen(m, Kader, r.Modules.at(module), r.Bereik, {});
+        return m;
+    }
+
+    static constexpr vdl::Rechthoek Kader{40, 30, 440, 330};
+    VasteTekstMeter FMeter;
+};
+
+bool HeeftTekst(const vdl::Metafile& m, const std::string& tekst)
+{
+    return PlekVan(m, tekst).has_value();
+}
+
+// Readable without the table: title, figure, scales with Dutch numbers, the
+// present factor, each limit and the critical point with its verdict.
+TEST_F(Grafiek, ShowsScalesLimitAndCriticalPointWithinItsFrame)
+{
+    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(Lees("Groeivoorbeeld.vdl"));
+    const vdl::Metafile harders = Tekenen(r, 1);
+    for (const char* tekst : {"Methode Harders", "Kleinste restcapaciteit (pae/uur)", "0,50", "1,00", "3,00",
+                              "Factor op de intensiteiten", "huidig", "restcap. < 126",
+                              "Acceptabel: Nee bij 1,63 (stroom 4)"})
+        EXPECT_TRUE(HeeftTekst(harders, tekst)) << tekst;
+    for (const vdl::Punt& p : AllePunten(harders))
+        EXPECT_TRUE(Binnen(p, Kader)) << p.X << ", " << p.Y;
+
+    const vdl::Metafile slop = Tekenen(r, 0);
+    for (const char* tekst : {"a \u2265 1,00", "a > 1,33", "Noodzaak maatregel twijfelachtig bij 1,39",
+                              "Maatregel noodzakelijk bij 1,85"})
+        EXPECT_TRUE(HeeftTekst(slop, tekst)) << tekst;
+    const auto lijnen = Lijnen(slop);
+    EXPECT_EQ(std::count_if(lijnen.begin(), lijnen.end(),
+                            [](const GetekendeLijn& l) { return l.Stijl == vdl::PenStijl::Gestreept; }),
+              2)
+        << "a dashed line per limit";
+}
+
+// The captions are laid on patches of background; no patch may cover another.
+TEST_F(Grafiek, CaptionsDoNotCoverEachOther)
+{
+    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(Lees("Groeivoorbeeld.vdl"));
+    for (std::size_t module = 0; module < r.Modules.size(); ++module) {
+        const auto vlakken = Veelhoeken(Tekenen(r, module));
+        std::vector<vdl::Rechthoek> labels;
+        for (const auto& v : vlakken)
+            labels.push_back({v.Hoeken[0].X, v.Hoeken[0].Y, v.Hoeken[2].X, v.Hoeken[2].Y});
+        labels.erase(labels.begin());  // the plot's frame
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                const auto& a = labels[i];
+                const auto& b = labels[j];
+                EXPECT_FALSE(a.Links < b.Rechts && b.Links < a.Rechts && a.Boven < b.Onder && b.Boven < a.Onder)
+                    << vdl::GroeiModuleNaam(r.Modules[module].Module) << " " << i << " " << j;
+            }
+    }
+}
+
+TEST_F(Grafiek, SaysAVerdictFailingTodayAndALimitBeyondTheRange)
+{
+    const vdl::GroeiResultaat vandaag = vdl::GroeiGevoeligheid(Lees("HardersVoorbeeld.vdl"));
+    EXPECT_TRUE(HeeftTekst(Tekenen(vandaag, 0), "Acceptabel: Nee al bij 1,00 (stroom 4)"));
+
+    const vdl::GroeiResultaat kort = vdl::GroeiGevoeligheid(Lees("Groeivoorbeeld.vdl"), {80, 150, 1});
+    EXPECT_TRUE(HeeftTekst(Tekenen(kort, 3), "Verzadigingsgraad \u2265 1,00 niet bereikt t/m 1,50"));
+}
+
+// Harders with traffic only on the main road: no stream is assessed, so
+// there is no figure; the chart still has its frame and scales.
+TEST_F(Grafiek, AModuleWithoutFiguresDrawsItsFrame)
+{
+    vdl::ProjectData data = Lees("Standaard.vdl");
+    data.HardersIntenDS2 = 400;
+    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(data);
+    ASSERT_EQ(r.Modules.size(), 1u);
+    const vdl::Metafile m = Tekenen(r, 0);
+    EXPECT_TRUE(HeeftTekst(m, "Factor op de intensiteiten"));
+    for (const vdl::Punt& p : AllePunten(m))
+        EXPECT_TRUE(Binnen(p, Kader));
+}
+
+TEST(GroeiPagina, HeaderTableAndAChartPerModule)
+{
+    VasteTekstMeter meter;
+    vdl::Metafile pagina(meter);
+    vdl::Metafile tekening(meter);
+    const vdl::ProjectData data = Lees("Groeivoorbeeld.vdl");
+    vdl::RapportOpmaak opmaak;
+    opmaak.ProgrammaNaam = "Vandrelo";
+    const vdl::RapportPaginaInvoer invoer{"Bijlage 3", "Groei", 90,
+                                          *vdl::RapportInvoerUitProject(data, vdl::GroeiRapportModule)};
+    vdl::TekstOpRapport(invoer, opmaak, {}, 800, 1131, pagina, tekening);
+
+    for (const char* tekst : {"Vandrelo 0.0", "Bijlage 3", "Groeigevoeligheid", "KRITIEKE FACTOREN", "Module",
+                              "Kritieke factor", "Faalt eerst", "417 pae/uur (stroom 4)", "1,63", "stroom 4",
+                              "Oversteekbaarheid", "geen oordeel", "Intensiteitscriterium van Slop",
+                              "Rotondemodel Brilon/Stuwe", "Wachttijdformule van Ak\u00E7elik"})
+        EXPECT_TRUE(PlekVan(pagina, tekst)) << tekst;
+    EXPECT_EQ(PlekkenVan(pagina, "Factor op de intensiteiten").size(), 5u);
+    // Above the footer's rule (PH - LP), inside the margins.
+    for (const vdl::Punt& p : AllePunten(pagina))
+        EXPECT_TRUE(Binnen(p, {80, 0, 760, 1131})) << p.X << ", " << p.Y;
+    for (const auto& plek : PlekkenVan(pagina, "Factor op de intensiteiten"))
+        EXPECT_LT(plek.Y, 1131 - 19 - 14);
+
+    const vdl::RapportPaginaInvoer leeg{"", "", 90, *vdl::RapportInvoerUitProject(Lees("Standaard.vdl"),
+                                                                                     vdl::GroeiRapportModule)};
+    vdl::TekstOpRapport(leeg, opmaak, {}, 800, 1131, pagina, tekening);
+    EXPECT_TRUE(PlekVan(pagina, vdl::GroeiZonderVerkeer));
+    EXPECT_FALSE(PlekVan(pagina, "KRITIEKE FACTOREN"));
+}
+
+}  // namespace
