@@ -214,24 +214,20 @@ private:
     // The curve in pixels, cut to the plot; a factor without a figure breaks it.
     void CurveBepalen()
     {
-        const GroeiPunt* vorige = nullptr;
-        for (const GroeiPunt& p : M.Curve) {
-            if (!p.Waarde) {
-                vorige = nullptr;
+        for (std::size_t i = 0; i < M.Curve.size(); ++i) {
+            const GroeiPunt& p = M.Curve[i];
+            if (!p.Waarde)
                 continue;
-            }
-            if (vorige) {
-                if (const auto deel = Knip({X(vorige->Factor), Y(*vorige->Waarde)}, {X(p.Factor), Y(*p.Waarde)}, FVlak))
+            const PuntF punt{X(p.Factor), Y(*p.Waarde)};
+            const bool vorigeHeeftWaarde = i > 0 && M.Curve[i - 1].Waarde;
+            const bool volgendeHeeftWaarde = i + 1 < M.Curve.size() && M.Curve[i + 1].Waarde;
+            if (vorigeHeeftWaarde) {
+                const GroeiPunt& v = M.Curve[i - 1];
+                if (const auto deel = Knip({X(v.Factor), Y(*v.Waarde)}, punt, FVlak))
                     FCurve.push_back(*deel);
-            }
-            vorige = &p;
-        }
-        // A lone figure still shows, as a dot.
-        if (FCurve.empty()) {
-            for (const GroeiPunt& p : M.Curve) {
-                const PuntF punt{X(p.Factor), Y(p.Waarde.value_or(0))};
-                if (p.Waarde && Knip(punt, punt, FVlak))
-                    FCurve.push_back({punt, punt});
+            } else if (!volgendeHeeftWaarde && Knip(punt, punt, FVlak)) {
+                // A figure between two factors without one still shows, as a dot.
+                FLossePunten.push_back(Afgerond(punt));
             }
         }
     }
@@ -302,15 +298,24 @@ private:
     void CurveTekenen()
     {
         C.ZetPen({FCurveKleur, 2 * FOpmaak.LijnDikte, PenStijl::Doorgetrokken});
+        // One line through the pixels, a new start only after a break.
+        std::optional<Punt> pen;
         for (const auto& [van, naar] : FCurve) {
-            if (Afgerond(van) == Afgerond(naar)) {
-                C.ZetPenseel({true, FCurveKleur});
-                C.Ellipse(CirkelRechthoek(Afgerond(van), std::max(2, FRegel / 5)));
-                C.ZetPenseel({false, FCurveKleur});
-            } else {
-                Lijn(C, Afgerond(van), Afgerond(naar));
+            const Punt begin = Afgerond(van);
+            const Punt eind = Afgerond(naar);
+            if (pen != begin) {
+                C.MoveTo(begin);
+                pen = begin;
+            }
+            if (eind != *pen) {
+                C.LineTo(eind);
+                pen = eind;
             }
         }
+        C.ZetPenseel({true, FCurveKleur});
+        for (const Punt& punt : FLossePunten)
+            C.Ellipse(CirkelRechthoek(punt, std::max(2, FRegel / 5)));
+        C.ZetPenseel({false, FCurveKleur});
         // The limits' captions at the right end of their lines, clear of the curve.
         C.ZetLettertype(FLabel);
         for (const auto& [anker, tekst] : FGrensLabels) {
@@ -382,15 +387,17 @@ private:
                                  2 * maat.Hoogte + d})
                 for (const int x : {a.X - maat.Breedte - d, a.X + d})
                     plaatsen.push_back({x, a.Y + dy});
-            Label(plaatsen, tekst, maat);
+            Label(plaatsen, tekst, maat, a, straal);
         }
         C.ZetLettertype(FSchaal);
     }
 
     // `tekst` on a patch of background at the first of `plaatsen` (top-left
     // corners, moved into the plot) that covers the least of the curve and
-    // nothing of other captions.
-    void Label(const std::vector<Punt>& plaatsen, const std::string& tekst, TekstMaat maat)
+    // nothing of other captions. A caption that ends up away from the point
+    // `wijzer` it belongs to gets a thin line to it.
+    void Label(const std::vector<Punt>& plaatsen, const std::string& tekst, TekstMaat maat,
+               std::optional<Punt> wijzer = std::nullopt, int straal = 0)
     {
         // A caption wider than the plot in a font that fits.
         const int ruimte = FVlak.Rechts - FVlak.Links - 4;
@@ -413,6 +420,13 @@ private:
                 break;
         }
         const Rechthoek r = *gekozen;
+        if (wijzer) {
+            const Punt rand{std::clamp(wijzer->X, r.Links, r.Rechts), std::clamp(wijzer->Y, r.Boven, r.Onder)};
+            if (std::hypot(rand.X - wijzer->X, rand.Y - wijzer->Y) > straal + 6) {
+                C.ZetPen({FGrensKleur, FOpmaak.LijnDikte, PenStijl::Doorgetrokken});
+                Lijn(C, *wijzer, rand);
+            }
+        }
         C.ZetPen({FOpmaak.Kleuren.Achtergrond, 1, PenStijl::Doorgetrokken});
         C.ZetPenseel({true, FOpmaak.Kleuren.Achtergrond});
         C.Polygon({{r.Links, r.Boven}, {r.Rechts, r.Boven}, {r.Rechts, r.Onder}, {r.Links, r.Onder}});
@@ -460,6 +474,7 @@ private:
     long double FYVan = 0, FYTot = 1, FYStap = 1;
     int FXVan = 0, FXTot = 1, FXStap = 1;
     std::vector<std::pair<PuntF, PuntF>> FCurve;
+    std::vector<Punt> FLossePunten;
     std::vector<std::pair<Punt, std::string>> FGrensLabels;
     std::vector<Rechthoek> FBezet;
 };

@@ -137,6 +137,56 @@ TEST_F(Grafiek, AModuleWithoutFiguresDrawsItsFrame)
         EXPECT_TRUE(Binnen(p, Kader));
 }
 
+// A factor without a figure breaks the curve; a figure alone between such
+// factors shows as a dot.
+TEST_F(Grafiek, AGapBreaksTheCurveALoneFigureIsADot)
+{
+    vdl::GroeiResultaat r;
+    r.Bereik = {50, 100, 1};
+    vdl::GroeiModuleResultaat m;
+    m.Module = vdl::GroeiModule::Akcelik;
+    for (int f = 50; f <= 100; ++f) {
+        vdl::GroeiPunt p;
+        p.Factor = f;
+        if (f <= 60 || (f >= 71 && f <= 80) || f == 90)
+            p.Waarde = f / 100.0;
+        m.Curve.push_back(p);
+    }
+    m.Huidig = m.Curve.back();
+    r.Modules = {m};
+    const vdl::Metafile tekening = Tekenen(r, 0);
+
+    const vdl::RgbKleur curve = vdl::CurveKleur({});
+    std::vector<std::pair<vdl::Punt, vdl::Punt>> stukken;
+    std::vector<vdl::Rechthoek> stippen;
+    bool inCurveKleur = false;
+    vdl::Punt positie;
+    for (const auto& record : tekening.Records()) {
+        if (const auto* pen = std::get_if<vdl::PenRecord>(&record))
+            inCurveKleur = pen->Waarde.Kleur == curve;
+        else if (const auto* naar = std::get_if<vdl::MoveToRecord>(&record))
+            positie = naar->P;
+        else if (const auto* lijn = std::get_if<vdl::LineToRecord>(&record)) {
+            if (inCurveKleur)
+                stukken.push_back({positie, lijn->P});
+            positie = lijn->P;
+        } else if (const auto* ellips = std::get_if<vdl::EllipseRecord>(&record); ellips && inCurveKleur)
+            stippen.push_back(ellips->R);
+    }
+    ASSERT_FALSE(stukken.empty());
+    // The x of factor f, from the ends of the curve drawn: 50 and 80.
+    int x50 = stukken.front().first.X;
+    int x80 = x50;
+    for (const auto& s : stukken)
+        x80 = std::max({x80, s.first.X, s.second.X});
+    const auto x = [&](int f) { return x50 + (x80 - x50) * (f - 50) / 30.0; };
+    for (const auto& s : stukken)
+        EXPECT_FALSE(std::min(s.first.X, s.second.X) < x(65) && std::max(s.first.X, s.second.X) > x(65))
+            << "nothing across the gap from 61 to 70";
+    ASSERT_EQ(stippen.size(), 1u);
+    EXPECT_NEAR((stippen[0].Links + stippen[0].Rechts) / 2.0, x(90), 1.5);
+}
+
 TEST(GroeiPagina, HeaderTableAndAChartPerModule)
 {
     VasteTekstMeter meter;
