@@ -114,8 +114,9 @@ public:
         C.TextOut({FKader.Links, FKader.Boven}, GroeiModuleTitel(M.Module));
         C.ZetLettertype(FSchaal);
         FRegel = C.TextExtent("Ag").Hoogte;
-        C.TextOut({FKader.Links, FKader.Boven + titelHoogte},
-                  M.Figuur + (M.Eenheid.empty() ? "" : " (" + M.Eenheid + ")"));
+        if (!M.Figuur.empty())
+            C.TextOut({FKader.Links, FKader.Boven + titelHoogte},
+                      M.Figuur + (M.Eenheid.empty() ? "" : " (" + M.Eenheid + ")"));
 
         WaardeSchaalBepalen();
         if (!VlakBepalen(FKader.Boven + titelHoogte + FRegel + FRegel / 2))
@@ -279,8 +280,11 @@ private:
         const int x = Rond(X(HuidigeFactor));
         C.ZetPen({FOpmaak.Kleuren.Voorgrond, FOpmaak.LijnDikte, PenStijl::Gestippeld});
         Lijn(C, {x, FVlak.Boven}, {x, FVlak.Onder});
-        Bezet({x + 2, FVlak.Boven + 1, x + 2 + C.TextExtent("huidig").Breedte, FVlak.Boven + 1 + FRegel});
-        C.TextOut({x + 2, FVlak.Boven + 1}, "huidig");
+        // Right of the line, or left of it when the range ends there.
+        const int breedte = C.TextExtent("huidig").Breedte;
+        const int links = x + 2 + breedte <= FVlak.Rechts ? x + 2 : x - 2 - breedte;
+        Bezet({links, FVlak.Boven + 1, links + breedte, FVlak.Boven + 1 + FRegel});
+        C.TextOut({links, FVlak.Boven + 1}, "huidig");
     }
 
     void GrenzenTekenen()
@@ -368,8 +372,10 @@ private:
             if (!BinnenFactoren(factor))
                 continue;
             const GroeiPunt* punt = PuntBij(factor);
-            const PuntF anker{X(factor), punt && punt->Waarde ? Y(*punt->Waarde) : FVlak.Boven + FRegel};
-            if (punt && punt->Waarde && anker.Y >= FVlak.Boven && anker.Y <= FVlak.Onder) {
+            const long double y = punt && punt->Waarde ? Y(*punt->Waarde) : FVlak.Boven + FRegel;
+            // A figure beyond the scale (a ratio cut off) keeps its caption at the plot's edge.
+            const PuntF anker{X(factor), std::clamp<long double>(y, FVlak.Boven, FVlak.Onder)};
+            if (punt && punt->Waarde && y >= FVlak.Boven && y <= FVlak.Onder) {
                 C.ZetPen({FGrensKleur, FOpmaak.LijnDikte, PenStijl::Doorgetrokken});
                 C.ZetPenseel({true, FGrensKleur});
                 C.Ellipse(CirkelRechthoek(Afgerond(anker), straal));

@@ -187,6 +187,36 @@ TEST_F(Grafiek, AGapBreaksTheCurveALoneFigureIsADot)
     EXPECT_NEAR((stippen[0].Links + stippen[0].Rechts) / 2.0, x(90), 1.5);
 }
 
+// A ratio that leaps far beyond its limit (an entry with almost no capacity
+// left) is cut off at the top; its point and caption stay inside the frame.
+TEST_F(Grafiek, AFigureFarBeyondTheScaleStaysInsideTheFrame)
+{
+    vdl::GroeiResultaat r;
+    r.Bereik = {50, 100, 1};
+    vdl::GroeiModuleResultaat m;
+    m.Module = vdl::GroeiModule::Brilon;
+    vdl::GroeiGrens grens;
+    grens.Naam = "I/C-verhouding \u2265 1,00";
+    grens.Lijn = 1.0;
+    grens.LijnTekst = "I/C = 1,00";
+    grens.Uitkomst = vdl::GroeiUitkomst::BinnenBereik;
+    grens.Factor = 80;
+    m.Grenzen = {grens};
+    for (int f = 50; f <= 100; ++f) {
+        vdl::GroeiPunt p;
+        p.Factor = f;
+        p.Waarde = f < 80 ? 0.5 : 5e9;
+        p.Overschreden = {f < 80 ? std::nullopt : std::optional<std::string>("arm 2")};
+        m.Curve.push_back(p);
+    }
+    m.Huidig = m.Curve.back();
+    r.Modules = {m};
+    const vdl::Metafile tekening = Tekenen(r, 0);
+    EXPECT_TRUE(HeeftTekst(tekening, "I/C-verhouding \u2265 1,00 bij 0,80")) << tekening.Tekst();
+    for (const vdl::Punt& p : AllePunten(tekening))
+        EXPECT_TRUE(Binnen(p, Kader)) << p.X << ", " << p.Y;
+}
+
 TEST(GroeiPagina, HeaderTableAndAChartPerModule)
 {
     VasteTekstMeter meter;
