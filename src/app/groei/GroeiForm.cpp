@@ -72,12 +72,8 @@ TGroeiForm::TGroeiForm(QWidget* ouder) : QDialog(ouder)
     GrafiekenGebied->setFrameShape(QFrame::NoFrame);
     GrafiekenGebied->setWidget(grafieken);
 
-    HelpButton = MaakHelpKnop(this);
-    connect(HelpButton, &QPushButton::clicked, this, [this] { HelpTonen(HelpOnderwerp, this); });
-    const DialoogKnoppen knoppen = MaakDialoogKnoppen(this);
+    const DialoogKnoppen knoppen = MaakDialoogKnoppen(this, [this] { HelpTonen(HelpOnderwerp, this); });
     Button1 = knoppen.Button1;
-    Button2 = knoppen.Button2;
-    knoppen.Rij->insertWidget(0, HelpButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MaakBereik());

@@ -60,8 +60,6 @@ private:
     QGridLayout* FGrafiekenRooster;
     QList<GrafiekBeeld*> FGrafieken;
     QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* HelpButton;
     vdl::GroeiBereik FBevestigdBereik;
     vdl::GroeiResultaat FResultaat;
 };

@@ -1,13 +1,13 @@
 #include "app/modules/ModuleTestHulp.h"
 #include "app/shell/HoofdFormOmgeving.h"
 #include "app/toolkit/MeldingOpnemer.h"
+#include "core/TestProject.h"
 
 #include "groei/GrafiekBeeld.h"
 #include "groei/GroeiForm.h"
 #include "groei/GroeiTeksten.h"
 #include "model/GetalTekst.h"
 #include "harders/HardersForm.h"
-#include "model/ProjectBestandFormaat.h"
 #include "modules/BrilonForm.h"
 #include "modules/SlopForm.h"
 #include "report/RapportBeheer.h"
@@ -26,14 +26,7 @@ namespace {
 
 vdl::ProjectData Groeivoorbeeld()
 {
-    struct Stil : vdl::Meldingen {
-        void Fout(const std::string& tekst) override { throw std::runtime_error(tekst); }
-        void Waarschuwing(const std::string&) override {}
-    } meldingen;
-    vdl::ProjectData data;
-    vdl::DocumentStatus document;
-    vdl::DataBestandOpenen(VANDRELO_TEST_DATA "/Groeivoorbeeld.vdl", data, document, meldingen);
-    return data;
+    return TestProject("Groeivoorbeeld.vdl");
 }
 
 class GroeiForm : public testing::Test {

@@ -1,9 +1,10 @@
 #include "groei/GroeiGevoeligheid.h"
 
+#include "core/TestProject.h"
+
 #include "groei/GroeiTeksten.h"
 #include "harders/Factor.h"
 #include "model/GetalTekst.h"
-#include "model/ProjectBestandFormaat.h"
 #include "modules/Akcelik.h"
 
 #include <gtest/gtest.h>
@@ -15,22 +16,6 @@ namespace {
 
 using vdl::GroeiModule;
 using vdl::GroeiUitkomst;
-
-const std::string Data = VANDRELO_TEST_DATA;
-
-struct StilleMeldingen : vdl::Meldingen {
-    void Fout(const std::string& tekst) override { throw std::runtime_error(tekst); }
-    void Waarschuwing(const std::string&) override {}
-};
-
-vdl::ProjectData Lees(const std::string& naam)
-{
-    vdl::ProjectData data;
-    vdl::DocumentStatus document;
-    StilleMeldingen meldingen;
-    vdl::DataBestandOpenen(Data + "/" + naam, data, document, meldingen);
-    return data;
-}
 
 const vdl::GroeiModuleResultaat& Module(const vdl::GroeiResultaat& resultaat, GroeiModule module)
 {
@@ -45,7 +30,7 @@ const vdl::GroeiModuleResultaat& Module(const vdl::GroeiResultaat& resultaat, Gr
 // coping somewhere between 1,00 and 3,00.
 TEST(GroeiGevoeligheid, CriticalFactorsOfTheExampleInsideTheRange)
 {
-    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(Lees("Groeivoorbeeld.vdl"));
+    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(TestProject("Groeivoorbeeld.vdl"));
     ASSERT_EQ(r.Modules.size(), 5u);
     const struct {
         GroeiModule module;
@@ -76,7 +61,7 @@ TEST(GroeiGevoeligheid, CriticalFactorsOfTheExampleInsideTheRange)
 // factor dialog would, at the factor the sweep names and one hundredth below.
 TEST(GroeiGevoeligheid, AkcelikCriticalFactorMatchesTheFactorAppliedByHand)
 {
-    const vdl::ProjectData data = Lees("Groeivoorbeeld.vdl");
+    const vdl::ProjectData data = TestProject("Groeivoorbeeld.vdl");
     const auto& akcelik = Module(vdl::GroeiGevoeligheid(data), GroeiModule::Akcelik);
     const vdl::GroeiGrens& grens = akcelik.Grenzen.at(0);
     ASSERT_EQ(grens.Uitkomst, GroeiUitkomst::BinnenBereik);
@@ -93,7 +78,7 @@ TEST(GroeiGevoeligheid, AkcelikCriticalFactorMatchesTheFactorAppliedByHand)
 // not turned into a factor.
 TEST(GroeiGevoeligheid, AVerdictThatFailsTodayIsReportedAsSuch)
 {
-    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(Lees("HardersVoorbeeld.vdl"));
+    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(TestProject("HardersVoorbeeld.vdl"));
     ASSERT_EQ(r.Modules.size(), 1u) << "only Harders has traffic";
     const auto& harders = r.Modules[0];
     EXPECT_EQ(harders.Module, GroeiModule::Harders);
@@ -106,7 +91,7 @@ TEST(GroeiGevoeligheid, AVerdictThatFailsTodayIsReportedAsSuch)
 
 TEST(GroeiGevoeligheid, AProjectWithoutTrafficHasNothingToGrow)
 {
-    const vdl::ProjectData data = Lees("Standaard.vdl");
+    const vdl::ProjectData data = TestProject("Standaard.vdl");
     EXPECT_TRUE(vdl::GroeiGevoeligheid(data).Modules.empty());
 
     // Streams a T-junction lacks do not count, whatever their hidden spin edits hold.
@@ -123,7 +108,7 @@ TEST(GroeiGevoeligheid, AProjectWithoutTrafficHasNothingToGrow)
 
 TEST(GroeiGevoeligheid, ALimitNotReachedWithinTheRange)
 {
-    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(Lees("Groeivoorbeeld.vdl"), {80, 150, 5});
+    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(TestProject("Groeivoorbeeld.vdl"), {80, 150, 5});
     const auto& akcelik = Module(r, GroeiModule::Akcelik);
     EXPECT_EQ(akcelik.Grenzen[0].Uitkomst, GroeiUitkomst::NietBereikt);
     EXPECT_EQ(vdl::GroeiUitkomstTekst(akcelik.Grenzen[0], r.Bereik), "> 1,50");
@@ -139,7 +124,7 @@ TEST(GroeiGevoeligheid, ALimitNotReachedWithinTheRange)
 // stays below y, so this comes first.
 TEST(GroeiGevoeligheid, AkcelikAtTheSaturationFlowHasPassedItsLimit)
 {
-    vdl::ProjectData data = Lees("Standaard.vdl");
+    vdl::ProjectData data = TestProject("Standaard.vdl");
     data.AkcelikK = 1800;
     data.AkcelikI = 1000;
     data.AkcelikC = 60;
@@ -157,7 +142,7 @@ TEST(GroeiGevoeligheid, AkcelikAtTheSaturationFlowHasPassedItsLimit)
 // before; every point must still be what that factor alone gives.
 TEST(GroeiGevoeligheid, EachPointEqualsTheFactorComputedOnItsOwn)
 {
-    const vdl::ProjectData data = Lees("Groeivoorbeeld.vdl");
+    const vdl::ProjectData data = TestProject("Groeivoorbeeld.vdl");
     const vdl::GroeiResultaat geheel = vdl::GroeiGevoeligheid(data);
     for (int factor = 50; factor <= 300; factor += 7) {
         const vdl::GroeiResultaat los = vdl::GroeiGevoeligheid(data, {factor, factor, 1});

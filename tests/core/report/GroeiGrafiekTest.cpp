@@ -1,6 +1,6 @@
+#include "core/TestProject.h"
 #include "core/VasteTekstMeter.h"
 #include "core/report/Tekenlijst.h"
-#include "model/ProjectBestandFormaat.h"
 #include "groei/GroeiTeksten.h"
 #include "report/GroeiGrafiek.h"
 #include "report/RapportInvoerUitProject.h"
@@ -8,25 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 
 namespace {
-
-const std::string Data = VANDRELO_TEST_DATA;
-
-struct StilleMeldingen : vdl::Meldingen {
-    void Fout(const std::string& tekst) override { throw std::runtime_error(tekst); }
-    void Waarschuwing(const std::string&) override {}
-};
-
-vdl::ProjectData Lees(const std::string& naam)
-{
-    vdl::ProjectData data;
-    vdl::DocumentStatus document;
-    StilleMeldingen meldingen;
-    vdl::DataBestandOpenen(Data + "/" + naam, data, document, meldingen);
-    return data;
-}
 
 bool Binnen(vdl::Punt p, const vdl::Rechthoek& r)
 {
@@ -74,7 +57,7 @@ bool HeeftTekst(const vdl::Metafile& m, const std::string& tekst)
 // present factor, each limit and the critical point with its verdict.
 TEST_F(Grafiek, ShowsScalesLimitAndCriticalPointWithinItsFrame)
 {
-    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(Lees("Groeivoorbeeld.vdl"));
+    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(TestProject("Groeivoorbeeld.vdl"));
     const vdl::Metafile harders = Tekenen(r, 1);
     for (const char* tekst : {"Methode Harders", "Kleinste restcapaciteit (pae/uur)", "0,50", "1,00", "3,00",
                               "Factor op de intensiteiten", "huidig", "restcap. < 126",
@@ -97,7 +80,7 @@ TEST_F(Grafiek, ShowsScalesLimitAndCriticalPointWithinItsFrame)
 // The captions are laid on patches of background; no patch may cover another.
 TEST_F(Grafiek, CaptionsDoNotCoverEachOther)
 {
-    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(Lees("Groeivoorbeeld.vdl"));
+    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(TestProject("Groeivoorbeeld.vdl"));
     for (std::size_t module = 0; module < r.Modules.size(); ++module) {
         const auto vlakken = Veelhoeken(Tekenen(r, module));
         std::vector<vdl::Rechthoek> labels;
@@ -116,10 +99,10 @@ TEST_F(Grafiek, CaptionsDoNotCoverEachOther)
 
 TEST_F(Grafiek, SaysAVerdictFailingTodayAndALimitBeyondTheRange)
 {
-    const vdl::GroeiResultaat vandaag = vdl::GroeiGevoeligheid(Lees("HardersVoorbeeld.vdl"));
+    const vdl::GroeiResultaat vandaag = vdl::GroeiGevoeligheid(TestProject("HardersVoorbeeld.vdl"));
     EXPECT_TRUE(HeeftTekst(Tekenen(vandaag, 0), "Acceptabel: Nee al bij 1,00 (stroom 4)"));
 
-    const vdl::GroeiResultaat kort = vdl::GroeiGevoeligheid(Lees("Groeivoorbeeld.vdl"), {80, 150, 1});
+    const vdl::GroeiResultaat kort = vdl::GroeiGevoeligheid(TestProject("Groeivoorbeeld.vdl"), {80, 150, 1});
     EXPECT_TRUE(HeeftTekst(Tekenen(kort, 3), "Verzadigingsgraad \u2265 1,00 niet bereikt t/m 1,50"));
 }
 
@@ -127,7 +110,7 @@ TEST_F(Grafiek, SaysAVerdictFailingTodayAndALimitBeyondTheRange)
 // there is no figure; the chart still has its frame and scales.
 TEST_F(Grafiek, AModuleWithoutFiguresDrawsItsFrame)
 {
-    vdl::ProjectData data = Lees("Standaard.vdl");
+    vdl::ProjectData data = TestProject("Standaard.vdl");
     data.HardersIntenDS2 = 400;
     const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(data);
     ASSERT_EQ(r.Modules.size(), 1u);
@@ -222,7 +205,7 @@ TEST(GroeiPagina, HeaderTableAndAChartPerModule)
     VasteTekstMeter meter;
     vdl::Metafile pagina(meter);
     vdl::Metafile tekening(meter);
-    const vdl::ProjectData data = Lees("Groeivoorbeeld.vdl");
+    const vdl::ProjectData data = TestProject("Groeivoorbeeld.vdl");
     vdl::RapportOpmaak opmaak;
     opmaak.ProgrammaNaam = "Vandrelo";
     const vdl::RapportPaginaInvoer invoer{"Bijlage 3", "Groei", 90,
@@ -241,7 +224,7 @@ TEST(GroeiPagina, HeaderTableAndAChartPerModule)
     for (const auto& plek : PlekkenVan(pagina, "Factor op de intensiteiten"))
         EXPECT_LT(plek.Y, 1131 - 19 - 14);
 
-    const vdl::RapportPaginaInvoer leeg{"", "", 90, *vdl::RapportInvoerUitProject(Lees("Standaard.vdl"),
+    const vdl::RapportPaginaInvoer leeg{"", "", 90, *vdl::RapportInvoerUitProject(TestProject("Standaard.vdl"),
                                                                                      vdl::GroeiRapportModule)};
     vdl::TekstOpRapport(leeg, opmaak, {}, 800, 1131, pagina, tekening);
     EXPECT_TRUE(PlekVan(pagina, vdl::GroeiZonderVerkeer));
