@@ -4,6 +4,8 @@
 #include "groei/GroeiTeksten.h"
 #include "model/GetalTekst.h"
 
+#include <stdexcept>
+
 
 namespace vdl {
 
@@ -54,6 +56,8 @@ std::string GroeiBereikFout(const GroeiBereik& bereik)
 
 std::vector<int> GroeiFactoren(const GroeiBereik& bereik)
 {
+    if (const std::string fout = GroeiBereikFout(bereik); !fout.empty())
+        throw std::invalid_argument(fout);
     std::vector<int> factoren;
     factoren.reserve(static_cast<std::size_t>((bereik.Tot - bereik.Van) / bereik.Stap + 1));
     for (int factor = bereik.Van; factor <= bereik.Tot; factor += bereik.Stap)

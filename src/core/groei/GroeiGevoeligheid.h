@@ -25,7 +25,8 @@ struct GroeiBereik {
 // What is wrong with `bereik`, as a Dutch message; empty when nothing is.
 std::string GroeiBereikFout(const GroeiBereik& bereik);
 
-// Van, Van + Stap, ... as far as Tot.
+// Van, Van + Stap, ... as far as Tot; std::invalid_argument with the
+// message of GroeiBereikFout for a range that has one.
 std::vector<int> GroeiFactoren(const GroeiBereik& bereik);
 
 // The name RapportModule takes when the growth is the report's subject.
@@ -87,8 +88,8 @@ bool GroeiModuleHeeftVerkeer(const ProjectData& data, GroeiModule module);
 // Multiplies every intensity of every module by each factor of `bereik` as
 // the factor dialog does (each input Round(value x factor), halves to even,
 // within its spin edit's limits; for Akçelik only the intensity I) and
-// computes each module as its dialog would show it. `bereik` must be valid
-// (GroeiBereikFout).
+// computes each module as its dialog would show it. A range with a fault
+// (GroeiBereikFout) throws std::invalid_argument.
 GroeiResultaat GroeiGevoeligheid(const ProjectData& data, const GroeiBereik& bereik = {});
 
 }  // namespace vdl

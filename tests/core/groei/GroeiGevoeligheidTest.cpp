@@ -178,8 +178,11 @@ TEST(GroeiBereik, FactorsInWholeHundredths)
         {{150, 100, 1}, "De kleinste factor is groter dan de grootste."},
         {{50, 300, 0}, "De stap is ten minste 0,01."},
     };
-    for (const auto& g : gevallen)
+    for (const auto& g : gevallen) {
         EXPECT_EQ(vdl::GroeiBereikFout(g.bereik), g.fout);
+        if (*g.fout)
+            EXPECT_THROW(vdl::GroeiFactoren(g.bereik), std::invalid_argument) << "never a loop without end";
+    }
 }
 
 TEST(GroeiTeksten, FactorTextBothWays)
