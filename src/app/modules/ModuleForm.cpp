@@ -100,9 +100,18 @@ void TModuleForm::Melden(std::function<void()> melding)
 
 void TModuleForm::FormActivate()
 {
+    FLaden = true;
     GegevensLaden();
+    FLaden = false;
+    SchetsTekenen();
     FWijzigingen.Geladen();
     Button1->setFocus();
+}
+
+void TModuleForm::SchetsVolgen()
+{
+    if (!FLaden)
+        SchetsTekenen();
 }
 
 void TModuleForm::EersteTabblad()
@@ -213,8 +222,7 @@ QFrame* GrijzeStreep(const QString& naam)
     return streep;
 }
 
-constexpr int TekeningPanelZijde = 290;
-constexpr int TekeningZijde = 288;
+constexpr int TekeningPanelZijde = TekeningZijde + 2;
 constexpr int KnopBeeldZijde = 18;
 
 }  // namespace
@@ -243,15 +251,12 @@ QToolButton* BeeldKnop(const QString& naam, const QString& icoon, const QString&
     return knop;
 }
 
-QFrame* TekeningPanel(const QString& imageNaam)
+QFrame* TekeningPanel(QWidget* image)
 {
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("TekeningPanel"));
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFixedSize(TekeningPanelZijde, TekeningPanelZijde);
-    auto* image = new QLabel;
-    image->setObjectName(imageNaam);
-    image->setFixedSize(TekeningZijde, TekeningZijde);
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(image);
