@@ -1,6 +1,7 @@
 #include "modules/ModuleForm.h"
 
 #include "model/Project.h"
+#include "model/RecordTekst.h"
 #include "report/RapportBeheer.h"
 #include "shell/Help.h"
 #include "shell/HoofdForm.h"
@@ -142,6 +143,15 @@ void KoppelActieAanDialoog(THoofdForm& hoofdForm, const QString& actieNaam,
         if (geefDialoog(&hoofdForm)->exec() == QDialog::Accepted)
             hoofdForm.Rapport().VoorbeeldBijwerken();
     });
+}
+
+vdl::KruispuntNamen NamenUitDialoog(const QLineEdit* omschrijving, const std::array<QLineEdit*, 4>& armen)
+{
+    vdl::KruispuntNamen namen;
+    namen.Omschrijving = RecordTekst(omschrijving->text());
+    for (std::size_t arm = 0; arm < armen.size(); ++arm)
+        namen.Arm[arm] = RecordTekst(armen[arm]->text());
+    return namen;
 }
 
 void KoppelRapportBron(THoofdForm& hoofdForm, const QString& module, std::function<vdl::RapportModuleInvoer()> bron)

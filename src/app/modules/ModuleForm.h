@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -123,6 +124,10 @@ std::function<void()> AlsGemaakt(ModuleFormHouder<Form> houder, Stap stap)
 // A text of the project in its edit box, shown from its start as a long
 // description is read.
 void TekstLaden(QLineEdit* edit, const std::string& tekst);
+
+// The description (Edit1) and the street names (Edit2 .. Edit5) of a
+// dialog, as its report prints them.
+vdl::KruispuntNamen NamenUitDialoog(const QLineEdit* omschrijving, const std::array<QLineEdit*, 4>& armen);
 
 // The report's source for `module` ("Akcelik", ...): the dialog in the
 // holder, whose RapportInvoer() runs its calculation and gives its controls

@@ -227,9 +227,7 @@ vdl::SlopRapportInvoer TSlopForm::RapportInvoer()
 {
     TabSheet4Show();
     vdl::SlopRapportInvoer r;
-    r.Namen.Omschrijving = RecordTekst(Edit1->text());
-    for (std::size_t arm = 0; arm < FArmEdits.size(); ++arm)
-        r.Namen.Arm[arm] = RecordTekst(FArmEdits[arm]->text());
+    r.Namen = NamenUitDialoog(Edit1, FArmEdits);
     r.Invoer = Invoer();
     r.Telling = RecordTekst(Edit6->text());
     r.NeUur = Project().SlopNeUur;

@@ -285,37 +285,20 @@ TEST_F(BrilonDialoog, TweeRijstrokenOpEenToeritVragenTweeOpDeRotonde)
 // intensities leave it.
 TEST_F(BrilonDialoog, DeSchetsVolgtDeArmenEnRijstroken)
 {
-    const struct {
-        const char* wat;
-        std::function<void(BrilonDialoog&)> wijzig;
-        std::function<void(vdl::ProjectData&)> opgeslagen;
-    } wijzigingen[] = {
-        {"arm 4 doet niet mee", [](BrilonDialoog& t) { t.Arm(4)->click(); },
-         [](vdl::ProjectData& d) { d.BrilonArm4DoetMee = false; }},
-        {"arm 2 doet niet mee", [](BrilonDialoog& t) { t.Arm(2)->click(); },
-         [](vdl::ProjectData& d) { d.BrilonArm2DoetMee = false; }},
-        {"twee rijstroken op toerit 1, dus ook op de rotonde", [](BrilonDialoog& t) { t.Kies(t.Combo(1), 1); },
-         [](vdl::ProjectData& d) {
-             d.BrilonRijstrokenArm1 = "2";
-             d.BrilonRijstrokenRotonde = "2";
-         }},
-        {"drie rijstroken op de rotonde", [](BrilonDialoog& t) { t.Kies(t.Combo(5), 2); },
-         [](vdl::ProjectData& d) { d.BrilonRijstrokenRotonde = "3"; }},
-    };
-    Openen({});
-    const QImage standaard = Schets().Beeld();
+    SchetsVolgtElkeWijziging(
+        "BrilonImage",
+        {{"arm 4 doet niet mee", [this] { Arm(4)->click(); },
+          [](vdl::ProjectData& d) { d.BrilonArm4DoetMee = false; }},
+         {"arm 2 doet niet mee", [this] { Arm(2)->click(); },
+          [](vdl::ProjectData& d) { d.BrilonArm2DoetMee = false; }},
+         {"twee rijstroken op toerit 1, dus ook op de rotonde", [this] { Kies(Combo(1), 1); },
+          [](vdl::ProjectData& d) {
+              d.BrilonRijstrokenArm1 = "2";
+              d.BrilonRijstrokenRotonde = "2";
+          }},
+         {"drie rijstroken op de rotonde", [this] { Kies(Combo(5), 2); },
+          [](vdl::ProjectData& d) { d.BrilonRijstrokenRotonde = "3"; }}});
     EXPECT_EQ(Schets().Beeld().size(), QSize(288, 288));
-    for (const auto& w : wijzigingen) {
-        SCOPED_TRACE(w.wat);
-        Openen({});
-        w.wijzig(*this);
-        const QImage gewijzigd = Schets().Beeld();
-        EXPECT_NE(gewijzigd, standaard);
-        vdl::ProjectData data;
-        w.opgeslagen(data);
-        Openen(data);
-        EXPECT_EQ(Schets().Beeld(), gewijzigd);
-    }
 
     // Arm 4 gone: no label and no numbers of the relations into or out of it.
     Openen({});

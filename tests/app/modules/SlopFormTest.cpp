@@ -244,40 +244,21 @@ TEST_F(SlopDialoog, LadenTekentHetKruispuntVanHetProject)
 // picture of a project that holds the change; the other inputs leave it.
 TEST_F(SlopDialoog, DeSchetsVolgtDeControlsDieZeToont)
 {
-    const struct {
-        const char* control;
-        std::function<void(SlopDialoog&)> wijzig;
-        std::function<void(vdl::ProjectData&)> opgeslagen;
-    } wijzigingen[] = {
-        {"RadioButton4", [](SlopDialoog& t) { t.Radio("RadioButton4")->click(); },
-         [](vdl::ProjectData& d) { d.TypeKruispunt = "T-kruispunt"; }},
-        {"CheckBox1", [](SlopDialoog& t) { Control<QCheckBox>(&t.FForm, "CheckBox1")->click(); },
-         [](vdl::ProjectData& d) { d.OpstelruimteAanwezig = "1"; }},
-        {"ComboBox1", [](SlopDialoog& t) { t.Combo("ComboBox1")->setCurrentIndex(1); },
-         [](vdl::ProjectData& d) { d.SlopRechtdoor1 = "2"; }},
-        {"ComboBox2", [](SlopDialoog& t) { t.Combo("ComboBox2")->setCurrentIndex(1); },
-         [](vdl::ProjectData& d) { d.SlopRechtdoor3 = "2"; }},
-        {"ComboBox3", [](SlopDialoog& t) { t.Combo("ComboBox3")->setCurrentIndex(1); },
-         [](vdl::ProjectData& d) { d.SlopOpstel2 = "2"; }},
-        {"ComboBox4", [](SlopDialoog& t) { t.Combo("ComboBox4")->setCurrentIndex(1); },
-         [](vdl::ProjectData& d) { d.SlopOpstel4 = "2"; }},
-    };
-    Openen({});
-    const QImage standaard = Schets().Beeld();
-    for (const auto& w : wijzigingen) {
-        SCOPED_TRACE(w.control);
-        Openen({});
-        w.wijzig(*this);
-        const QImage gewijzigd = Schets().Beeld();
-        EXPECT_NE(gewijzigd, standaard);
-        vdl::ProjectData data;
-        w.opgeslagen(data);
-        Openen(data);
-        EXPECT_EQ(Schets().Beeld(), gewijzigd);
-    }
+    const auto kies = [this](const char* combo) { return [this, combo] { Combo(combo)->setCurrentIndex(1); }; };
+    SchetsVolgtElkeWijziging(
+        "SlopImage",
+        {{"RadioButton4", [this] { Radio("RadioButton4")->click(); },
+          [](vdl::ProjectData& d) { d.TypeKruispunt = "T-kruispunt"; }},
+         {"CheckBox1", [this] { Control<QCheckBox>(&FForm, "CheckBox1")->click(); },
+          [](vdl::ProjectData& d) { d.OpstelruimteAanwezig = "1"; }},
+         {"ComboBox1", kies("ComboBox1"), [](vdl::ProjectData& d) { d.SlopRechtdoor1 = "2"; }},
+         {"ComboBox2", kies("ComboBox2"), [](vdl::ProjectData& d) { d.SlopRechtdoor3 = "2"; }},
+         {"ComboBox3", kies("ComboBox3"), [](vdl::ProjectData& d) { d.SlopOpstel2 = "2"; }},
+         {"ComboBox4", kies("ComboBox4"), [](vdl::ProjectData& d) { d.SlopOpstel4 = "2"; }}});
 
     // A T-junction again four-armed: its side road back without a left-turn lane.
     Openen({});
+    const QImage standaard = Schets().Beeld();
     Combo("ComboBox4")->setCurrentIndex(1);
     Radio("RadioButton4")->click();
     Radio("RadioButton3")->click();
