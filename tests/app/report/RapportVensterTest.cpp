@@ -308,6 +308,26 @@ TEST_F(RapportVenster, SlopNeemtHetNeDrukteUurUitHetProject)
     EXPECT_EQ(Project().SlopNeUur, "8");
 }
 
+// The page computes as the page "Rekenen" does, with its message, and is
+// composed all the same.
+TEST_F(RapportVenster, SlopMeldtEenZijwegDrukkerDanDeHoofdweg)
+{
+    StartMetProject();
+    Project().SlopIntenArm2 = 20000;
+    ModuleOk("ActionModuleSlop");
+    ASSERT_TRUE(FMeldingen.isEmpty());
+    Kies("ActionRapportAfdrukvoorbeeld");
+    ASSERT_NE(Venster(), nullptr);
+    WachtOpTekenen(*Venster());
+    ASSERT_EQ(FMeldingen.size(), 1);
+    EXPECT_EQ(FMeldingen[0].soort, EVcl::Fout);
+    EXPECT_EQ(FMeldingen[0].msg,
+              "De intensiteit op \u00E9\u00E9n van de zijwegen is groter dan de som van de intensiteiten op de hoofdweg.");
+    EXPECT_TRUE(OpPagina("Arm 2: 20000 pae/etmaal"));
+    // qz = 1800, main road 1611, C = 400, k = 3.2: a = (sqrt(1611 / 1800 * 3.2 + 1) - 1) * 4.5 = 4.35.
+    EXPECT_TRUE(OpPagina("a = 4,35   :   Maatregel noodzakelijk"));
+}
+
 // Only a confirmed dialog is reported, so its source is there; should the
 // document name one that never opened, the page fails with a message.
 TEST_F(RapportVenster, EenModuleZonderDialoogGeeftEenFoutEnEenLeegVel)
