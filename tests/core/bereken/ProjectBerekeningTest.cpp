@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,6 +78,42 @@ TEST(BerekenProjectBestanden, OneLinePerFileInOrderAndAnUnreadableFileGivesItsEr
     EXPECT_EQ(regels[2].rfind(begin(voorbeeld) + "\"Slop\": ", 0), 0u) << regels[2];
     EXPECT_NE(regels[2].find(Stroom("3", "110", "750", "640", "0 sec.", "Ja")), std::string::npos);
     EXPECT_EQ(regels[3], fouteRegel);
+}
+
+// A file that gives no results says why in its own line and on standard
+// error, also where the window shows no message (a negative version).
+TEST(BerekenProjectBestanden, EveryFileThatFailsSaysWhy)
+{
+    namespace fs = std::filesystem;
+    const fs::path map = fs::temp_directory_path() / ("vandrelo-bereken-" + std::to_string(getpid()));
+    fs::create_directories(map);
+    const auto bestand = [&map](const std::string& naam, const std::string& inhoud) {
+        std::ofstream(map / naam, std::ios::binary) << inhoud;
+        return (map / naam).string();
+    };
+    const std::string algemeen = "[**Algemeen**]\r\nBestandsversie=";
+    struct Geval {
+        std::string naam;
+        std::string fout;
+    };
+    const std::string negatief = bestand("negatief.vdl", algemeen + "-1\r\n");
+    const Geval gevallen[] = {
+        {negatief, "Kan bestand \"" + negatief + "\" niet openen: het is geen projectbestand dat Vandrelo kan lezen."},
+        {bestand("nul.vdl", algemeen + "0\r\n"),
+         "Dit bestand is met een oudere versie van Vandrelo gemaakt en kan niet worden geopend."},
+        {bestand("getal.vdl", algemeen + "100\r\n[**Slop**]\r\nSlopIntenArm1=1e3\r\n"),
+         "''1e3'' is not a valid integer value"},
+        {map.string(), "Kan bestand \"" + map.string() + "\" niet openen."},
+    };
+    for (const Geval& geval : gevallen) {
+        std::ostringstream uit;
+        std::ostringstream fout;
+        EXPECT_EQ(vdl::BerekenProjectBestanden({geval.naam}, uit, fout), 2) << geval.naam;
+        EXPECT_EQ(uit.str(), "{\"Bestand\": " + vdl::JsonTekst(geval.naam) + ", \"Fout\": " +
+                                 vdl::JsonTekst(geval.fout) + "}\n");
+        EXPECT_EQ(fout.str(), geval.fout + "\n");
+    }
+    fs::remove_all(map);
 }
 
 }  // namespace
