@@ -116,4 +116,66 @@ TEST(BerekenProjectBestanden, EveryFileThatFailsSaysWhy)
     fs::remove_all(map);
 }
 
+// Every field at the far end of what a file can hold, module by module, from
+// the file to the labels: integers give exact numbers (no overflow on the
+// way, which the sanitizer run would stop), and what lies beyond the double
+// range reads "n.b.", never a number it is not.
+TEST(BerekenProjectBestanden, ExtremeWaardenGevenGetallenOfNb)
+{
+    const std::string grootsteInt = "2147483647";
+    const std::string grootsteReal = "1,79769313486232E308";
+    struct Geval {
+        const char* module;
+        std::vector<std::string> regels;
+        std::vector<std::string> labels;
+    };
+    std::vector<std::string> harders = {"[**Harders**]"};
+    for (int ds = 1; ds <= 12; ++ds)
+        harders.push_back("HardersIntenDS" + std::to_string(ds) + "=" + grootsteInt);
+    const Geval gevallen[] = {
+        {"Slop",
+         {"[**Slop**]", "Slop8eUur=" + grootsteReal, "SlopIntenArm1=" + grootsteInt, "SlopIntenArm2=5"},
+         {R"("WaardeA": "n.b.")", R"("Label44": "a = n.b.   :   Maatregel noodzakelijk")"}},
+        // 999999999 after the spin edit's limit: 909090908 vehicles, 999999999 pae.
+        {"Harders", harders, {R"("3": {"IPAE": "999999999", "Po": "190", "Rcap": "-999999809")"}},
+        // Capacity 1 against 2999999997 pae: a ratio of 2999999997 and the
+        // largest queue the method gives, 2999999997 x 1499999999.
+        {"Brilon",
+         {"[**Brilon/Stuwe**]", "BrilonIntenR1=" + grootsteInt, "BrilonIntenR2=" + grootsteInt,
+          "BrilonIntenR3=" + grootsteInt, "BrilonIntenR5=9420"},
+         {R"("CapaciteitToerit": "1", "IcVerhouding": "2999999997,00")",
+          R"("GemWachtrij": "4499999992500000003 pae", "GemWachttijd": "5399999996400 sec.")"}},
+        // K and C at 99999999: W = 99999999 x (1 - u) / 2 with u = 1E-8.
+        {"Akcelik",
+         {"[**Akcelik**]", "AkcelikK=" + grootsteInt, "AkcelikI=1", "AkcelikC=" + grootsteInt, "AkcelikGeff=1",
+          "AkcelikTf=" + grootsteInt},
+         {R"("AfrijcapaciteitPerSec": "27777,78")", R"("WachttijdPerVoertuig": "49999999,00")"}},
+        // Two widths of the largest double make a length beyond it; the
+        // waiting time is then the band's longest.
+        {"Oversteekbaarheid",
+         {"[**Oversteekbaarheid**]", "OverstBreedteRijbaan=" + grootsteReal,
+          "OverstBreedteParkeer=" + grootsteReal, "OverstSnelheid=1,2", "OverstMvtIntRijbaan=650"},
+         {R"("Oversteeklengte": "n.b.", "OversteekduurZonderReactie": "n.b.", "BenodigdeOversteektijd": "n.b.")",
+          R"("WachttijdTekst": "> 30 sec.")"}},
+    };
+    namespace fs = std::filesystem;
+    const fs::path naam = fs::temp_directory_path() / ("vandrelo-uitersten-" + std::to_string(getpid()) + ".vdl");
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.module);
+        std::string inhoud = "[**Algemeen**]\r\nBestandsversie=100\r\n";
+        for (const std::string& regel : geval.regels)
+            inhoud += regel + "\r\n";
+        std::ofstream(naam, std::ios::binary) << inhoud;
+        std::ostringstream uit;
+        std::ostringstream fout;
+        ASSERT_EQ(vdl::BerekenProjectBestanden({naam.string()}, uit, fout), 0) << fout.str();
+        const std::string json = uit.str();
+        const std::size_t module = json.find("\"" + std::string(geval.module) + "\": {");
+        ASSERT_NE(module, std::string::npos);
+        for (const std::string& label : geval.labels)
+            EXPECT_NE(json.find(label, module), std::string::npos) << label << "\n" << json;
+    }
+    fs::remove(naam);
+}
+
 }  // namespace
