@@ -19,6 +19,8 @@ struct ProgrammaInstellingenRecord {
     int MainWindowTop = 0;
     int MainWindowWidth = 0;
     int MainWindowHeight = 0;
+
+    bool operator==(const ProgrammaInstellingenRecord&) const = default;
 };
 
 ProgrammaInstellingenRecord& ProgrammaInstellingen();
