@@ -248,7 +248,9 @@ public:
     {
         std::string gedaan;  // everything before the current run, to measure its width
         std::string loop;
-        const auto naGedaan = [&] { return Plek{linksBoven.X + std::int64_t{TextExtent(gedaan).Breedte}, linksBoven.Y}; };
+        const auto naGedaan = [&] {
+            return Plek{linksBoven.X + std::int64_t{TextExtent(gedaan).Breedte}, linksBoven.Y};
+        };
         const auto loopSchrijven = [&] {
             if (!loop.empty())
                 TekstRecord(naGedaan(), loop);

@@ -162,7 +162,8 @@ inline GelezenWmf LeesWmf(const std::string& b)
     std::uint32_t grootste = 0;
     std::size_t i = PlaceableBytes + MetaHeaderBytes;
     while (i < b.size()) {
-        const std::string waar = "record " + std::to_string(wmf.Records.size()) + " at byte " + std::to_string(i) + ": ";
+        const std::string waar =
+            "record " + std::to_string(wmf.Records.size()) + " at byte " + std::to_string(i) + ": ";
         if (!wmf.Records.empty() && wmf.Records.back().Functie == 0x0000) {
             wmf.Fout = waar + "after the end record";
             return wmf;
