@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -275,6 +276,7 @@ TEST_F(Levensloop, MisluktOpenenLaatHetOpenProjectOngemoeid)
 // project is the file's. No file blocks the program.
 TEST_F(Levensloop, VijandigProjectBestandGeeftMeldingOfBepaaldeWaarde)
 {
+    using namespace std::string_literals;
     const QString open = Pad("Kerkweg.vdl");
     SchrijfProject(open, "Kruispunt Kerkweg");
     const QByteArray kop = "[Databestand voor Vandrelo]\r\n\r\n[**Algemeen**]\r\nBestandsversie=100\r\n";
@@ -313,9 +315,10 @@ TEST_F(Levensloop, VijandigProjectBestandGeeftMeldingOfBepaaldeWaarde)
          {}},
         {"a text field of 1 MB", vijandig, bestand(kop + "Omschrijving=" + eenMegabyte + "\r\n"), {},
          [&](const vdl::ProjectData& data) { EXPECT_EQ(data.Omschrijving, eenMegabyte.toStdString()); }},
-        {"NUL bytes in a text field stay", vijandig, bestand(kop + QByteArray("Arm1=Kerk\0weg\r\n", 16)), {},
-         [](const vdl::ProjectData& data) { EXPECT_EQ(data.Arm1, std::string("Kerk\0weg", 8)); }},
-        {"NUL bytes in an integer", vijandig, bestand(kop + QByteArray("NoordPijlNoorden=4\0\r\n", 22)),
+        {"NUL bytes in a text field stay", vijandig,
+         bestand(kop + QByteArray::fromStdString("Arm1=Kerk\0weg\r\n"s)), {},
+         [](const vdl::ProjectData& data) { EXPECT_EQ(data.Arm1, "Kerk\0weg"s); }},
+        {"NUL bytes in an integer", vijandig, bestand(kop + QByteArray::fromStdString("NoordPijlNoorden=4\0\r\n"s)),
          "''4\\x00'' is not a valid integer value", {}},
         {"an integer beyond 32 bits", vijandig, bestand(kop + "[**Slop**]\r\nSlopIntenArm1=4294967296\r\n"),
          "''4294967296'' is not a valid integer value", {}},

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -240,6 +241,7 @@ TEST_F(InstellingenBestandTest, LegeOfTeGroteGetallenZijnOngeldig)
 TEST_F(InstellingenBestandTest, VijandigBestandGeeftDeStandaardVoorWatNietTeLezenIs)
 {
     using Record = ProgrammaInstellingenRecord;
+    using namespace std::string_literals;
     InstellingenOphalen();
     const Record standaard = ProgrammaInstellingen();
     const QByteArray kop = "[Vandrelo settings]\r\n\r\n[**General variables**]\r\n";
@@ -267,7 +269,7 @@ TEST_F(InstellingenBestandTest, VijandigBestandGeeftDeStandaardVoorWatNietTeLeze
          niets, {}},
         {"a text field of 60 KB is read whole", inhoud(kop + "PathToPelvaro=" + bijnaDeGrens + "\r\n"),
          [&](Record& r) { r.PathToPelvaro = QString::fromLatin1(bijnaDeGrens); }, {}},
-        {"NUL bytes stay in a text", inhoud(kop + QByteArray("FontName=Ar\0ial\r\nFontSize=12\r\n", 32)),
+        {"NUL bytes stay in a text", inhoud(kop + QByteArray::fromStdString("FontName=Ar\0ial\r\nFontSize=12\r\n"s)),
          [](Record& r) {
              r.FontName = QString::fromLatin1("Ar\0ial", 6);
              r.FontSize = 12;

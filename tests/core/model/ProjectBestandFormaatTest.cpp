@@ -312,8 +312,12 @@ std::optional<std::string> MeldingBijOpenenInKind(const std::string& naam)
     if (kind == 0) {
         close(buis[0]);
         alarm(10);
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer reserves far more address space than this; in
+        // the sanitizer run the alarm alone guards the read.
         const rlimit geheugen{1ul << 30, 1ul << 30};
         setrlimit(RLIMIT_AS, &geheugen);
+#endif
         ProjectData data = Standaard();
         DocumentStatus document;
         OpgeslagenMeldingen meldingen;
