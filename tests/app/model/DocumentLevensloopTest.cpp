@@ -65,6 +65,20 @@ protected:
         EXPECT_FALSE(Ingeschakeld("ActionBestandOpslaan"));
     }
 
+    // Opens `naam` and changes it without saving, with a report chosen: the
+    // open project that a failed open must leave alone. Gives its fields.
+    std::string StartMetGewijzigdProject(const QString& naam)
+    {
+        Start();
+        EXPECT_TRUE(FHoofd->Levensloop().ProjectBestandOpenen(naam));
+        Project().BijlageTitel = "Kruispunt Kerkweg, ochtendspits";
+        Document().BestandGewijzigd = true;
+        Document().RapportModule = "Slop";
+        FHoofd->KoppelActie("ActionRapportAfdrukvoorbeeld", [] {});
+        FHoofd->InMenuChecken();
+        return Velden();
+    }
+
     void VerwachtOngewijzigdGewijzigd()
     {
         EXPECT_EQ(Project().Omschrijving, "Kruising Dorpsstraat / Kerkweg");
@@ -233,14 +247,7 @@ TEST_F(Levensloop, MisluktOpenenLaatHetOpenProjectOngemoeid)
             bestand.write(inhoud);
         }
 
-        Start();
-        ASSERT_TRUE(FHoofd->Levensloop().ProjectBestandOpenen(open));
-        Project().BijlageTitel = "Kruispunt Kerkweg, ochtendspits";
-        Document().BestandGewijzigd = true;
-        Document().RapportModule = "Slop";
-        FHoofd->KoppelActie("ActionRapportAfdrukvoorbeeld", [] {});
-        FHoofd->InMenuChecken();
-        const std::string velden = Velden();
+        const std::string velden = StartMetGewijzigdProject(open);
 
         FMeldingen.clear();
         FAntwoorden = {EVcl::MrNo};
@@ -359,14 +366,7 @@ TEST_F(Levensloop, VijandigProjectBestandGeeftMeldingOfBepaaldeWaarde)
         QDir(map).removeRecursively();
         geval.maak();
 
-        Start();
-        ASSERT_TRUE(FHoofd->Levensloop().ProjectBestandOpenen(open));
-        Project().BijlageTitel = "Kruispunt Kerkweg, ochtendspits";
-        Document().BestandGewijzigd = true;
-        Document().RapportModule = "Slop";
-        FHoofd->KoppelActie("ActionRapportAfdrukvoorbeeld", [] {});
-        FHoofd->InMenuChecken();
-        const std::string velden = Velden();
+        const std::string velden = StartMetGewijzigdProject(open);
         FMeldingen.clear();
 
         // The open project, exactly as it was before the failed open.
