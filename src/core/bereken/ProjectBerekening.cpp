@@ -105,6 +105,12 @@ private:
     std::string FFouten;
 };
 
+std::string NietGelezenMelding(const std::string& naam)
+{
+    return "Kan bestand \"" + naam + "\" niet openen: het is geen projectbestand dat " + ApplicatieNaam +
+           " kan lezen.";
+}
+
 }  // namespace
 
 JsonObject ProjectBerekeningJson(const ProjectData& data)
@@ -146,6 +152,10 @@ int BerekenProjectBestanden(const std::vector<std::string>& namen, std::ostream&
         if (DataBestandOpenen(naam, data, document, meldingen)) {
             regel.Leden(ProjectBerekeningJson(data));
         } else {
+            // The window says nothing about some files it refuses; a line
+            // on its own must still say why the file gave no results.
+            if (meldingen.Fouten().empty())
+                meldingen.Fout(NietGelezenMelding(naam));
             regel.Tekst("Fout", meldingen.Fouten());
             afsluitCode = 2;
         }

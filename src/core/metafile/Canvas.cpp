@@ -1,12 +1,18 @@
 #include "metafile/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vdl {
 
 int Rond(long double waarde)
 {
-    return static_cast<int>(std::nearbyint(waarde));
+    constexpr long double kleinste = std::numeric_limits<int>::min();
+    constexpr long double grootste = std::numeric_limits<int>::max();
+    if (std::isnan(waarde))
+        return 0;
+    return static_cast<int>(std::clamp(std::nearbyint(waarde), kleinste, grootste));
 }
 
 int LettertypePixels(int punten)
