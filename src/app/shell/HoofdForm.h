@@ -55,7 +55,8 @@ public:
     // ActionHelpUpdates. After every action the enabled states are refreshed.
     void KoppelActie(const QString& actieNaam, std::function<void()> uitvoeren);
 
-    // Runs once at start-up when the daily update check is due.
+    // Runs once at start-up when the daily update check is due, after the
+    // window's first painting.
     std::function<void()> UpdateControleStarten;
 
     QAction* Actie(const QString& naam) const;
