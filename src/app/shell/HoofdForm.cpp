@@ -14,6 +14,7 @@
 #include "shell/ProgInstellingenForm.h"
 #include "shell/ProgInstellingen.h"
 #include "toolkit/EVcl.h"
+#include "toolkit/EenmaligVenster.h"
 #include "toolkit/Iconen.h"
 #include "toolkit/Thema.h"
 
@@ -156,9 +157,7 @@ THoofdForm::THoofdForm(const QStringList& argumenten, QWidget* parent)
 
     GeefApplicationTitle(QString());
 
-    FOpstartInfoForm = new TOpstartInfoForm(this);
-    FProjectGegForm = new TProjectGegForm(this);
-    (new TProgInstellingenForm(this))->KoppelAan(*this);
+    TProgInstellingenForm::KoppelAan(*this);
     TSlopForm::KoppelAan(*this);
     TAkcelikForm::KoppelAan(*this);
     TOversteekbaarheidForm::KoppelAan(*this);
@@ -307,7 +306,7 @@ void THoofdForm::KoppelEigenActies()
     FActieHandlers.insert("ActionBestandOpslaanAls", [this] { FLevensloop.BestandOpslaanAls(); });
     FActieHandlers.insert("ActionBestandAfsluiten", [this] { close(); });
     FActieHandlers.insert("ActionRapportSluiten", [this] { RapportVenstersSluiten(); });
-    FActieHandlers.insert("ActionProjectGegevens", [this] { FProjectGegForm->exec(); });
+    FActieHandlers.insert("ActionProjectGegevens", [this] { ProjectGegForm().exec(); });
     FActieHandlers.insert("ActionHelpInhoud", [this] { HelpTonen(20, this); });
     FActieHandlers.insert("ActionHelpFAQ", [this] { HelpTonen(40, this); });
     FActieHandlers.insert("ActionHelpLeesMij", [] { LeesMijOpenen(); });
@@ -327,6 +326,16 @@ void THoofdForm::KoppelEigenActies()
                                                               if (FHardersForm)
                                                                   FHardersForm->TabSheet5Show();
                                                           }});
+}
+
+TOpstartInfoForm& THoofdForm::OpstartInfoForm()
+{
+    return EenmaligVenster<TOpstartInfoForm>(*this);
+}
+
+TProjectGegForm& THoofdForm::ProjectGegForm()
+{
+    return EenmaligVenster<TProjectGegForm>(*this);
 }
 
 THardersForm& THoofdForm::HardersForm()
@@ -383,7 +392,7 @@ void THoofdForm::OpstartVolgorde()
 void THoofdForm::OpstartNaTonen()
 {
     ShowOpstartInfoForm(nullptr);
-    FOpstartInfoForm->Timer1Starten();
+    OpstartInfoForm().Timer1Starten();
 
     const QString bestand = Eu::CommandLineFile(FArgumenten);
     if (!bestand.isEmpty())
@@ -451,7 +460,7 @@ void THoofdForm::BigButtonClick()
 
 void THoofdForm::ShowOpstartInfoForm(QObject* Sender)
 {
-    FOpstartInfoForm->Tonen(Sender != nullptr);
+    OpstartInfoForm().Tonen(Sender != nullptr);
     NormaleCursor();
 }
 

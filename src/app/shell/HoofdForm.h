@@ -61,8 +61,10 @@ public:
 
     QAction* Actie(const QString& naam) const;
     QLabel* StatusPaneel() const { return FStatusPaneel; }
-    TOpstartInfoForm& OpstartInfoForm() { return *FOpstartInfoForm; }
-    TProjectGegForm& ProjectGegForm() { return *FProjectGegForm; }
+    // Made at first use and kept: the information window by the start-up
+    // after the first painting.
+    TOpstartInfoForm& OpstartInfoForm();
+    TProjectGegForm& ProjectGegForm();
     // Created at first use, loaded with the project, and kept.
     THardersForm& HardersForm();
 
@@ -98,7 +100,5 @@ private:
     QLabel* FStatusPaneel = nullptr;
     QMdiArea* FMdiArea = nullptr;
     QFrame* FUglyLoweredMdiPanel = nullptr;
-    TOpstartInfoForm* FOpstartInfoForm = nullptr;
-    TProjectGegForm* FProjectGegForm = nullptr;
     THardersForm* FHardersForm = nullptr;
 };
