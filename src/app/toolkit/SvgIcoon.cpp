@@ -14,6 +14,7 @@
 #include <QSvgRenderer>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -23,7 +24,13 @@ public:
 
     QIconEngine* clone() const override { return new SvgIcoonMotor(FBestand); }
     QString key() const override { return QStringLiteral("SvgIcoon"); }
-    bool isNull() override { return !QFile::exists(FBestand); }
+    // Asked at every painting of a button; the file does not come or go.
+    bool isNull() override
+    {
+        if (!FBestaat)
+            FBestaat = QFile::exists(FBestand);
+        return !*FBestaat;
+    }
 
     QSize actualSize(const QSize& vak, QIcon::Mode, QIcon::State) override { return Normaal(vak).size(); }
 
@@ -70,6 +77,7 @@ private:
     }
 
     QString FBestand;
+    std::optional<bool> FBestaat;
     std::unique_ptr<QSvgRenderer> FTekening;
     QHash<quint64, QPixmap> FBeelden;
 };
