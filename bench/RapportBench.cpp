@@ -27,11 +27,11 @@
 
 namespace {
 
-// The Harders page of a busy crossing.
-vdl::RapportPaginaInvoer HardersPagina()
+// The page of `module` ("Harders", "Slop", "Brilon") of a busy crossing.
+vdl::RapportPaginaInvoer ModulePagina(const std::string& module = "Harders")
 {
     const vdl::ProjectData data = DrukProject();
-    return {data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden, vdl::HardersRapportInvoerUitProject(data)};
+    return {data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden, *vdl::RapportInvoerUitProject(data, module)};
 }
 
 vdl::RapportOpmaak Opmaak()
@@ -59,6 +59,7 @@ Pagina PaginaVan(const benchmark::State& state)
 // The measure lives as long as the main window, so its fonts are known.
 class Samensteller {
 public:
+    explicit Samensteller(vdl::RapportPaginaInvoer invoer = ModulePagina()) : FInvoer(std::move(invoer)) {}
     void Samenstellen(Pagina p)
     {
         vdl::TekstOpRapport(FInvoer, FOpmaak, {}, p.breedte, p.hoogte, FPagina, FTekening);
@@ -66,7 +67,7 @@ public:
     const vdl::Metafile& PaginaMetafile() const { return FPagina; }
 
 private:
-    vdl::RapportPaginaInvoer FInvoer = HardersPagina();
+    vdl::RapportPaginaInvoer FInvoer;
     vdl::RapportOpmaak FOpmaak = Opmaak();
     QtTekstMeter FMeter;
     vdl::Metafile FPagina{FMeter};
@@ -85,9 +86,9 @@ BENCHMARK(BM_HardersPaginaSamenstellen)->Arg(800)->Arg(4960)->Unit(benchmark::kM
 
 // Composed and played onto a recording paint device: the drawing calls a
 // printer's paint engine receives.
-void BM_HardersPaginaSamenstellenEnAfspelen(benchmark::State& state)
+void PaginaSamenstellenEnAfspelen(benchmark::State& state, const std::string& module)
 {
-    Samensteller s;
+    Samensteller s(ModulePagina(module));
     for (auto _ : state) {
         s.Samenstellen(PaginaVan(state));
         QPicture plaat;
@@ -97,7 +98,17 @@ void BM_HardersPaginaSamenstellenEnAfspelen(benchmark::State& state)
         benchmark::DoNotOptimize(plaat.size());
     }
 }
+
+void BM_HardersPaginaSamenstellenEnAfspelen(benchmark::State& state)
+{
+    PaginaSamenstellenEnAfspelen(state, "Harders");
+}
 BENCHMARK(BM_HardersPaginaSamenstellenEnAfspelen)->Arg(800)->Arg(4960)->Unit(benchmark::kMillisecond);
+// The pages with the Slop texts and with a roundabout.
+BENCHMARK_CAPTURE(PaginaSamenstellenEnAfspelen, Slop, std::string("Slop"))->Arg(4960)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PaginaSamenstellenEnAfspelen, Brilon, std::string("Brilon"))
+    ->Arg(4960)
+    ->Unit(benchmark::kMillisecond);
 
 // The growth page as the report asks for it each time: the sweep of every
 // module over the default range, then the page with its table and five
@@ -207,6 +218,20 @@ void BM_HardersSchets(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HardersSchets)->Unit(benchmark::kMillisecond);
+
+// The roundabout of the Brilon/Stuwe dialog after a change: its circles and
+// arcs drawn at twice the image's size and halved.
+void BM_BrilonSchets(benchmark::State& state)
+{
+    const vdl::ProjectData data = DrukProject();
+    const vdl::BrilonRapportInvoer invoer = vdl::BrilonRapportInvoerUitProject(data);
+    SchetsBeeld beeld(QStringLiteral("BrilonImage"), 288);
+    for (auto _ : state) {
+        beeld.Tekenen(vdl::BrilonSchets(invoer.Invoer), data.NoordPijlNoorden);
+        benchmark::DoNotOptimize(beeld.Beeld().constBits());
+    }
+}
+BENCHMARK(BM_BrilonSchets)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // Any bytes as the one project file of `vandrelo --bereken`: reading, the
 // five calculations and the JSON line. Every file gives exactly one line of
-// valid JSON that names it: with every module when it reads, with "Fout"
-// when it does not.
+// valid JSON that names it: with every module when it reads, with a message
+// in "Fout" (and on standard error) when it does not.
 
 #include "Eis.h"
 #include "TijdelijkBestand.h"
@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QJsonValue>
 
 #include <cstddef>
 #include <cstdint>
@@ -38,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
     Eis(resultaat.value(QLatin1String("Bestand")).toString().toStdString() == project.Naam(),
         "Bestand ontbreekt: " + json);
     if (afsluitCode == 2) {
-        Eis(resultaat.value(QLatin1String("Fout")).isString(), "Fout ontbreekt: " + json);
+        const QJsonValue melding = resultaat.value(QLatin1String("Fout"));
+        Eis(melding.isString() && !melding.toString().isEmpty(), "Fout ontbreekt of is leeg: " + json);
+        Eis(!fout.str().empty(), "geen melding op de standaardfout: " + json);
         return 0;
     }
     for (const char* module : {"Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid"}) {

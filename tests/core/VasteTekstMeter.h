@@ -11,7 +11,7 @@ public:
     vdl::TekstMaat Meet(const vdl::Lettertype& lettertype, const std::string& tekst) const override
     {
         const int em = vdl::LettertypePixels(lettertype.Punten);
-        return {vdl::Rond(Tekens(tekst) * em * 0.6L), vdl::Rond(em * 1.15L)};
+        return {vdl::Rond(static_cast<long double>(Tekens(tekst)) * em * 0.6L), vdl::Rond(em * 1.15L)};
     }
 
     // Characters, not bytes: a UTF-8 sequence counts once.

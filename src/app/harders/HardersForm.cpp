@@ -10,6 +10,7 @@
 #include "harders/RijstrookIndeling.h"
 #include "model/Project.h"
 #include "model/RecordTekst.h"
+#include "modules/ModuleForm.h"
 #include "report/ModuleSchetsen.h"
 #include "report/SchetsBeeld.h"
 #include "shell/Eu.h"
@@ -339,9 +340,7 @@ vdl::HardersRapportInvoer THardersForm::RapportInvoer()
 {
     TabSheet5Show();
     vdl::HardersRapportInvoer r;
-    r.Namen.Omschrijving = RecordTekst(Edit1->text());
-    for (std::size_t arm = 0; arm < FArmEdits.size(); ++arm)
-        r.Namen.Arm[arm] = RecordTekst(FArmEdits[arm]->text());
+    r.Namen = NamenUitDialoog(Edit1, FArmEdits);
     r.Invoer = HardersInvoerUitDialoog();
     r.EigenStrook = EigenStroken();
     r.Telling = RecordTekst(Edit6->text());

@@ -8,6 +8,8 @@
 #include "model/RecordTekst.h"
 #include "modules/BrilonInvoerUitProject.h"
 #include "modules/BrilonTeksten.h"
+#include "report/ModuleSchetsen.h"
+#include "report/SchetsBeeld.h"
 #include "shell/HoofdForm.h"
 #include "toolkit/EVcl.h"
 
@@ -56,18 +58,25 @@ void TBrilonForm::KoppelAan(THoofdForm& hoofdForm)
                                         {AlsGemaakt(form, &TBrilonForm::EersteTabblad),
                                          AlsGemaakt(form, &TBrilonForm::FormActivate),
                                          AlsGemaakt(form, &TBrilonForm::TabSheet4Show)});
+    KoppelRapportBron(hoofdForm, QStringLiteral("Brilon"), form);
 }
 
 // The check boxes follow every change of state, also from loading; the lane
 // combos only the user's choice, so neither loading nor a correction in
-// code checks the dimensions.
+// code checks the dimensions. The sketch follows every lane and arm, from
+// the user or from code.
 void TBrilonForm::VolgWijzigingen()
 {
-    for (QCheckBox* checkBox : FArmCheckBoxen)
+    for (QCheckBox* checkBox : FArmCheckBoxen) {
         connect(checkBox, &QCheckBox::toggled, this, &TBrilonForm::RotondeVormGewijzigd);
+        connect(checkBox, &QCheckBox::toggled, this, &TBrilonForm::SchetsVolgen);
+    }
     for (QComboBox* combo : FToeritCombos)
         connect(combo, &QComboBox::activated, this, &TBrilonForm::ControleerDimensie);
     connect(ComboBox5, &QComboBox::activated, this, &TBrilonForm::ControleerDimensie);
+    for (QComboBox* combo : FToeritCombos)
+        connect(combo, &QComboBox::currentIndexChanged, this, &TBrilonForm::SchetsVolgen);
+    connect(ComboBox5, &QComboBox::currentIndexChanged, this, &TBrilonForm::SchetsVolgen);
 }
 
 bool TBrilonForm::RelatieAangeboden(std::size_t relatie) const
@@ -133,6 +142,11 @@ void TBrilonForm::GegevensLaden()
         FSpinEdits[relatie]->setValue(invoer.Intensiteit[relatie]);
 }
 
+void TBrilonForm::SchetsTekenen()
+{
+    BrilonImage->Tekenen(vdl::BrilonSchets(Invoer()), Project().NoordPijlNoorden);
+}
+
 void TBrilonForm::GegevensOpslaan()
 {
     vdl::ProjectData& project = Project();
@@ -173,15 +187,26 @@ vdl::BrilonInvoer TBrilonForm::Invoer() const
 
 void TBrilonForm::TabSheet4Show()
 {
-    const vdl::BrilonTeksten teksten = vdl::BrilonLabelTeksten(vdl::BrilonRekenen(Invoer()));
-    for (std::size_t arm = 0; arm < teksten.size(); ++arm) {
-        const vdl::BrilonArmTeksten& t = teksten[arm];
+    FResultaat = vdl::BrilonLabelTeksten(vdl::BrilonRekenen(Invoer()));
+    for (std::size_t arm = 0; arm < FResultaat.size(); ++arm) {
+        const vdl::BrilonArmTeksten& t = FResultaat[arm];
         const std::array<const std::string*, 6> waarden = {&t.IntensiteitRotonde, &t.IntensiteitToerit,
                                                            &t.CapaciteitToerit,   &t.IcVerhouding,
                                                            &t.GemWachtrij,        &t.GemWachttijd};
         for (std::size_t k = 0; k < waarden.size(); ++k)
             FResultaatLabels[arm][k]->setText(Tekst(*waarden[k]));
     }
+}
+
+vdl::BrilonRapportInvoer TBrilonForm::RapportInvoer()
+{
+    TabSheet4Show();
+    vdl::BrilonRapportInvoer r;
+    r.Namen = NamenUitDialoog(Edit1, FArmEdits);
+    r.Invoer = Invoer();
+    r.Telling = RecordTekst(Edit6->text());
+    r.Resultaat = FResultaat;
+    return r;
 }
 
 void TBrilonForm::FactorButtonClick()

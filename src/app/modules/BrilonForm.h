@@ -2,7 +2,9 @@
 
 #include "harders/PelvaroBestand.h"
 #include "modules/BrilonRekenen.h"
+#include "modules/BrilonTeksten.h"
 #include "modules/ModuleForm.h"
+#include "report/RapportInvoer.h"
 
 #include <array>
 
@@ -11,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class SchetsBeeld;
 
 // "Rotondemodel Brilon/Stuwe": waiting times at the entries of a
 // roundabout with three or four arms. The inputs of the open project, the
@@ -33,6 +36,9 @@ public:
     // `vandrelo --bereken` prints for the same inputs. Works with the dialog
     // hidden: a new project and the report call it so.
     void TabSheet4Show();
+    // What the report page shows of this module: the calculation run as the
+    // page "Rekenen" runs it, then the controls and the result rows.
+    vdl::BrilonRapportInvoer RapportInvoer();
 
     // The shape follows the arms that take part: only their rows are
     // offered, and a relation between two of them only; whatever is hidden
@@ -52,6 +58,8 @@ protected:
     void GegevensLaden() override;
     void GegevensOpslaan() override;
     void RekenPaginaTonen() override { TabSheet4Show(); }
+    // BrilonImage: the roundabout of the controls as they are.
+    void SchetsTekenen() override;
 
 private:
     QWidget* MaakAlgemeen();
@@ -78,4 +86,6 @@ private:
     std::array<QWidget*, 4> FPanels{};                 // Panel1 .. Panel4
     // Per arm: circulating and entry intensity, capacity, ratio, queue, waiting time.
     std::array<std::array<QLabel*, 6>, 4> FResultaatLabels{};
+    SchetsBeeld* BrilonImage;
+    vdl::BrilonTeksten FResultaat;  // what the result rows show
 };

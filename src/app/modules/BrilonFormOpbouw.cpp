@@ -4,6 +4,7 @@
 #include "harders/IntensiteitenPlakken.h"
 #include "harders/RichtingPijl.h"
 #include "modules/BrilonTeksten.h"
+#include "report/SchetsBeeld.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -278,8 +279,9 @@ QLayout* TBrilonForm::MaakTekeningKolom()
     QToolButton* pelvaroKnop = BeeldKnop(QStringLiteral("PelvaroButton"), QStringLiteral("Pelvaro"),
                                          QStringLiteral("Presenteer intensiteiten via Pelvaro (stromendiagram)"));
     connect(pelvaroKnop, &QToolButton::clicked, this, &TBrilonForm::PelvaroButtonClick);
+    BrilonImage = new SchetsBeeld(QStringLiteral("BrilonImage"), TekeningZijde);
     auto* kolom = new QVBoxLayout;
-    kolom->addWidget(TekeningPanel(QStringLiteral("BrilonImage")));
+    kolom->addWidget(TekeningPanel(BrilonImage));
     kolom->addWidget(pelvaroKnop, 0, Qt::AlignLeft);
     kolom->addStretch();
     return kolom;

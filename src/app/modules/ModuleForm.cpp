@@ -1,6 +1,7 @@
 #include "modules/ModuleForm.h"
 
 #include "model/Project.h"
+#include "model/RecordTekst.h"
 #include "report/RapportBeheer.h"
 #include "shell/Help.h"
 #include "shell/HoofdForm.h"
@@ -99,9 +100,18 @@ void TModuleForm::Melden(std::function<void()> melding)
 
 void TModuleForm::FormActivate()
 {
+    FLaden = true;
     GegevensLaden();
+    FLaden = false;
+    SchetsTekenen();
     FWijzigingen.Geladen();
     Button1->setFocus();
+}
+
+void TModuleForm::SchetsVolgen()
+{
+    if (!FLaden)
+        SchetsTekenen();
 }
 
 void TModuleForm::EersteTabblad()
@@ -132,6 +142,15 @@ void KoppelActieAanDialoog(THoofdForm& hoofdForm, const QString& actieNaam,
         if (geefDialoog(&hoofdForm)->exec() == QDialog::Accepted)
             hoofdForm.Rapport().VoorbeeldBijwerken();
     });
+}
+
+vdl::KruispuntNamen NamenUitDialoog(const QLineEdit* omschrijving, const std::array<QLineEdit*, 4>& armen)
+{
+    vdl::KruispuntNamen namen;
+    namen.Omschrijving = RecordTekst(omschrijving->text());
+    for (std::size_t arm = 0; arm < armen.size(); ++arm)
+        namen.Arm[arm] = RecordTekst(armen[arm]->text());
+    return namen;
 }
 
 void KoppelRapportBron(THoofdForm& hoofdForm, const QString& module, std::function<vdl::RapportModuleInvoer()> bron)
@@ -212,8 +231,7 @@ QFrame* GrijzeStreep(const QString& naam)
     return streep;
 }
 
-constexpr int TekeningPanelZijde = 290;
-constexpr int TekeningZijde = 288;
+constexpr int TekeningPanelZijde = TekeningZijde + 2;
 constexpr int KnopBeeldZijde = 18;
 
 }  // namespace
@@ -242,15 +260,12 @@ QToolButton* BeeldKnop(const QString& naam, const QString& icoon, const QString&
     return knop;
 }
 
-QFrame* TekeningPanel(const QString& imageNaam)
+QFrame* TekeningPanel(QWidget* image)
 {
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("TekeningPanel"));
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFixedSize(TekeningPanelZijde, TekeningPanelZijde);
-    auto* image = new QLabel;
-    image->setObjectName(imageNaam);
-    image->setFixedSize(TekeningZijde, TekeningZijde);
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(image);

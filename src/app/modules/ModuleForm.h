@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -61,6 +62,11 @@ protected:
     virtual void GegevensLaden() = 0;
     virtual void GegevensOpslaan() = 0;
     virtual void RekenPaginaTonen() = 0;
+    // A dialog with a sketch draws it here from its controls as they are.
+    virtual void SchetsTekenen() {}
+    // A control that the sketch shows changed: it is drawn again, except
+    // while loading, which draws it once at its end.
+    void SchetsVolgen();
 
     void showEvent(QShowEvent* event) override;
 
@@ -76,6 +82,7 @@ private:
     QHBoxLayout* FPaginaRij;
     QWidget* FRekenPagina = nullptr;
     bool FOpenen = false;
+    bool FLaden = false;
     QList<std::function<void()>> FUitgesteld;  // messages of the opening, not shown yet
     FormulierWijzigingen FWijzigingen;
 };
@@ -118,6 +125,10 @@ std::function<void()> AlsGemaakt(ModuleFormHouder<Form> houder, Stap stap)
 // description is read.
 void TekstLaden(QLineEdit* edit, const std::string& tekst);
 
+// The description (Edit1) and the street names (Edit2 .. Edit5) of a
+// dialog, as its report prints them.
+vdl::KruispuntNamen NamenUitDialoog(const QLineEdit* omschrijving, const std::array<QLineEdit*, 4>& armen);
+
 // The report's source for `module` ("Akcelik", ...): the dialog in the
 // holder, whose RapportInvoer() runs its calculation and gives its controls
 // and result labels. The report asks for it only after the dialog's OK made
@@ -155,8 +166,10 @@ QWidget* Streep(const QString& naam);
 QWidget* StaandeStreep(const QString& naam);
 // A button inside a page with a picture of the icon set (Iconen) and a hint.
 QToolButton* BeeldKnop(const QString& naam, const QString& icoon, const QString& hint);
-// "TekeningPanel": the framed square of a dialog's sketch, 290 x 290, with
-// the image `imageNaam` (288 x 288) on which the sketch is drawn.
-QFrame* TekeningPanel(const QString& imageNaam);
+// The side of a dialog's sketch image.
+inline constexpr int TekeningZijde = 288;
+// "TekeningPanel": the framed square of a dialog's sketch, 290 x 290,
+// around its image.
+QFrame* TekeningPanel(QWidget* image);
 
 }  // namespace ModuleOpbouw

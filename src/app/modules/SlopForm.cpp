@@ -6,6 +6,8 @@
 #include "model/RecordTekst.h"
 #include "modules/SlopInvoerUitProject.h"
 #include "modules/SlopTeksten.h"
+#include "report/ModuleSchetsen.h"
+#include "report/SchetsBeeld.h"
 #include "shell/HoofdForm.h"
 #include "toolkit/EVcl.h"
 
@@ -59,8 +61,9 @@ TSlopForm::TSlopForm(QWidget* ouder)
     MaakIntensiteiten();
     ZetRekenPagina(MaakRekenen());
 
+    SlopImage = new SchetsBeeld(QStringLiteral("SlopImage"), ModuleOpbouw::TekeningZijde);
     auto* kolom = new QVBoxLayout;
-    kolom->addWidget(ModuleOpbouw::TekeningPanel(QStringLiteral("SlopImage")));
+    kolom->addWidget(ModuleOpbouw::TekeningPanel(SlopImage));
     kolom->addStretch();
     NaastDePaginas(kolom);
 
@@ -77,6 +80,7 @@ void TSlopForm::KoppelAan(THoofdForm& hoofdForm)
         QStringLiteral("Slop"),
         {AlsGemaakt(form, &TSlopForm::EersteTabblad), AlsGemaakt(form, &TSlopForm::FormActivate),
          AlsGemaakt(form, &TSlopForm::ResultaatTonen)});
+    KoppelRapportBron(hoofdForm, QStringLiteral("Slop"), form);
 }
 
 void TSlopForm::VolgWijzigingen()
@@ -90,12 +94,16 @@ void TSlopForm::VolgWijzigingen()
             RadioButton4Click();
     });
     connect(NeSpinEdit, &QSpinBox::valueChanged, this, &TSlopForm::NeSpinEditChange);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TSlopForm::SchetsVolgen);
+    for (QComboBox* combo : FRijstrookCombos)
+        connect(combo, &QComboBox::currentIndexChanged, this, &TSlopForm::SchetsVolgen);
 }
 
 void TSlopForm::RadioButton3Click()
 {
     for (QWidget* control : std::as_const(FArm4))
         control->show();
+    SchetsVolgen();
 }
 
 // A T-junction has no arm 4: its controls go, with no storage lane and no traffic.
@@ -105,6 +113,7 @@ void TSlopForm::RadioButton4Click()
         control->hide();
     FRijstrookCombos[3]->setCurrentIndex(0);
     FSpinEdits[3]->setValue(0);
+    SchetsVolgen();
 }
 
 void TSlopForm::NeSpinEditChange()
@@ -144,6 +153,11 @@ void TSlopForm::GegevensLaden()
     Edit7->setText(Tekst(invoer.AandeelNeUurTekst));
     NeSpinEdit->setValue(invoer.NeUur);
     NeSpinEditChange();
+}
+
+void TSlopForm::SchetsTekenen()
+{
+    SlopImage->Tekenen(vdl::SlopSchets(Invoer()), Project().NoordPijlNoorden);
 }
 
 void TSlopForm::GegevensOpslaan()
@@ -209,9 +223,22 @@ void TSlopForm::ResultaatTonen()
     Label44Tonen(vdl::SlopRekenen(Invoer()));
 }
 
+vdl::SlopRapportInvoer TSlopForm::RapportInvoer()
+{
+    TabSheet4Show();
+    vdl::SlopRapportInvoer r;
+    r.Namen = NamenUitDialoog(Edit1, FArmEdits);
+    r.Invoer = Invoer();
+    r.Telling = RecordTekst(Edit6->text());
+    r.NeUur = Project().SlopNeUur;
+    r.Resultaat = FResultaat;
+    return r;
+}
+
 void TSlopForm::Label44Tonen(const vdl::SlopResultaat& resultaat)
 {
-    Label44->setText(Tekst(vdl::SlopLabelTeksten(resultaat).Label44));
+    FResultaat = vdl::SlopLabelTeksten(resultaat);
+    Label44->setText(Tekst(FResultaat.Label44));
 }
 
 void TSlopForm::FactorButtonClick()

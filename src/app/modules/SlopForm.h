@@ -2,6 +2,8 @@
 
 #include "modules/ModuleForm.h"
 #include "modules/SlopRekenen.h"
+#include "modules/SlopTeksten.h"
+#include "report/RapportInvoer.h"
 
 #include <array>
 
@@ -11,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
+class SchetsBeeld;
 
 // "Intensiteitscriterium van Slop": does a priority intersection need a
 // measure to enlarge its capacity? The inputs of the open project, the
@@ -32,8 +35,12 @@ public:
     // ask for it, then the result line.
     void TabSheet4Show();
     // The result line of the current inputs, without the message: for a new
-    // or opened project and for the report, which do not show the page.
+    // or opened project, which does not show the page.
     void ResultaatTonen();
+    // What the report page shows of this module: the calculation run as the
+    // page "Rekenen" runs it, then the controls and the result line; N of
+    // the busiest hour as stored, not as the spin edit holds it.
+    vdl::SlopRapportInvoer RapportInvoer();
 
     void FactorButtonClick();
 
@@ -41,6 +48,8 @@ protected:
     void GegevensLaden() override;
     void GegevensOpslaan() override;
     void RekenPaginaTonen() override { TabSheet4Show(); }
+    // SlopImage: the sketch of the controls as they are.
+    void SchetsTekenen() override;
 
 private:
     QWidget* MaakAlgemeen();
@@ -69,5 +78,7 @@ private:
     QSpinBox* NeSpinEdit;
     QLabel* Label21;
     QLabel* Label44;
+    SchetsBeeld* SlopImage;
+    vdl::SlopTeksten FResultaat;  // what Label44 shows
     QList<QWidget*> FArm4;  // what a T-junction lacks
 };

@@ -3,6 +3,7 @@
 #include "model/ProjectData.h"
 #include "shell/Eu.h"
 #include "toolkit/Iconen.h"
+#include "toolkit/Thema.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -14,6 +15,7 @@ void ApplicatieInrichten()
     QApplication::setWindowIcon(Iconen::ProgrammaIcoon());
     // The desktop's own file dialogs follow its language, not the program's.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    Thema::StijlInstellen();
     QtVertalingLaden();
 }
 

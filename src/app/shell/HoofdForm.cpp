@@ -16,6 +16,7 @@
 #include "shell/ProgInstellingenForm.h"
 #include "shell/ProgInstellingen.h"
 #include "toolkit/EVcl.h"
+#include "toolkit/EenmaligVenster.h"
 #include "toolkit/Iconen.h"
 #include "toolkit/Thema.h"
 
@@ -162,9 +163,7 @@ THoofdForm::THoofdForm(const QStringList& argumenten, QWidget* parent)
 
     GeefApplicationTitle(QString());
 
-    FOpstartInfoForm = new TOpstartInfoForm(this);
-    FProjectGegForm = new TProjectGegForm(this);
-    (new TProgInstellingenForm(this))->KoppelAan(*this);
+    TProgInstellingenForm::KoppelAan(*this);
     TSlopForm::KoppelAan(*this);
     TAkcelikForm::KoppelAan(*this);
     TOversteekbaarheidForm::KoppelAan(*this);
@@ -315,7 +314,7 @@ void THoofdForm::KoppelEigenActies()
     FActieHandlers.insert("ActionBestandAfsluiten", [this] { close(); });
     FActieHandlers.insert("ActionRapportSluiten", [this] { AlleRapportenSluiten(); });
     FActieHandlers.insert("ActionProjectGegevens", [this] {
-        if (FProjectGegForm->exec() == QDialog::Accepted)
+        if (ProjectGegForm().exec() == QDialog::Accepted)
             FRapport->VoorbeeldBijwerken();
     });
     FActieHandlers.insert("ActionHelpInhoud", [this] { HelpTonen(20, this); });
@@ -341,6 +340,16 @@ void THoofdForm::KoppelEigenActies()
                                                               if (FHardersForm)
                                                                   FHardersForm->TabSheet5Show();
                                                           }});
+}
+
+TOpstartInfoForm& THoofdForm::OpstartInfoForm()
+{
+    return EenmaligVenster<TOpstartInfoForm>(*this);
+}
+
+TProjectGegForm& THoofdForm::ProjectGegForm()
+{
+    return EenmaligVenster<TProjectGegForm>(*this);
 }
 
 THardersForm& THoofdForm::HardersForm()
@@ -397,7 +406,7 @@ void THoofdForm::OpstartVolgorde()
 void THoofdForm::OpstartNaTonen()
 {
     ShowOpstartInfoForm(nullptr);
-    FOpstartInfoForm->Timer1Starten();
+    OpstartInfoForm().Timer1Starten();
 
     const QString bestand = Eu::CommandLineFile(FArgumenten);
     if (!bestand.isEmpty())
@@ -465,7 +474,7 @@ void THoofdForm::BigButtonClick()
 
 void THoofdForm::ShowOpstartInfoForm(QObject* Sender)
 {
-    FOpstartInfoForm->Tonen(Sender != nullptr);
+    OpstartInfoForm().Tonen(Sender != nullptr);
     NormaleCursor();
 }
 

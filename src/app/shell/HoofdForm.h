@@ -59,13 +59,16 @@ public:
     // the enabled states are refreshed.
     void KoppelActie(const QString& actieNaam, std::function<void()> uitvoeren);
 
-    // Runs once at start-up when the daily update check is due.
+    // Runs once at start-up when the daily update check is due, after the
+    // window's first painting.
     std::function<void()> UpdateControleStarten;
 
     QAction* Actie(const QString& naam) const;
     QLabel* StatusPaneel() const { return FStatusPaneel; }
-    TOpstartInfoForm& OpstartInfoForm() { return *FOpstartInfoForm; }
-    TProjectGegForm& ProjectGegForm() { return *FProjectGegForm; }
+    // Made at first use and kept: the information window by the start-up
+    // after the first painting.
+    TOpstartInfoForm& OpstartInfoForm();
+    TProjectGegForm& ProjectGegForm();
     // Created at first use, loaded with the project, and kept.
     THardersForm& HardersForm();
 
@@ -101,8 +104,6 @@ private:
     QLabel* FStatusPaneel = nullptr;
     QMdiArea* FMdiArea = nullptr;
     QFrame* FUglyLoweredMdiPanel = nullptr;
-    TOpstartInfoForm* FOpstartInfoForm = nullptr;
-    TProjectGegForm* FProjectGegForm = nullptr;
     THardersForm* FHardersForm = nullptr;
     RapportBeheer* FRapport = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "shell/ProgInstellingen.h"
 
 #include "model/BestandsGetal.h"
+#include "model/GewoonBestand.h"
 #include "model/ProjectData.h"
+#include "model/TekstRegels.h"
 #include "model/Windows1252.h"
 #include "shell/Eu.h"
 #include "toolkit/EVcl.h"
@@ -14,6 +16,7 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <variant>
 
@@ -45,6 +48,8 @@ const std::array<Sleutel, 13> Sleutels = {{
 }};
 
 const QString SectieKop = QStringLiteral("[**General variables**]");
+// The file holds a few short lines; a path is at most a few kilobytes.
+constexpr std::size_t GrootsteBestandsLengte = 64 * 1024;
 const QString RegelEinde = QStringLiteral("\r\n");
 
 QString ApplicatieNaam()
@@ -83,22 +88,23 @@ bool WaardeZetten(Record& record, const Sleutel& sleutel, const QString& waarde,
 
 // Reads the key lines below the section header into the record; stops at the
 // first integer that is not one and returns its message.
-QString RegelsLezen(const QStringList& regels, Record& record)
+QString RegelsLezen(const std::vector<std::string_view>& regels, Record& record)
 {
-    qsizetype i = regels.indexOf(SectieKop);
-    if (i < 0)
+    const std::string kop = SectieKop.toStdString();
+    auto regel = std::find(regels.begin(), regels.end(), kop);
+    if (regel == regels.end())
         return {};
-    for (++i; i < regels.size(); ++i) {
-        const QString& regel = regels[i];
-        const qsizetype p = regel.indexOf(QLatin1Char('='));
-        if (p < 0)
+    for (++regel; regel != regels.end(); ++regel) {
+        const std::size_t p = regel->find('=');
+        if (p == std::string_view::npos)
             continue;
-        const QString sleutel = regel.left(p);
+        const QString sleutel = QString::fromUtf8(regel->data(), qsizetype(p));
         for (const Sleutel& bekend : Sleutels) {
             if (sleutel.compare(QLatin1String(bekend.naam), Qt::CaseInsensitive) != 0)
                 continue;
+            const std::string_view waarde = regel->substr(p + 1);
             QString fout;
-            if (!WaardeZetten(record, bekend, regel.mid(p + 1), fout))
+            if (!WaardeZetten(record, bekend, QString::fromUtf8(waarde.data(), qsizetype(waarde.size())), fout))
                 return fout;
             break;
         }
@@ -154,14 +160,14 @@ QString InstellingenLezen()
 {
     Record& instellingen = ProgrammaInstellingen();
     instellingen = Standaard();
-    QFile bestand(InstellingenBestand());
-    if (!bestand.open(QIODevice::ReadOnly))
+    // A folder, a FIFO or a file far larger than any settings file is not
+    // read: the defaults stay, as for a missing file.
+    const vdl::GelezenBestand bestand =
+        vdl::LeesGewoonBestand(QFile::encodeName(InstellingenBestand()).toStdString(), GrootsteBestandsLengte);
+    if (bestand.uitkomst != vdl::LeesUitkomst::Gelezen)
         return {};
-    const QByteArray inhoud = bestand.readAll();
-    bestand.close();
-    QString tekst = QString::fromStdString(vdl::VanWindows1252(inhoud.toStdString()));
-    tekst.replace(RegelEinde, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return RegelsLezen(tekst.split(QLatin1Char('\n')), instellingen);
+    const std::string tekst = vdl::VanWindows1252(bestand.inhoud);
+    return RegelsLezen(vdl::TekstRegels(tekst), instellingen);
 }
 
 void InstellingenOphalen()

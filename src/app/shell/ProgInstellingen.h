@@ -19,6 +19,8 @@ struct ProgrammaInstellingenRecord {
     int MainWindowTop = 0;
     int MainWindowWidth = 0;
     int MainWindowHeight = 0;
+
+    bool operator==(const ProgrammaInstellingenRecord&) const = default;
 };
 
 ProgrammaInstellingenRecord& ProgrammaInstellingen();
@@ -30,7 +32,8 @@ QString PelvaroProgramma();
 QString InstellingenBestand();
 
 // Defaults, then whatever the settings file holds; a bad value is shown in
-// a message.
+// a message. Only a regular file of at most 64 KB is read: anything else
+// leaves the defaults, silently, as a missing file does.
 void InstellingenOphalen();
 
 // The same without a window: returns the message, or an empty text.

@@ -5,6 +5,7 @@
 #include "shell/HoofdForm.h"
 #include "shell/ProgInstellingen.h"
 #include "toolkit/DialoogKnoppen.h"
+#include "toolkit/EenmaligVenster.h"
 #include "toolkit/Iconen.h"
 #include "toolkit/LinkLabel.h"
 #include "toolkit/Thema.h"
@@ -191,8 +192,8 @@ bool TProgInstellingenForm::Tonen()
 
 void TProgInstellingenForm::KoppelAan(THoofdForm& hoofdForm)
 {
-    hoofdForm.KoppelActie(QStringLiteral("ActionExtraProgrammainstellingen"), [this, &hoofdForm] {
-        Tonen();
+    hoofdForm.KoppelActie(QStringLiteral("ActionExtraProgrammainstellingen"), [&hoofdForm] {
+        EenmaligVenster<TProgInstellingenForm>(hoofdForm).Tonen();
         if (Thema::ThemaToepassen())
             hoofdForm.AlleRapportenSluiten();
     });

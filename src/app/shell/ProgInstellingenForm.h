@@ -22,10 +22,11 @@ public:
     // Returns true when the user confirmed.
     bool Tonen();
 
-    // Hands the dialog to the main window's action "Programma-&instellingen";
-    // after the dialog the theme is decided again, which may switch dark
-    // mode on and close the report windows.
-    void KoppelAan(THoofdForm& hoofdForm);
+    // Hands the dialog to the main window's action "Programma-&instellingen",
+    // made the first time it is asked for; after the dialog the theme is
+    // decided again, which may switch dark mode on and close the report
+    // windows.
+    static void KoppelAan(THoofdForm& hoofdForm);
 
     void GegevensLaden();
     void GegevensOpslaan();

@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QDate>
-#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -45,7 +44,10 @@ TUpdateControle::TUpdateControle(THoofdForm& hoofdForm) : QObject(&hoofdForm), F
     connect(ShowBalloonTimer, &QTimer::timeout, this, &TUpdateControle::ShowBalloonTimerTimer);
 
     hoofdForm.KoppelActie(QStringLiteral("ActionHelpUpdates"), [this] { UpdatesTonen(); });
-    hoofdForm.UpdateControleStarten = [this] { NaEersteWeergaveControleren(); };
+    // The main window asks after its first painting; queued, so that the rest
+    // of its start-up (the information window, a project named on the
+    // command line) comes first.
+    hoofdForm.UpdateControleStarten = [this] { QTimer::singleShot(0, this, &TUpdateControle::CheckForUpdate); };
 }
 
 QUrl TUpdateControle::UpdateAdres()
@@ -80,21 +82,6 @@ void TUpdateControle::CheckForUpdate()
         new TDownload(*FNetwerk, UpdateAdres(), LokaalBestand(), UserAgentAddition(), FTijden.download, this);
     connect(download, &TDownload::Klaar, this, &TUpdateControle::DownloadKlaar);
     download->Starten();
-}
-
-void TUpdateControle::NaEersteWeergaveControleren()
-{
-    FHoofdForm.installEventFilter(this);
-}
-
-bool TUpdateControle::eventFilter(QObject* object, QEvent* event)
-{
-    if (object == &FHoofdForm && event->type() == QEvent::Paint) {
-        FHoofdForm.removeEventFilter(this);
-        // After this painting has reached the screen.
-        QTimer::singleShot(0, this, &TUpdateControle::CheckForUpdate);
-    }
-    return QObject::eventFilter(object, event);
 }
 
 void TUpdateControle::DownloadKlaar(bool gelukt)

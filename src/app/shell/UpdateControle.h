@@ -24,9 +24,6 @@ public:
     explicit TUpdateControle(THoofdForm& hoofdForm);
 
     void CheckForUpdate();
-    // The daily check: once the main window stands, so that the network
-    // never holds up its first painting.
-    void NaEersteWeergaveControleren();
     // Reads the local file the download left and acts on the version in it.
     void DownloadVerwerken();
 
@@ -49,9 +46,6 @@ public:
 
     TUpdatesForm* UpdatesForm() const { return FUpdatesForm; }  // null until first shown
     TBallonHint* BallonHint() const { return FBallonHint; }     // null until first shown
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void UpdatesTonen();

@@ -5,6 +5,7 @@
 #include "shell/HoofdForm.h"
 #include "shell/ProgInstellingen.h"
 #include "toolkit/EVcl.h"
+#include "toolkit/EenmaligVenster.h"
 
 #include "Version.h"
 
@@ -136,9 +137,6 @@ void TConfigGegevensForm::CopyButtonClick()
 void TConfigGegevensForm::KoppelAan(THoofdForm& hoofdForm)
 {
     hoofdForm.KoppelActie(QStringLiteral("ActionExtraConfiguratiegegevens"), [&hoofdForm] {
-        auto* venster = hoofdForm.findChild<TConfigGegevensForm*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!venster)
-            venster = new TConfigGegevensForm(&hoofdForm);
-        venster->ShowWindow(InvoerVan(hoofdForm));
+        EenmaligVenster<TConfigGegevensForm>(hoofdForm).ShowWindow(InvoerVan(hoofdForm));
     });
 }

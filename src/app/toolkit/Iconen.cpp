@@ -1,5 +1,7 @@
 #include "toolkit/Iconen.h"
 
+#include "toolkit/SvgIcoon.h"
+
 #include <cmath>
 
 // The icons live in a static library: their resource must be registered
@@ -18,7 +20,7 @@ namespace {
 QIcon Icoon(const QString& naam)
 {
     BronnenRegistreren();
-    return QIcon(QStringLiteral(":/iconen/%1.svg").arg(naam));
+    return SvgIcoon(QStringLiteral(":/iconen/%1.svg").arg(naam));
 }
 
 }  // namespace

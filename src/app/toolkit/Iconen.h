@@ -12,7 +12,8 @@ namespace Iconen {
 // "Exporteren", "RapportSluiten", "Projectgegevens", "Slop", "Harders",
 // "BrilonStuwe", "Akcelik", "Oversteekbaarheid", "Inhoud", "Updates",
 // "Lettertype", "Help"; for the module dialogs' buttons "Factor", "Pelvaro",
-// "Plakken" (copy intensities) and "Rijstroken" (lane layout).
+// "Plakken" (copy intensities) and "Rijstroken" (lane layout); "Uitbreiding"
+// is the arrow of a bar without room for all its buttons.
 QIcon ActieIcoon(const QString& naam);
 QIcon ProgrammaIcoon();
 QIcon MeldingIcoon(EVcl::Soort soort);

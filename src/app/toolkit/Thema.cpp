@@ -2,6 +2,7 @@
 
 #include "shell/Eu.h"
 #include "shell/ProgInstellingen.h"
+#include "toolkit/Iconen.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -54,14 +55,27 @@ std::optional<uint> KleurSchemaVanPortaal()
     return ok ? std::optional<uint>(schema) : std::nullopt;
 }
 
-class DonkereStijl : public QProxyStyle {
+// Fusion, with the arrow of a menu or tool bar that has no room for all its
+// buttons from the program's own icons: Fusion's own is a picture file, and
+// reading the first one makes Qt load every image format plug-in there is.
+class ProgrammaStijl : public QProxyStyle {
 public:
-    DonkereStijl() : QProxyStyle(StijlNaam) {}
+    ProgrammaStijl() : QProxyStyle(StijlNaam) {}
 
+    QIcon standardIcon(StandardPixmap soort, const QStyleOption* optie, const QWidget* widget) const override
+    {
+        if (soort == SP_ToolBarHorizontalExtensionButton && !QGuiApplication::isRightToLeft())
+            return Iconen::ActieIcoon(QStringLiteral("Uitbreiding"));
+        return QProxyStyle::standardIcon(soort, optie, widget);
+    }
+};
+
+class DonkereStijl : public ProgrammaStijl {
+public:
     QPixmap generatedIconPixmap(QIcon::Mode modus, const QPixmap& beeld, const QStyleOption* optie) const override
     {
         if (modus != QIcon::Disabled)
-            return QProxyStyle::generatedIconPixmap(modus, beeld, optie);
+            return ProgrammaStijl::generatedIconPixmap(modus, beeld, optie);
         QPixmap grijs = QPixmap::fromImage(UitgeschakeldBeeld(beeld.toImage()));
         grijs.setDevicePixelRatio(beeld.devicePixelRatio());
         return grijs;
@@ -70,12 +84,20 @@ public:
 
 void LichtToepassen()
 {
-    DesktopPalet();
-    QApplication::setStyle(StijlNaam);
+    // Normally set before the first window (ApplicatieInrichten); setting it
+    // again would polish every widget anew.
+    if (!dynamic_cast<const ProgrammaStijl*>(QApplication::style()))
+        StijlInstellen();
     QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
 }  // namespace
+
+void StijlInstellen()
+{
+    DesktopPalet();
+    QApplication::setStyle(new ProgrammaStijl);
+}
 
 bool DonkerModusMogelijk()
 {

@@ -22,6 +22,11 @@ inline const QColor DonkerTekst{240, 240, 240};
 inline const QColor DonkerLink{0, 230, 255};      // what is blue in the light theme
 inline const QColor Accent{0, 120, 215};          // both themes: marks and frames
 
+// The program's style, light until the theme is decided: Fusion with the
+// program's own icons where it would read a picture file. Set before the
+// first window is made, so that no window is polished twice.
+void StijlInstellen();
+
 bool DonkerModusMogelijk();
 bool DesktopWiltDonker();
 bool DonkerModusAan();
@@ -49,9 +54,10 @@ bool PaletIsDonker(const QPalette& palet);
 
 QPalette DonkerPalet();
 
-// Fusion, with disabled icons in the dark theme's grey (UitgeschakeldBeeld):
-// the standard fading turns the light parts of an icon white, which looks
-// brighter than the enabled icon on a dark background. The caller owns it.
+// The program's style with disabled icons in the dark theme's grey
+// (UitgeschakeldBeeld): the standard fading turns the light parts of an icon
+// white, which looks brighter than the enabled icon on a dark background.
+// The caller owns it.
 QStyle* MaakDonkereStijl();
 
 // Every pixel grey, with the value Round(0.2 * (red + green + blue)); the

@@ -102,6 +102,12 @@ private:
     std::string FFouten;
 };
 
+std::string NietGelezenMelding(const std::string& naam)
+{
+    return "Kan bestand \"" + naam + "\" niet openen: het is geen projectbestand dat " + ApplicatieNaam +
+           " kan lezen.";
+}
+
 }  // namespace
 
 Json ProjectBerekeningJson(const ProjectData& data)
@@ -147,6 +153,10 @@ int JsonRegelsPerBestand(const std::vector<std::string>& namen, const std::funct
             for (auto lid = leden.begin(); lid != leden.end(); ++lid)
                 regel.Lid(lid.key(), std::move(lid.value()));
         } else {
+            // The window says nothing about some files it refuses; a line
+            // on its own must still say why the file gave no results.
+            if (meldingen.Fouten().empty())
+                meldingen.Fout(NietGelezenMelding(naam));
             regel.Lid("Fout", meldingen.Fouten());
             afsluitCode = 2;
         }

@@ -2,13 +2,19 @@
 
 #include "model/Afronden.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vdl {
 
 int Rond(long double waarde)
 {
-    return static_cast<int>(RondHalfEven(waarde));
+    constexpr long double kleinste = std::numeric_limits<int>::min();
+    constexpr long double grootste = std::numeric_limits<int>::max();
+    if (std::isnan(waarde))
+        return 0;
+    return static_cast<int>(std::clamp(RondHalfEven(waarde), kleinste, grootste));
 }
 
 int LettertypePixels(int punten)

@@ -44,6 +44,8 @@ struct Lettertype {
 };
 
 // A position or size in whole pixels: halves round to the even neighbour.
+// Beyond the range of an int it is the nearest int, and NaN is 0, so that an
+// absurd size (a font of a billion points) still gives a defined figure.
 int Rond(long double waarde);
 
 // The character height of a font on the reference device (96 pixels an inch).

@@ -45,6 +45,16 @@ constexpr std::size_t FaceNameBytes = 32;
 constexpr std::uint16_t EenhedenPerInch = 96;
 constexpr std::uint32_t PlaceableSleutel = 0x9AC6CDD7;
 constexpr std::uint16_t KopWoorden = 9;
+// Coordinates and counts are 16-bit signed in this format.
+constexpr std::int64_t GrootsteInt16 = std::numeric_limits<std::int16_t>::max();
+constexpr std::int64_t KleinsteInt16 = std::numeric_limits<std::int16_t>::min();
+
+// A position worked out beside a canvas position: wide enough that no sum
+// overflows before the 16-bit clamp.
+struct Plek {
+    std::int64_t X = 0;
+    std::int64_t Y = 0;
+};
 
 // The parameters of one record as 16-bit words.
 class Parameters {
@@ -54,12 +64,11 @@ public:
         FWoorden.push_back(w);
         return *this;
     }
-    // Coordinates are 16-bit signed in this format.
-    Parameters& Int(int waarde)
+    // A coordinate beyond the 16 bits lands on the nearest one they hold.
+    Parameters& Int(std::int64_t waarde)
     {
-        const int geklemd = std::clamp(waarde, int{std::numeric_limits<std::int16_t>::min()},
-                                       int{std::numeric_limits<std::int16_t>::max()});
-        return Woord(static_cast<std::uint16_t>(static_cast<std::int16_t>(geklemd)));
+        const auto geklemd = static_cast<std::int16_t>(std::clamp(waarde, KleinsteInt16, GrootsteInt16));
+        return Woord(static_cast<std::uint16_t>(geklemd));
     }
     Parameters& Dword(std::uint32_t d)
     {
@@ -81,6 +90,7 @@ public:
         return *this;
     }
     Parameters& Punt(vdl::Punt p) { return Int(p.Y).Int(p.X); }
+    Parameters& Punt(std::int64_t x, std::int64_t y) { return Int(y).Int(x); }
     Parameters& Rechthoek(const vdl::Rechthoek& r) { return Int(r.Onder).Int(r.Rechts).Int(r.Boven).Int(r.Links); }
 
     const std::vector<std::uint16_t>& Woorden() const { return FWoorden; }
@@ -126,10 +136,12 @@ std::optional<Figuur> FiguurVoor(const std::string& teken)
 // Records the drawing calls as Windows metafile records.
 class WmfCanvas : public Canvas {
 public:
-    WmfCanvas(const TekstMeter& meter, int breedte, int hoogte) : FMeter(meter)
+    // Both headers give the page the same size, one the format can hold.
+    WmfCanvas(const TekstMeter& meter, int breedte, int hoogte)
+        : FMeter(meter), FBreedte(PaginaMaat(breedte)), FHoogte(PaginaMaat(hoogte))
     {
         Record(MetaSetWindowOrg, Parameters().Int(0).Int(0));
-        Record(MetaSetWindowExt, Parameters().Int(hoogte).Int(breedte));
+        Record(MetaSetWindowExt, Parameters().Woord(FHoogte).Woord(FBreedte));
         Record(MetaSetBkMode, Parameters().Woord(BkModeTransparant));
         Record(MetaSetTextAlign, Parameters().Woord(TaLinksBoven));
         // The state a canvas starts in, so the file needs no reader's defaults.
@@ -138,7 +150,7 @@ public:
         ZetLettertype(Lettertype{});
     }
 
-    std::string Bytes(int breedte, int hoogte)
+    std::string Bytes()
     {
         Record(MetaEof, Parameters());
         std::vector<std::uint16_t> kop;
@@ -151,8 +163,8 @@ public:
         kop.push_back(0);
         kop.push_back(0);
         kop.push_back(0);
-        kop.push_back(static_cast<std::uint16_t>(std::clamp(breedte, 0, 0x7FFF)));
-        kop.push_back(static_cast<std::uint16_t>(std::clamp(hoogte, 0, 0x7FFF)));
+        kop.push_back(FBreedte);
+        kop.push_back(FHoogte);
         kop.push_back(EenhedenPerInch);
         dword(0);
         std::uint16_t controle = 0;
@@ -195,7 +207,7 @@ public:
         std::string naam = NaarWindows1252(lettertype.Naam).substr(0, FaceNameBytes - 1);
         naam.resize(FaceNameBytes, '\0');
         Parameters p;
-        p.Int(-LettertypePixels(lettertype.Punten)).Int(0).Int(0).Int(0).Woord(FwNormal);
+        p.Int(-std::int64_t{LettertypePixels(lettertype.Punten)}).Int(0).Int(0).Int(0).Woord(FwNormal);
         p.Bytes(std::string{0, 0, 0, static_cast<char>(AnsiCharset), 0, 0, 0, 0});
         p.Bytes(naam);
         Vervang(FLettertypeObject, MaakObject(MetaCreateFontIndirect, p));
@@ -223,11 +235,11 @@ public:
 
     void Polygon(const std::vector<Punt>& hoeken) override
     {
-        Parameters p;
-        p.Int(static_cast<int>(hoeken.size()));
+        std::vector<Plek> plekken;
+        plekken.reserve(hoeken.size());
         for (const Punt& h : hoeken)
-            p.Int(h.X).Int(h.Y);
-        Record(MetaPolygon, p);
+            plekken.push_back({h.X, h.Y});
+        PolygonRecord(plekken);
     }
 
     // Runs of Windows-1252 text as text records; each sign beyond it as a
@@ -236,9 +248,12 @@ public:
     {
         std::string gedaan;  // everything before the current run, to measure its width
         std::string loop;
+        const auto naGedaan = [&] {
+            return Plek{linksBoven.X + std::int64_t{TextExtent(gedaan).Breedte}, linksBoven.Y};
+        };
         const auto loopSchrijven = [&] {
             if (!loop.empty())
-                TekstRecord({linksBoven.X + TextExtent(gedaan).Breedte, linksBoven.Y}, loop);
+                TekstRecord(naGedaan(), loop);
             gedaan += loop;
             loop.clear();
         };
@@ -252,8 +267,7 @@ public:
                 continue;
             }
             loopSchrijven();
-            const int x = linksBoven.X + TextExtent(gedaan).Breedte;
-            FiguurTekenen(*figuur, {x, linksBoven.Y}, TextExtent(teken).Breedte);
+            FiguurTekenen(*figuur, naGedaan(), TextExtent(teken).Breedte);
             gedaan += teken;
         }
         loopSchrijven();
@@ -317,20 +331,38 @@ private:
         huidig = nieuw;
     }
 
-    void TekstRecord(Punt linksBoven, const std::string& utf8)
+    // A record counts at most 32767 corners; a polygon with more keeps its
+    // first ones, far more than any page draws.
+    void PolygonRecord(const std::vector<Plek>& hoeken)
     {
-        const std::string bytes = NaarWindows1252(utf8);
-        Record(MetaTextOut,
-               Parameters().Int(static_cast<int>(bytes.size())).Bytes(bytes).Int(linksBoven.Y).Int(linksBoven.X));
+        const auto aantal = std::min<std::size_t>(hoeken.size(), GrootsteInt16);
+        Parameters p;
+        p.Int(static_cast<std::int64_t>(aantal));
+        for (std::size_t i = 0; i < aantal; ++i)
+            p.Int(hoeken[i].X).Int(hoeken[i].Y);
+        Record(MetaPolygon, p);
+    }
+
+    // A record counts at most 32767 bytes of text; what lies beyond them
+    // starts past the largest coordinate anyway.
+    void TekstRecord(Plek linksBoven, const std::string& utf8)
+    {
+        const std::string bytes = NaarWindows1252(utf8).substr(0, GrootsteInt16);
+        Record(MetaTextOut, Parameters()
+                                .Int(static_cast<std::int64_t>(bytes.size()))
+                                .Bytes(bytes)
+                                .Int(linksBoven.Y)
+                                .Int(linksBoven.X));
     }
 
     // The sign drawn in the text colour inside its own advance width, sized
     // to the font: triangles filled, the comparison signs as strokes.
-    void FiguurTekenen(Figuur figuur, Punt linksBoven, int breedte)
+    void FiguurTekenen(Figuur figuur, Plek linksBoven, int breedte)
     {
         const long double em = LettertypePixels(FLettertype.Punten);
-        const int basislijn = linksBoven.Y + Rond(em * 0.9L);
-        const int cx = linksBoven.X + Rond(breedte / 2.0L);
+        const auto pixels = [em](long double deel) { return std::int64_t{Rond(em * deel)}; };
+        const std::int64_t basislijn = linksBoven.Y + pixels(0.9L);
+        const std::int64_t cx = linksBoven.X + Rond(breedte / 2.0L);
         const RgbKleur kleur = FLettertype.Kleur;
 
         const std::uint16_t pen = MaakPen({kleur, std::max(1, Rond(em / 14)), PenStijl::Doorgetrokken});
@@ -338,31 +370,31 @@ private:
         Selecteer(pen);
         Selecteer(penseel);
         if (figuur == Figuur::KleinerOfGelijk || figuur == Figuur::GroterOfGelijk) {
-            const int b = Rond(em * 0.25L) * (figuur == Figuur::KleinerOfGelijk ? 1 : -1);
-            const int boven = basislijn - Rond(em * 0.7L);
-            const int onder = basislijn - Rond(em * 0.25L);
-            const int streep = basislijn - Rond(em * 0.08L);
-            Record(MetaMoveTo, Parameters().Punt({cx + b, boven}));
-            Record(MetaLineTo, Parameters().Punt({cx - b, (boven + onder) / 2}));
-            Record(MetaLineTo, Parameters().Punt({cx + b, onder}));
-            Record(MetaMoveTo, Parameters().Punt({cx - b, streep}));
-            Record(MetaLineTo, Parameters().Punt({cx + b, streep}));
+            const std::int64_t b = pixels(0.25L) * (figuur == Figuur::KleinerOfGelijk ? 1 : -1);
+            const std::int64_t boven = basislijn - pixels(0.7L);
+            const std::int64_t onder = basislijn - pixels(0.25L);
+            const std::int64_t streep = basislijn - pixels(0.08L);
+            Record(MetaMoveTo, Parameters().Punt(cx + b, boven));
+            Record(MetaLineTo, Parameters().Punt(cx - b, (boven + onder) / 2));
+            Record(MetaLineTo, Parameters().Punt(cx + b, onder));
+            Record(MetaMoveTo, Parameters().Punt(cx - b, streep));
+            Record(MetaLineTo, Parameters().Punt(cx + b, streep));
             Record(MetaMoveTo, Parameters().Punt(FPositie));
         } else {
-            const int h = Rond(em * 0.275L);
-            const int cy = basislijn - Rond(em * 0.35L);
+            const std::int64_t h = pixels(0.275L);
+            const std::int64_t cy = basislijn - pixels(0.35L);
             switch (figuur) {
             case Figuur::DriehoekOp:
-                Polygon({{cx - h, cy + h}, {cx + h, cy + h}, {cx, cy - h}});
+                PolygonRecord({{cx - h, cy + h}, {cx + h, cy + h}, {cx, cy - h}});
                 break;
             case Figuur::DriehoekNeer:
-                Polygon({{cx - h, cy - h}, {cx + h, cy - h}, {cx, cy + h}});
+                PolygonRecord({{cx - h, cy - h}, {cx + h, cy - h}, {cx, cy + h}});
                 break;
             case Figuur::DriehoekLinks:
-                Polygon({{cx + h, cy - h}, {cx + h, cy + h}, {cx - h, cy}});
+                PolygonRecord({{cx + h, cy - h}, {cx + h, cy + h}, {cx - h, cy}});
                 break;
             default:
-                Polygon({{cx - h, cy - h}, {cx - h, cy + h}, {cx + h, cy}});
+                PolygonRecord({{cx - h, cy - h}, {cx - h, cy + h}, {cx + h, cy}});
                 break;
             }
         }
@@ -372,7 +404,14 @@ private:
         Verwijder(penseel);
     }
 
+    static std::uint16_t PaginaMaat(int maat)
+    {
+        return static_cast<std::uint16_t>(std::clamp<std::int64_t>(maat, 0, GrootsteInt16));
+    }
+
     const TekstMeter& FMeter;
+    const std::uint16_t FBreedte;
+    const std::uint16_t FHoogte;
     std::vector<std::uint16_t> FRecords;
     std::uint32_t FGrootsteRecord = 0;
     std::vector<bool> FObjecten;  // the object table: which places are taken
@@ -389,7 +428,7 @@ std::string WmfBytes(const Metafile& metafile)
 {
     WmfCanvas canvas(metafile.Meter(), metafile.Breedte(), metafile.Hoogte());
     metafile.AfspelenOp(canvas);
-    return canvas.Bytes(metafile.Breedte(), metafile.Hoogte());
+    return canvas.Bytes();
 }
 
 }  // namespace vdl

@@ -2,6 +2,7 @@
 
 #include "model/DecimaalGetal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -15,14 +16,22 @@ constexpr int SignificanteCijfers = 15;
 
 bool IsCijfer(char c) { return c >= '0' && c <= '9'; }
 
-// The value as a message shows it: whole, with control characters escaped.
+// A longer value shows its start and "...": a message of megabytes would
+// take the message dialog minutes to lay out and run off the screen.
+constexpr std::size_t LangsteZichtbareWaarde = 200;
+
+// The value as a message shows it, with control characters escaped.
 std::string Zichtbaar(std::string_view waarde)
 {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string tekst;
-    tekst.reserve(waarde.size());
+    tekst.reserve(std::min(waarde.size(), LangsteZichtbareWaarde) + 8);
     for (const char c : waarde) {
         const auto b = static_cast<unsigned char>(c);
+        const bool begintTeken = (b & 0xC0) != 0x80;  // not inside a UTF-8 sequence
+        if (begintTeken && tekst.size() >= LangsteZichtbareWaarde) {
+            return tekst + "...";
+        }
         if (b < 0x20 || b == 0x7F) {
             tekst += "\\x";
             tekst += hex[b >> 4];

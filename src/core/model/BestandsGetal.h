@@ -27,8 +27,9 @@ std::optional<double> BestandsTekstNaarReal(std::string_view tekst);
 std::optional<std::int32_t> BestandsTekstNaarInt(std::string_view tekst);
 
 // The conversion messages for a value that is no number, as the program has
-// always shown them. The whole value is shown; control characters (a NUL
-// byte, say) appear as "\x00" so that nothing cuts the message short.
+// always shown them. Control characters (a NUL byte, say) appear as "\x00"
+// so that nothing cuts the message short; a value beyond 200 characters
+// shows its first 200 and "...".
 std::string GeenGeldigeIntegerMelding(std::string_view waarde);
 std::string GeenGeldigeRealMelding(std::string_view waarde);
 

@@ -3,6 +3,7 @@
 #include "model/BestandsGetal.h"
 #include "model/GewoonBestand.h"
 #include "model/ProjectVelden.h"
+#include "model/TekstRegels.h"
 #include "model/Windows1252.h"
 
 #include <algorithm>
@@ -149,22 +150,6 @@ const std::vector<SectieSleutels>& AlleSectieSleutels()
     return alle;
 }
 
-std::vector<std::string_view> Regels(std::string_view tekst)
-{
-    std::vector<std::string_view> regels;
-    regels.reserve(160);
-    while (!tekst.empty()) {
-        const auto einde = tekst.find('\n');
-        std::string_view regel = tekst.substr(0, einde);
-        tekst.remove_prefix(einde == std::string_view::npos ? tekst.size() : einde + 1);
-        if (!regel.empty() && regel.back() == '\r') {
-            regel.remove_suffix(1);
-        }
-        regels.push_back(regel);
-    }
-    return regels;
-}
-
 bool IsSectieKop(std::string_view regel) { return regel.substr(0, 3) == "[**"; }
 
 struct RegelBereik {
@@ -282,7 +267,7 @@ bool DataBestandOpenen(const std::string& naam, ProjectData& data, DocumentStatu
         return false;
     }
     const std::string tekst = VanWindows1252(bestand.inhoud);
-    const std::vector<std::string_view> regels = Regels(tekst);
+    const std::vector<std::string_view> regels = TekstRegels(tekst);
     const std::vector<RegelBereik> bereiken = SectieBereiken(regels);
     const auto& sleutels = AlleSectieSleutels();
 

@@ -29,10 +29,11 @@ bool VandreloBestandOpslaan(const std::string& naam, const ProjectData& data, Do
 
 // Reads `naam` into `data`, which the caller has reset to the defaults. Reals
 // read with "," or "." as the decimal separator, whatever the user's
-// settings. Only a regular file of at most 16 MB is read. Returns true when
-// the whole file was read; then BestandsNaam is `naam` and BestandGewijzigd
-// is cleared. On failure `document` is unchanged, while `data` may hold what
-// was read before the failing line.
+// settings; lines may end with CR LF, LF or CR. Only a regular file of at
+// most 16 MB is read. Returns true when the whole file was read; then
+// BestandsNaam is `naam` and BestandGewijzigd is cleared. On failure
+// `document` is unchanged, while `data` may hold what was read before the
+// failing line.
 bool DataBestandOpenen(const std::string& naam, ProjectData& data, DocumentStatus& document,
                        Meldingen& meldingen);
 

@@ -12,10 +12,15 @@ namespace vdl {
 
 namespace {
 
-// A value as a 1-decimal label shows it, read back for the next step.
+// A value as a 1-decimal label shows it, read back for the next step. A
+// value beyond the double range stays infinite rather than reading back
+// from "n.b." as 0, so that every later step and label says so too.
 double AlsGetoond(long double waarde)
 {
-    return StringToReal(RealToString(static_cast<double>(waarde), 1));
+    const double getoond = static_cast<double>(waarde);
+    if (!std::isfinite(getoond))
+        return getoond;
+    return StringToReal(RealToString(getoond, 1));
 }
 
 bool BestaandeIndex(std::int32_t index, std::size_t aantal)

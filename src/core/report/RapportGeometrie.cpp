@@ -2,10 +2,21 @@
 
 #include "metafile/Canvas.h"
 
+#include <algorithm>
+
 namespace vdl {
+
+namespace {
+
+// A letter larger than the page shows nothing more; the setting allows up to
+// 999999999, which would carry the rows beyond the range of an int.
+constexpr int GrootsteFontSize = 1000;
+
+}  // namespace
 
 RapportGeometrie RapportGeometrieBerekenen(int breedte, int hoogte, int fontSize, double schaal)
 {
+    fontSize = std::clamp(fontSize, 0, GrootsteFontSize);
     RapportGeometrie g;
     g.W = breedte;
     g.H = hoogte;

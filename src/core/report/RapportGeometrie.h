@@ -24,8 +24,9 @@ struct RapportGeometrie {
     bool operator==(const RapportGeometrie&) const = default;
 };
 
-// `fontSize` is the FontSize setting; `schaal` the main monitor's scale at
-// start-up (1 at 96 dpi), which makes the font smaller and the lines wider apart.
+// `fontSize` is the FontSize setting, taken within 0 to 1000; `schaal` the main
+// monitor's scale at start-up (1 at 96 dpi), which makes the font smaller and
+// the lines wider apart.
 RapportGeometrie RapportGeometrieBerekenen(int breedte, int hoogte, int fontSize, double schaal);
 
 // Row `n` of a block that starts at `top`; n may be a fraction.

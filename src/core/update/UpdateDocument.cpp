@@ -1,6 +1,7 @@
 #include "update/UpdateDocument.h"
 
 #include "model/BestandsGetal.h"
+#include "model/TekstRegels.h"
 
 namespace vdl {
 
@@ -35,16 +36,9 @@ std::string AangekondigdeVersie(std::string_view document, std::string_view appl
 {
     const std::string kenmerk = std::string(applicatieNaam) + "Ver=";
     std::string_view versie;
-    while (!document.empty()) {
-        const std::size_t einde = document.find_first_of("\r\n");
-        const std::string_view regel = document.substr(0, einde);
+    for (const std::string_view regel : TekstRegels(document))
         if (regel.find(kenmerk) != std::string_view::npos)
             versie = VersieUitRegel(regel);
-        if (einde == std::string_view::npos)
-            break;
-        const bool crlf = document[einde] == '\r' && einde + 1 < document.size() && document[einde + 1] == '\n';
-        document.remove_prefix(einde + (crlf ? 2 : 1));
-    }
     return std::string(versie);
 }
 

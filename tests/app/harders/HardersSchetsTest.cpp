@@ -1,14 +1,12 @@
 #include "HardersFormOmgeving.h"
 
-#include "report/SchetsBeeld.h"
+#include "app/report/SchetsTeksten.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
-
-#include <set>
 
 // The sketch beside the Harders inputs follows the controls at once, before OK.
 
@@ -19,15 +17,7 @@ protected:
     const SchetsBeeld* Schets() const { return Control<SchetsBeeld>("HardersImage"); }
     QImage Beeld() const { return Schets()->Beeld(); }
 
-    // The texts the sketch shows.
-    std::set<std::string> Teksten() const
-    {
-        std::set<std::string> teksten;
-        for (const vdl::MetafileRecord& record : Schets()->Tekening().Records())
-            if (const auto* tekst = std::get_if<vdl::TekstRecord>(&record))
-                teksten.insert(tekst->Tekst);
-        return teksten;
-    }
+    std::set<std::string> Teksten() const { return SchetsTeksten(*Schets()); }
 };
 
 }  // namespace

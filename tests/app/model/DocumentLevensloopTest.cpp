@@ -1,3 +1,6 @@
+#include "GewoneGebruiker.h"
+#include "ZonderVastlopen.h"
+#include "app/QStringAfdruk.h"
 #include "app/shell/HoofdFormOmgeving.h"
 
 #include "model/DocumentRegels.h"
@@ -5,6 +8,13 @@
 
 #include <QFileInfo>
 #include <QMdiSubWindow>
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -53,6 +63,20 @@ protected:
         EXPECT_FALSE(Document().BestandGewijzigd);
         EXPECT_EQ(FHoofd->windowTitle(), "Vandrelo 3.1 - Nieuw.vdl");
         EXPECT_FALSE(Ingeschakeld("ActionBestandOpslaan"));
+    }
+
+    // Opens `naam` and changes it without saving, with a report chosen: the
+    // open project that a failed open must leave alone. Gives its fields.
+    std::string StartMetGewijzigdProject(const QString& naam)
+    {
+        Start();
+        EXPECT_TRUE(FHoofd->Levensloop().ProjectBestandOpenen(naam));
+        Project().BijlageTitel = "Kruispunt Kerkweg, ochtendspits";
+        Document().BestandGewijzigd = true;
+        Document().RapportModule = "Slop";
+        FHoofd->KoppelActie("ActionRapportAfdrukvoorbeeld", [] {});
+        FHoofd->InMenuChecken();
+        return Velden();
     }
 
     void VerwachtOngewijzigdGewijzigd()
@@ -223,14 +247,7 @@ TEST_F(Levensloop, MisluktOpenenLaatHetOpenProjectOngemoeid)
             bestand.write(inhoud);
         }
 
-        Start();
-        ASSERT_TRUE(FHoofd->Levensloop().ProjectBestandOpenen(open));
-        Project().BijlageTitel = "Kruispunt Kerkweg, ochtendspits";
-        Document().BestandGewijzigd = true;
-        Document().RapportModule = "Slop";
-        FHoofd->KoppelActie("ActionRapportAfdrukvoorbeeld", [] {});
-        FHoofd->InMenuChecken();
-        const std::string velden = Velden();
+        const std::string velden = StartMetGewijzigdProject(open);
 
         FMeldingen.clear();
         FAntwoorden = {EVcl::MrNo};
@@ -259,6 +276,159 @@ TEST_F(Levensloop, MisluktOpenenLaatHetOpenProjectOngemoeid)
         EXPECT_EQ(Velden(), velden);
         FHoofd.reset();
     }
+}
+
+// Hostile project files, opened through the window's open path onto an open
+// project with unsaved changes. Each gives either a clear message, and the
+// open project stays exactly as it was, or a defined value, and then the
+// project is the file's. No file blocks the program.
+TEST_F(Levensloop, VijandigProjectBestandGeeftMeldingOfBepaaldeWaarde)
+{
+    using namespace std::string_literals;
+    const QString open = Pad("Kerkweg.vdl");
+    SchrijfProject(open, "Kruispunt Kerkweg");
+    const QByteArray kop = "[Databestand voor Vandrelo]\r\n\r\n[**Algemeen**]\r\nBestandsversie=100\r\n";
+    const QString vijandig = Pad("vijandig.vdl");
+    const QString map = Pad("een map.vdl");
+    const QString buis = Pad("buis.vdl");
+    std::mt19937 toeval(11);
+    QByteArray rommel(64 * 1024, '\0');
+    for (char& b : rommel)
+        b = static_cast<char>(toeval());
+    const QByteArray eenMegabyte(1024 * 1024, 'K');
+    const auto nietOpenen = [](const QString& naam) { return "Kan bestand \"" + naam + "\" niet openen."; };
+    const QString ouder = "Dit bestand is met een oudere versie van Vandrelo gemaakt en kan niet worden geopend.";
+
+    struct Geval {
+        const char* wat;
+        QString naam;
+        std::function<void()> maak;                       // puts the file (or what is there instead) at naam
+        QString melding;                                  // the one message; empty when the file opens
+        std::function<void(const vdl::ProjectData&)> waarde;  // the defined value when it opens
+        bool alsGewoneGebruiker = false;
+    };
+    const auto bestand = [&](const QByteArray& inhoud) {
+        return [&vijandig, inhoud] {
+            QFile uit(vijandig);
+            ASSERT_TRUE(uit.open(QIODevice::WriteOnly));
+            ASSERT_EQ(uit.write(inhoud), inhoud.size());
+        };
+    };
+    const Geval gevallen[] = {
+        // Without "[**Algemeen**]" a file has version 0, as the format has it.
+        {"binary garbage", vijandig, bestand(rommel), ouder, {}},
+        {"a line of 50 MB", vijandig, bestand(kop + "Omschrijving=" + QByteArray(50 * 1024 * 1024, 'x')),
+         "Kan bestand \"" + vijandig +
+             "\" niet openen: het is groter dan 16 MB en dus geen projectbestand van Vandrelo.",
+         {}},
+        {"a text field of 1 MB", vijandig, bestand(kop + "Omschrijving=" + eenMegabyte + "\r\n"), {},
+         [&](const vdl::ProjectData& data) { EXPECT_EQ(data.Omschrijving, eenMegabyte.toStdString()); }},
+        {"NUL bytes in a text field stay", vijandig,
+         bestand(kop + QByteArray::fromStdString("Arm1=Kerk\0weg\r\n"s)), {},
+         [](const vdl::ProjectData& data) { EXPECT_EQ(data.Arm1, "Kerk\0weg"s); }},
+        {"NUL bytes in an integer", vijandig, bestand(kop + QByteArray::fromStdString("NoordPijlNoorden=4\0\r\n"s)),
+         "''4\\x00'' is not a valid integer value", {}},
+        {"an integer beyond 32 bits", vijandig, bestand(kop + "[**Slop**]\r\nSlopIntenArm1=4294967296\r\n"),
+         "''4294967296'' is not a valid integer value", {}},
+        {"a real of 1e999 is the largest double", vijandig,
+         bestand(kop + "[**Oversteekbaarheid**]\r\nOverstBreedteRijbaan=1e999\r\nOverstReactie=-1E999\r\n"), {},
+         [](const vdl::ProjectData& data) {
+             EXPECT_EQ(data.OverstBreedteRijbaan, std::numeric_limits<double>::max());
+             EXPECT_EQ(data.OverstReactie, -std::numeric_limits<double>::max());
+         }},
+        {"nan", vijandig, bestand(kop + "[**Slop**]\r\nSlop8eUur=nan\r\n"),
+         "'nan' is not a valid floating point value", {}},
+        {"inf", vijandig, bestand(kop + "[**Slop**]\r\nSlop8eUur=inf\r\n"),
+         "'inf' is not a valid floating point value", {}},
+        {"CR-only line ends read as CR LF ones", vijandig,
+         [&] { bestand(Inhoud(open).replace("\r\n", "\r"))(); }, {},
+         [&](const vdl::ProjectData& data) {
+             EXPECT_EQ(vdl::ProjectBestandTekst(data, DecimaalTeken()), Inhoud(open).toStdString());
+         }},
+        // What the project file fuzzer found: a lone CR inside a text ends its line.
+        {"a lone CR inside a text", vijandig, bestand(kop + "[**Slop**]\r\nSlopTelling=dinsdag\rochtend\r\n"), {},
+         [](const vdl::ProjectData& data) { EXPECT_EQ(data.SlopTelling, "dinsdag"); }},
+        {"a folder", map, [&] { ASSERT_TRUE(QDir().mkpath(map)); }, nietOpenen(map), {}},
+        {"a FIFO", buis, [&] { ASSERT_EQ(mkfifo(QFile::encodeName(buis).constData(), 0600), 0); }, nietOpenen(buis),
+         {}},
+        {"a file without read permission", vijandig,
+         [&] {
+             bestand(Inhoud(open))();
+             ASSERT_TRUE(QFile::setPermissions(vijandig, QFileDevice::WriteOwner));
+             ASSERT_TRUE(QFile::setPermissions(FMap.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                 QFileDevice::ExeOwner | QFileDevice::ExeOther));
+         },
+         nietOpenen(vijandig), {}, true},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        QFile::remove(vijandig);
+        QFile::remove(buis);
+        QDir(map).removeRecursively();
+        geval.maak();
+
+        const std::string velden = StartMetGewijzigdProject(open);
+        FMeldingen.clear();
+
+        // The open project, exactly as it was before the failed open.
+        const auto ongemoeid = [&] {
+            return Velden() == velden && QString::fromStdString(Document().BestandsNaam) == open &&
+                   Document().BestandGewijzigd && Document().RapportModule == "Slop" &&
+                   FHoofd->windowTitle() == "Vandrelo 3.1 - Kerkweg.vdl" && Ingeschakeld("ActionBestandOpslaan");
+        };
+        const auto meldingen = [&] {
+            QStringList teksten;
+            for (const EVcl::Melding& melding : FMeldingen)
+                teksten << melding.msg;
+            return teksten;
+        };
+        if (geval.alsGewoneGebruiker) {
+            EXPECT_TRUE(AlsGewoneGebruiker([&] {
+                return QFileInfo(geval.naam).isFile() && !QFileInfo(geval.naam).isReadable() &&
+                       !FHoofd->Levensloop().ProjectBestandOpenen(geval.naam) &&
+                       meldingen() == QStringList{geval.melding} && ongemoeid();
+            }));
+        } else {
+            bool geopend = false;
+            ZonderVastlopen([&] { geopend = FHoofd->Levensloop().ProjectBestandOpenen(geval.naam); });
+            if (geval.melding.isEmpty()) {
+                EXPECT_TRUE(geopend);
+                EXPECT_TRUE(meldingen().isEmpty());
+                EXPECT_EQ(QString::fromStdString(Document().BestandsNaam), geval.naam);
+                EXPECT_FALSE(Document().BestandGewijzigd);
+                geval.waarde(Project());
+            } else {
+                EXPECT_FALSE(geopend);
+                EXPECT_EQ(meldingen(), QStringList{geval.melding});
+                EXPECT_TRUE(ongemoeid()) << "the open project changed";
+            }
+        }
+        FHoofd.reset();
+    }
+}
+
+// A text field that holds a control character opens as it stands, but a
+// save is refused with the field's name and the file on disk stays.
+TEST_F(Levensloop, StuurtekenInEenTekstveldOpentMaarWordtNietOpgeslagen)
+{
+    const QString naam = Pad("tab.vdl");
+    const QByteArray inhoud = "[**Algemeen**]\r\nBestandsversie=100\r\nArm2=Kerk\tweg\r\n";
+    QFile bestand(naam);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write(inhoud);
+    bestand.close();
+
+    Start();
+    ASSERT_TRUE(FHoofd->Levensloop().ProjectBestandOpenen(naam));
+    EXPECT_EQ(Project().Arm2, "Kerk\tweg");
+    Document().BestandGewijzigd = true;
+    FHoofd->InMenuChecken();
+    Kies("ActionBestandOpslaan");
+    ASSERT_EQ(FMeldingen.size(), 1);
+    EXPECT_EQ(FMeldingen[0].msg, "Kan bestand \"" + naam + "\" niet opslaan: het veld \"Arm2\" bevat een regeleinde of "
+                                 "een ander stuurteken. Verwijder dat teken en sla opnieuw op.");
+    EXPECT_TRUE(Document().BestandGewijzigd);
+    EXPECT_EQ(Inhoud(naam), inhoud);
 }
 
 // A newer version warns and is still read.

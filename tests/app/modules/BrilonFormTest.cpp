@@ -1,4 +1,5 @@
 #include "app/modules/ModuleTestHulp.h"
+#include "app/report/SchetsTeksten.h"
 #include "app/shell/HoofdFormOmgeving.h"
 
 #include "harders/FactorForm.h"
@@ -94,6 +95,7 @@ public:
     QComboBox* Combo(int nummer) { return Control<QComboBox>(&FForm, Naam("ComboBox", nummer).toLatin1()); }
     QCheckBox* Arm(int arm) { return Control<QCheckBox>(&FForm, Naam("CheckBox", arm).toLatin1()); }
     QWidget* Widget(const QString& naam) { return Control<QWidget>(&FForm, naam.toLatin1()); }
+    const SchetsBeeld& Schets() { return *Control<SchetsBeeld>(&FForm, "BrilonImage"); }
 
     // Chooses item `index` of a lane combo with the keyboard, as a user does.
     void Kies(QComboBox* combo, int index)
@@ -276,6 +278,50 @@ TEST_F(BrilonDialoog, TweeRijstrokenOpEenToeritVragenTweeOpDeRotonde)
     EXPECT_EQ(FMeldingen.Meldingen().size(), 2);
     Ok();
     EXPECT_EQ(Project().BrilonRijstrokenRotonde, "1");
+}
+
+// The roundabout beside the inputs follows the arms and lanes at once,
+// before OK, as the picture of a project that holds the change; the
+// intensities leave it.
+TEST_F(BrilonDialoog, DeSchetsVolgtDeArmenEnRijstroken)
+{
+    SchetsVolgtElkeWijziging(
+        "BrilonImage",
+        {{"arm 4 doet niet mee", [this] { Arm(4)->click(); },
+          [](vdl::ProjectData& d) { d.BrilonArm4DoetMee = false; }},
+         {"arm 2 doet niet mee", [this] { Arm(2)->click(); },
+          [](vdl::ProjectData& d) { d.BrilonArm2DoetMee = false; }},
+         {"twee rijstroken op toerit 1, dus ook op de rotonde", [this] { Kies(Combo(1), 1); },
+          [](vdl::ProjectData& d) {
+              d.BrilonRijstrokenArm1 = "2";
+              d.BrilonRijstrokenRotonde = "2";
+          }},
+         {"drie rijstroken op de rotonde", [this] { Kies(Combo(5), 2); },
+          [](vdl::ProjectData& d) { d.BrilonRijstrokenRotonde = "3"; }}});
+    EXPECT_EQ(Schets().Beeld().size(), QSize(288, 288));
+
+    // Arm 4 gone: no label and no numbers of the relations into or out of it.
+    Openen({});
+    const std::set<std::string> vierArmen = SchetsTeksten(Schets());
+    for (const char* tekst : {"Arm 4", "11", "12"})
+        EXPECT_TRUE(vierArmen.count(tekst)) << tekst;
+    Arm(4)->click();
+    const std::set<std::string> drieArmen = SchetsTeksten(Schets());
+    for (const char* tekst : {"Arm 4", "11", "12"})
+        EXPECT_FALSE(drieArmen.count(tekst)) << tekst;
+    EXPECT_TRUE(drieArmen.count("Arm 3"));
+
+    // A two-lane entry of an arm that leaves is one lane again, in the picture too.
+    Openen({});
+    Kies(Combo(5), 1);
+    const QImage tweeOpRotonde = Schets().Beeld();
+    Kies(Combo(3), 1);
+    Arm(3)->click();
+    Arm(3)->click();
+    EXPECT_EQ(Schets().Beeld(), tweeOpRotonde);
+
+    Spin(2)->setValue(500);
+    EXPECT_EQ(Schets().Beeld(), tweeOpRotonde) << "intensities are not in the sketch";
 }
 
 // Loading does not check: a file with a two-lane entry on a one-lane circle

@@ -9,6 +9,7 @@
 #include "bereken/ProjectBerekening.h"
 #include "model/Project.h"
 #include "model/ProjectBestand.h"
+#include "report/SchetsBeeld.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -112,6 +113,35 @@ public:
             EXPECT_TRUE(Document().BestandGewijzigd);
             EXPECT_EQ(Document().RapportModule, rapportModule);
             EXPECT_TRUE(w.opgeslagen(Project()));
+        }
+    }
+
+    // A change of a control that the dialog's sketch shows, and the project
+    // that holds the same change.
+    struct SchetsWijziging {
+        const char* wat;
+        std::function<void()> wijzig;
+        std::function<void(vdl::ProjectData&)> opgeslagen;
+    };
+    // Each change, made on the dialog loaded with the defaults, redraws the
+    // sketch `imageNaam` at once, before OK: it is no longer the picture of
+    // the defaults but that of a project holding the change.
+    void SchetsVolgtElkeWijziging(const char* imageNaam, std::initializer_list<SchetsWijziging> wijzigingen)
+    {
+        const SchetsBeeld* schets = Control<SchetsBeeld>(&FForm, imageNaam);
+        ASSERT_NE(schets, nullptr);
+        Openen({});
+        const QImage standaard = schets->Beeld();
+        for (const SchetsWijziging& w : wijzigingen) {
+            SCOPED_TRACE(w.wat);
+            Openen({});
+            w.wijzig();
+            const QImage gewijzigd = schets->Beeld();
+            EXPECT_NE(gewijzigd, standaard);
+            vdl::ProjectData data;
+            w.opgeslagen(data);
+            Openen(data);
+            EXPECT_EQ(schets->Beeld(), gewijzigd);
         }
     }
 

@@ -1,4 +1,5 @@
 #include "app/modules/ModuleTestHulp.h"
+#include "app/report/SchetsTeksten.h"
 #include "app/shell/HoofdFormOmgeving.h"
 
 #include "harders/FactorForm.h"
@@ -79,6 +80,7 @@ public:
     QComboBox* Combo(const char* naam) { return Control<QComboBox>(&FForm, naam); }
     QRadioButton* Radio(const char* naam) { return Control<QRadioButton>(&FForm, naam); }
     QWidget* Widget(const char* naam) { return Control<QWidget>(&FForm, naam); }
+    const SchetsBeeld& Schets() { return *Control<SchetsBeeld>(&FForm, "SlopImage"); }
 };
 
 TEST_F(SlopDialoog, PaginasEnControlsMetHunOpschriften)
@@ -218,6 +220,54 @@ TEST_F(SlopDialoog, TKruispuntUitEenBestandZonderVerkeerOpArm4)
     Ok();
     EXPECT_EQ(Project().SlopIntenArm4, 0);
     EXPECT_EQ(Project().SlopOpstel4, "1");
+}
+
+TEST_F(SlopDialoog, LadenTekentHetKruispuntVanHetProject)
+{
+    Openen(Voorbeeld());
+    EXPECT_EQ(Schets().Beeld().size(), QSize(288, 288));
+    EXPECT_EQ(Schets().Tekening().Breedte(), 576) << "drawn at twice its size";
+    EXPECT_EQ(SchetsTeksten(Schets()), (std::set<std::string>{"Arm 1", "Arm 2", "Arm 3", "Arm 4"}))
+        << "no stream numbers in this sketch";
+
+    Openen(Voorbeeld("T-kruispunt"));
+    EXPECT_EQ(SchetsTeksten(Schets()), (std::set<std::string>{"Arm 1", "Arm 2", "Arm 3"}));
+
+    vdl::ProjectData naarRechts = Voorbeeld("T-kruispunt");
+    const QImage noorden = Schets().Beeld();
+    naarRechts.NoordPijlNoorden = 0;
+    Openen(naarRechts);
+    EXPECT_NE(Schets().Beeld(), noorden) << "the north arrow of the project";
+}
+
+// Each control the sketch shows redraws it at once, before OK, as the
+// picture of a project that holds the change; the other inputs leave it.
+TEST_F(SlopDialoog, DeSchetsVolgtDeControlsDieZeToont)
+{
+    const auto kies = [this](const char* combo) { return [this, combo] { Combo(combo)->setCurrentIndex(1); }; };
+    SchetsVolgtElkeWijziging(
+        "SlopImage",
+        {{"RadioButton4", [this] { Radio("RadioButton4")->click(); },
+          [](vdl::ProjectData& d) { d.TypeKruispunt = "T-kruispunt"; }},
+         {"CheckBox1", [this] { Control<QCheckBox>(&FForm, "CheckBox1")->click(); },
+          [](vdl::ProjectData& d) { d.OpstelruimteAanwezig = "1"; }},
+         {"ComboBox1", kies("ComboBox1"), [](vdl::ProjectData& d) { d.SlopRechtdoor1 = "2"; }},
+         {"ComboBox2", kies("ComboBox2"), [](vdl::ProjectData& d) { d.SlopRechtdoor3 = "2"; }},
+         {"ComboBox3", kies("ComboBox3"), [](vdl::ProjectData& d) { d.SlopOpstel2 = "2"; }},
+         {"ComboBox4", kies("ComboBox4"), [](vdl::ProjectData& d) { d.SlopOpstel4 = "2"; }}});
+
+    // A T-junction again four-armed: its side road back without a left-turn lane.
+    Openen({});
+    const QImage standaard = Schets().Beeld();
+    Combo("ComboBox4")->setCurrentIndex(1);
+    Radio("RadioButton4")->click();
+    Radio("RadioButton3")->click();
+    EXPECT_EQ(Schets().Beeld(), standaard);
+
+    Spin("SpinEdit2")->setValue(3000);
+    Radio("RadioButton2")->click();
+    Control<QLineEdit>(&FForm, "Edit2")->setText("Stationsweg");
+    EXPECT_EQ(Schets().Beeld(), standaard) << "intensities, speed and names are not in the sketch";
 }
 
 TEST_F(SlopDialoog, HetNeDrukteUurVolgtDeSpinEdit)

@@ -28,6 +28,11 @@ const QStringList HardersLabels = {
     "Label120", "Label121", "Label122", "Label123", "Label125", "Label126", "Label127", "Label128",
     "Label129", "Label131", "Label132", "Label133", "Label134", "Label135", "Label137", "Label138",
     "Label139", "Label140", "Label141", "Label143", "Label144", "Label145", "Label146", "Label147"};
+const QStringList SlopLabels = {"Label44"};
+const QStringList BrilonLabels = {"Label14", "Label15", "Label16", "Label17", "Label20", "Label18",
+                                  "Label22", "Label23", "Label24", "Label25", "Label27", "Label26",
+                                  "Label29", "Label30", "Label31", "Label32", "Label34", "Label33",
+                                  "Label37", "Label38", "Label39", "Label40", "Label68", "Label41"};
 const QStringList AkcelikLabels = {"Label14", "Label17", "Label20", "Label23",
                                    "Label26", "Label32", "Label35", "Label21"};
 const QStringList OversteekLabels = {"Label6",  "Label12", "Label17", "Label25", "Label30",
@@ -71,8 +76,12 @@ TEST_F(RapportVenster, NaOkToontHetVoorbeeldDePaginaUitDeDialoog)
         const char* titel;
         UitProject uitProject;
     } modules[] = {
+        {"ActionModuleSlop", "SlopForm", SlopLabels, "Intensiteitscriterium van Slop",
+         vdl::SlopRapportInvoerUitProject},
         {"ActionModuleHarders", "HardersForm", HardersLabels, "Capaciteitsberekening met methode Harders",
          vdl::HardersRapportInvoerUitProject},
+        {"ActionModuleBrilonStuwe", "BrilonForm", BrilonLabels, "Rotondemodel Brilon/Stuwe",
+         vdl::BrilonRapportInvoerUitProject},
         {"ActionModuleAkcelik", "AkcelikForm", AkcelikLabels, "Wachttijdformule van Ak\u00E7elik",
          vdl::AkcelikRapportInvoerUitProject},
         {"ActionModuleOversteekbaarheid", "OversteekbaarheidForm", OversteekLabels, "Oversteekbaarheid van wegen",
@@ -275,10 +284,55 @@ TEST_F(RapportVenster, NaOkTijdensEenOpenVoorbeeldToontHetDeNieuweUitkomsten)
     EXPECT_FALSE(OpPagina("Bijlage 9"));
 }
 
-TEST_F(RapportVenster, EenModuleZonderRapportGeeftEenFoutEnEenLeegVel)
+// The busiest hour's N is the stored one; the rest of the line is what the
+// dialog holds, also after its changes were cancelled.
+TEST_F(RapportVenster, SlopNeemtHetNeDrukteUurUitHetProject)
 {
     StartMetProject();
-    // The roundabout's dialog is not part of this program yet.
+    ModuleOk("ActionModuleSlop");
+    Kies("ActionRapportAfdrukvoorbeeld");
+    ASSERT_NE(Venster(), nullptr);
+    WachtOpTekenen(*Venster());
+    EXPECT_TRUE(OpPagina("8e drukste uur is 9,00% van etmaalintensiteit"));
+
+    BijModaalVenster([](QWidget* dialoog) {
+        dialoog->findChild<QSpinBox*>("NeSpinEdit")->setValue(5);
+        dialoog->findChild<QLineEdit*>("Edit7")->setText("11,50");
+        dialoog->findChild<QPushButton*>("Button2")->click();
+    });
+    Kies("ActionModuleSlop");
+    Kies("ActionRapportAfdrukvoorbeeld");
+    ASSERT_NE(Venster(), nullptr);
+    WachtOpTekenen(*Venster());
+    EXPECT_TRUE(OpPagina("8e drukste uur is 11,50% van etmaalintensiteit"));
+    EXPECT_EQ(Project().SlopNeUur, "8");
+}
+
+// The page computes as the page "Rekenen" does, with its message, and is
+// composed all the same.
+TEST_F(RapportVenster, SlopMeldtEenZijwegDrukkerDanDeHoofdweg)
+{
+    StartMetProject();
+    Project().SlopIntenArm2 = 20000;
+    ModuleOk("ActionModuleSlop");
+    ASSERT_TRUE(FMeldingen.isEmpty());
+    Kies("ActionRapportAfdrukvoorbeeld");
+    ASSERT_NE(Venster(), nullptr);
+    WachtOpTekenen(*Venster());
+    ASSERT_EQ(FMeldingen.size(), 1);
+    EXPECT_EQ(FMeldingen[0].soort, EVcl::Fout);
+    EXPECT_EQ(FMeldingen[0].msg,
+              "De intensiteit op \u00E9\u00E9n van de zijwegen is groter dan de som van de intensiteiten op de hoofdweg.");
+    EXPECT_TRUE(OpPagina("Arm 2: 20000 pae/etmaal"));
+    // qz = 1800, main road 1611, C = 400, k = 3.2: a = (sqrt(1611 / 1800 * 3.2 + 1) - 1) * 4.5 = 4.35.
+    EXPECT_TRUE(OpPagina("a = 4,35   :   Maatregel noodzakelijk"));
+}
+
+// Only a confirmed dialog is reported, so its source is there; should the
+// document name one that never opened, the page fails with a message.
+TEST_F(RapportVenster, EenModuleZonderDialoogGeeftEenFoutEnEenLeegVel)
+{
+    StartMetProject();
     Document().RapportModule = "Brilon";
     FHoofd->InMenuChecken();
     Kies("ActionRapportAfdrukvoorbeeld");
@@ -287,7 +341,7 @@ TEST_F(RapportVenster, EenModuleZonderRapportGeeftEenFoutEnEenLeegVel)
     WachtOpTekenen(*venster);
     ASSERT_EQ(FMeldingen.size(), 1);
     EXPECT_EQ(FMeldingen[0].soort, EVcl::Fout);
-    EXPECT_EQ(FMeldingen[0].msg, "Geen rapport voor de module \"Brilon\".");
+    EXPECT_EQ(FMeldingen[0].msg, "De dialoog van Brilon bestaat niet.");
     EXPECT_EQ(venster->Pagina(), nullptr);
     const QImage beeld = Vel(*venster);
     for (int y = 0; y < beeld.height(); y += 7)

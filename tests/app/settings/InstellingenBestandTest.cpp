@@ -1,13 +1,23 @@
+#include "GewoneGebruiker.h"
+#include "ZonderVastlopen.h"
+#include "app/QStringAfdruk.h"
 #include "app/toolkit/MeldingOpnemer.h"
 #include "shell/Eu.h"
 #include "shell/ProgInstellingen.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -222,6 +232,105 @@ TEST_F(InstellingenBestandTest, LegeOfTeGroteGetallenZijnOngeldig)
         EXPECT_EQ(ProgrammaInstellingen().FontSize, 11);
         ASSERT_EQ(FMeldingen.Meldingen().size(), voor + 1);
         EXPECT_EQ(FMeldingen.Meldingen().last().msg, "''" + QString::fromLatin1(waarde) + "'' is not a valid integer value");
+    }
+}
+
+// Whatever state the settings file is in, the start goes on: what cannot be
+// read keeps its default, silently, and only an integer that is no integer
+// gives its message (and stops the reading there). Nothing blocks or hangs.
+TEST_F(InstellingenBestandTest, VijandigBestandGeeftDeStandaardVoorWatNietTeLezenIs)
+{
+    using Record = ProgrammaInstellingenRecord;
+    using namespace std::string_literals;
+    InstellingenOphalen();
+    const Record standaard = ProgrammaInstellingen();
+    const QByteArray kop = "[Vandrelo settings]\r\n\r\n[**General variables**]\r\n";
+    std::mt19937 toeval(7);
+    QByteArray rommel(60000, '\0');
+    for (char& b : rommel)
+        b = static_cast<char>(toeval());
+    const QByteArray bijnaDeGrens(60000, 'p');
+
+    struct Geval {
+        const char* wat;
+        std::function<void()> maak;  // the state of the file at Pad()
+        std::function<void(Record&)> verwacht;  // what differs from the defaults
+        QString melding;
+        bool alsGewoneGebruiker = false;
+    };
+    const auto inhoud = [this](const QByteArray& bytes) { return [this, bytes] { Schrijf(bytes); }; };
+    const auto niets = [](Record&) {};
+    const Geval gevallen[] = {
+        {"binary garbage", inhoud(rommel), niets, {}},
+        {"binary garbage after the header", inhoud(kop + rommel), niets, {}},
+        {"a line of 50 MB: no settings file", inhoud(kop + "FontName=" + QByteArray(50 * 1024 * 1024, 'x')), niets,
+         {}},
+        {"a text field of 1 MB: no settings file", inhoud(kop + "PathToPelvaro=" + QByteArray(1024 * 1024, 'p')),
+         niets, {}},
+        {"a text field of 60 KB is read whole", inhoud(kop + "PathToPelvaro=" + bijnaDeGrens + "\r\n"),
+         [&](Record& r) { r.PathToPelvaro = QString::fromLatin1(bijnaDeGrens); }, {}},
+        {"NUL bytes stay in a text", inhoud(kop + QByteArray::fromStdString("FontName=Ar\0ial\r\nFontSize=12\r\n"s)),
+         [](Record& r) {
+             r.FontName = QString::fromLatin1("Ar\0ial", 6);
+             r.FontSize = 12;
+         },
+         {}},
+        {"an integer beyond 32 bits stops the reading",
+         inhoud(kop + "FontSize=12\r\nLineWidth=4294967296\r\nInterfaceTheme=3\r\n"),
+         [](Record& r) { r.FontSize = 12; }, "''4294967296'' is not a valid integer value"},
+        {"1e999 is no integer", inhoud(kop + "MainWindowLeft=1e999\r\n"), niets,
+         "''1e999'' is not a valid integer value"},
+        {"nan is no integer", inhoud(kop + "FontSize=nan\r\n"), niets, "''nan'' is not a valid integer value"},
+        {"inf is no integer", inhoud(kop + "FontSize=inf\r\n"), niets, "''inf'' is not a valid integer value"},
+        {"CR-only line ends read", inhoud("[**General variables**]\rFontSize=14\rLineWidth=2\r"),
+         [](Record& r) {
+             r.FontSize = 14;
+             r.LineWidth = 2;
+         },
+         {}},
+        {"a folder", [this] { ASSERT_TRUE(QDir().mkpath(Pad())); }, niets, {}},
+        {"a FIFO", [this] { ASSERT_EQ(mkfifo(QFile::encodeName(Pad()).constData(), 0666), 0); }, niets, {}},
+        {"a file without read permission",
+         [&] {
+             Schrijf(kop + "FontSize=14\r\n");
+             ASSERT_TRUE(QFile::setPermissions(Pad(), QFileDevice::WriteOwner));
+             for (const QString& map : {FMap.path(), FMap.path() + "/Vandrelo"})
+                 ASSERT_TRUE(QFile::setPermissions(map, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                            QFileDevice::ExeOther));
+         },
+         niets, {}, true},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        QDir(FMap.path() + "/Vandrelo").removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(FMap.path() + "/Vandrelo"));
+        geval.maak();
+        Record verwacht = standaard;
+        geval.verwacht(verwacht);
+        const qsizetype voor = FMeldingen.Meldingen().size();
+        const auto nieuweMeldingen = [&] {
+            QStringList teksten;
+            for (const EVcl::Melding& melding : FMeldingen.Meldingen().mid(voor))
+                teksten << melding.msg;
+            return teksten;
+        };
+        const QStringList verwachteMeldingen = geval.melding.isEmpty() ? QStringList() : QStringList{geval.melding};
+        if (geval.alsGewoneGebruiker) {
+            // The file is there, only not readable for the user who starts the program.
+            EXPECT_TRUE(AlsGewoneGebruiker([&] {
+                const QFileInfo bestand(Pad());
+                InstellingenOphalen();
+                return bestand.isFile() && !bestand.isReadable() && ProgrammaInstellingen() == verwacht &&
+                       nieuweMeldingen() == verwachteMeldingen;
+            }));
+            continue;
+        }
+        ZonderVastlopen(InstellingenOphalen);
+        EXPECT_TRUE(ProgrammaInstellingen() == verwacht)
+            << "FontName " << ProgrammaInstellingen().FontName.left(20).toStdString() << ", FontSize "
+            << ProgrammaInstellingen().FontSize << ", LineWidth " << ProgrammaInstellingen().LineWidth;
+        EXPECT_EQ(nieuweMeldingen(), verwachteMeldingen);
     }
 }
 

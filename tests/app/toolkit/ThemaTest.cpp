@@ -109,4 +109,24 @@ TEST(Thema, UitgeschakeldIcoonIsInDeDonkereStijlNietLichter)
     EXPECT_GT(wit, 0);
 }
 
+// The arrow of a menu or tool bar without room for all its buttons is the
+// program's own, in the light and the dark style alike.
+TEST(Thema, UitbreidingsPijlVanDeBalken)
+{
+    Thema::StijlInstellen();
+    std::unique_ptr<QStyle> donker(Thema::MaakDonkereStijl());
+    const QList<const QStyle*> stijlen = {QApplication::style(), donker.get()};
+    for (const QStyle* stijl : stijlen) {
+        const QIcon pijl = stijl->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        EXPECT_EQ(pijl.pixmap(16, 16).toImage(), Iconen::ActieIcoon("Uitbreiding").pixmap(16, 16).toImage());
+        const QImage beeld = pijl.pixmap(16, 16).toImage();
+        ASSERT_EQ(beeld.size(), QSize(16, 10));
+        int zichtbaar = 0;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x)
+                zichtbaar += qAlpha(beeld.pixel(x, y)) > 0;
+        EXPECT_GT(zichtbaar, 10);
+    }
+}
+
 }  // namespace

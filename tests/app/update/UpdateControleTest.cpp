@@ -176,6 +176,28 @@ TEST_F(UpdateControleTest, MisluktStilEnDeVolgendeControleWerkt)
     }
 }
 
+// Nothing may have to paint the main window again for the daily check to
+// start: an idle window on a desktop is painted once.
+TEST_F(UpdateControleTest, DagelijkseControleZonderVolgendeSchildering)
+{
+    FServer.Antwoord("VandreloVer=3.1.0.73#");
+    MaakMetControle();
+    // Before every filter of the window itself.
+    struct GeenSchildering : QObject {
+        QWidget* venster = nullptr;
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            return object == venster && event->type() == QEvent::Paint;
+        }
+    } geenSchildering;
+    geenSchildering.venster = FHoofd.get();
+    FHoofd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FHoofd.get()));
+    qApp->installEventFilter(&geenSchildering);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !FServer.Verzoeken().isEmpty(); }, 5000));
+    qApp->removeEventFilter(&geenSchildering);
+}
+
 TEST_F(UpdateControleTest, VerzoekDraagtDeUserAgentToevoeging)
 {
     ASSERT_FALSE(Thema::DonkerModusAan());

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 void TekenIets(vdl::Canvas& c)
@@ -76,4 +78,18 @@ TEST(Canvas, LetterhoogteOp96PuntenPerDuim)
     EXPECT_EQ(vdl::Rond(2.5L), 2);
     EXPECT_EQ(vdl::Rond(3.5L), 4);
     EXPECT_EQ(vdl::Rond(-2.5L), -2);
+}
+
+// A figure beyond an int's range lands on the nearest int instead of
+// overflowing: a font of two billion points is absurd, but defined.
+TEST(Canvas, RondBlijftBinnenHetBereikVanEenInt)
+{
+    constexpr int grootste = std::numeric_limits<int>::max();
+    constexpr int kleinste = std::numeric_limits<int>::min();
+    EXPECT_EQ(vdl::LettertypePixels(grootste), grootste);
+    EXPECT_EQ(vdl::LettertypePixels(kleinste), kleinste);
+    EXPECT_EQ(vdl::LettertypePixels(1610612735), 2147483647);  // 2147483646.67
+    EXPECT_EQ(vdl::Rond(1e300L), grootste);
+    EXPECT_EQ(vdl::Rond(-std::numeric_limits<long double>::infinity()), kleinste);
+    EXPECT_EQ(vdl::Rond(std::numeric_limits<long double>::quiet_NaN()), 0);
 }

@@ -1,68 +1,31 @@
 #include "core/VasteTekstMeter.h"
+#include "core/metafile/WmfControle.h"
 #include "metafile/WmfSchrijver.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
 
-std::uint16_t Woord(const std::string& b, std::size_t i)
-{
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[i]) | static_cast<unsigned char>(b[i + 1]) << 8);
-}
+using wmfcontrole::Dword;
+using wmfcontrole::Woord;
+using wmfcontrole::WmfRecord;
 
-std::uint32_t Dword(const std::string& b, std::size_t i)
-{
-    return Woord(b, i) | std::uint32_t{Woord(b, i + 2)} << 16;
-}
-
-struct WmfRecord {
-    std::uint16_t Functie;
-    std::vector<std::uint16_t> Parameters;
-
-    std::int16_t Int(std::size_t i) const { return static_cast<std::int16_t>(Parameters.at(i)); }
-    // The bytes of the parameters from word `i` on.
-    std::string Bytes(std::size_t i, std::size_t aantal) const
-    {
-        std::string b;
-        for (std::size_t k = 0; k < aantal; ++k) {
-            const std::uint16_t w = Parameters.at(i + k / 2);
-            b += static_cast<char>(k % 2 == 0 ? w & 0xFF : w >> 8);
-        }
-        return b;
-    }
-};
-
-// The records after the two headers, each by its own size; fails the test
-// when a size leads past the end or the last record is not the end record.
+// The records after the two headers; fails the test when the file breaks a
+// rule that readers rely on.
 std::vector<WmfRecord> Records(const std::string& b)
 {
-    std::vector<WmfRecord> records;
-    std::size_t i = 22 + 18;
-    while (i + 6 <= b.size()) {
-        const std::uint32_t woorden = Dword(b, i);
-        EXPECT_GE(woorden, 3u);
-        if (woorden < 3 || i + 2 * woorden > b.size()) {
-            ADD_FAILURE() << "record at " << i << " runs past the end";
-            break;
-        }
-        WmfRecord r{Woord(b, i + 4), {}};
-        for (std::size_t k = 3; k < woorden; ++k)
-            r.Parameters.push_back(Woord(b, i + 2 * k));
-        records.push_back(r);
-        i += 2 * woorden;
-    }
-    EXPECT_EQ(i, b.size());
-    EXPECT_FALSE(records.empty());
-    if (!records.empty()) {
-        EXPECT_EQ(records.back().Functie, 0x0000) << "ends with META_EOF";
-    }
-    return records;
+    const wmfcontrole::GelezenWmf wmf = wmfcontrole::LeesWmf(b);
+    EXPECT_EQ(wmf.Fout, "");
+    return wmf.Records;
 }
 
 std::string Schrijven(void (*tekenen)(vdl::Canvas&), int breedte = 800, int hoogte = 1131)
@@ -74,8 +37,8 @@ std::string Schrijven(void (*tekenen)(vdl::Canvas&), int breedte = 800, int hoog
     return vdl::WmfBytes(m);
 }
 
-constexpr std::uint16_t MetaTextOut = 0x0521;
-constexpr std::uint16_t MetaPolygon = 0x0324;
+using wmfcontrole::MetaPolygon;
+using wmfcontrole::MetaTextOut;
 
 }  // namespace
 
@@ -118,26 +81,15 @@ TEST(WmfSchrijver, ObjectenOpDeLaagsteVrijePlaatsEnAltijdGeldigGeselecteerd)
         }
         c.ZetPenseel({true, vdl::Wit});
     });
-    std::vector<bool> tabel;
+    // Records() checks every selection and deletion against the object table.
+    std::size_t levend = 0;
     std::size_t meeste = 0;
     for (const WmfRecord& r : Records(b)) {
-        if (r.Functie == 0x02FA || r.Functie == 0x02FB || r.Functie == 0x02FC) {
-            const auto vrij = std::find(tabel.begin(), tabel.end(), false);
-            if (vrij == tabel.end())
-                tabel.push_back(true);
-            else
-                *vrij = true;
-        } else if (r.Functie == 0x012D) {
-            ASSERT_LT(r.Parameters.at(0), tabel.size());
-            EXPECT_TRUE(tabel[r.Parameters[0]]) << "selects a live object";
-        } else if (r.Functie == 0x01F0) {
-            ASSERT_LT(r.Parameters.at(0), tabel.size());
-            EXPECT_TRUE(tabel[r.Parameters[0]]);
-            tabel[r.Parameters[0]] = false;
-        }
-        meeste = std::max<std::size_t>(meeste, static_cast<std::size_t>(std::count(tabel.begin(), tabel.end(), true)));
+        if (r.Functie == 0x02FA || r.Functie == 0x02FB || r.Functie == 0x02FC)
+            meeste = std::max(meeste, ++levend);
+        else if (r.Functie == 0x01F0)
+            --levend;
     }
-    EXPECT_EQ(Woord(b, 32), tabel.size()) << "NumberOfObjects is the size of the object table";
     EXPECT_LE(meeste, 5u) << "old pens, brushes and fonts are deleted";
 }
 
@@ -191,4 +143,59 @@ TEST(WmfSchrijver, TekensBuitenWindows1252WordenFigurenInPlaatsVanVraagtekens)
     EXPECT_EQ(tekstX, verwachtX);
     EXPECT_EQ(driehoeken, 1);
     EXPECT_EQ(strepen, 3) << "the sign <= as a chevron and a bar";
+}
+
+// Values beyond what the format's 16 bits hold still give a file every
+// reader takes: sizes and coordinates land on the nearest value it holds,
+// counts stop at 32767, and no sum on the way overflows.
+TEST(WmfSchrijver, WaardenBuitenHetFormaatGevenEenGeldigBestand)
+{
+    constexpr int Grootste = std::numeric_limits<int>::max();
+    constexpr int Kleinste = std::numeric_limits<int>::min();
+    // The last record of `functie`.
+    const auto Record = [](const std::string& b, std::uint16_t functie) {
+        const std::vector<WmfRecord> records = Records(b);
+        const auto r = std::find_if(records.rbegin(), records.rend(),
+                                    [functie](const WmfRecord& record) { return record.Functie == functie; });
+        EXPECT_NE(r, records.rend()) << "no record " << functie;
+        return r == records.rend() ? WmfRecord{} : *r;
+    };
+
+    // Page size: the same in both headers.
+    for (const auto& [breedte, hoogte, verwacht] :
+         {std::tuple{-1, -20, std::pair{0, 0}}, std::tuple{40000, Grootste, std::pair{32767, 32767}}}) {
+        const std::string b = Schrijven([](vdl::Canvas&) {}, breedte, hoogte);
+        EXPECT_EQ(Woord(b, 10), verwacht.first);
+        EXPECT_EQ(Woord(b, 12), verwacht.second);
+        const WmfRecord venster = Record(b, 0x020C);
+        EXPECT_EQ(venster.Int(1), verwacht.first);
+        EXPECT_EQ(venster.Int(0), verwacht.second);
+    }
+
+    // A polygon of 40000 corners keeps its first 32767.
+    const std::string veelhoek = Schrijven([](vdl::Canvas& c) {
+        std::vector<vdl::Punt> hoeken;
+        for (int i = 0; i < 40000; ++i)
+            hoeken.push_back({i, i % 7});
+        c.Polygon(hoeken);
+    });
+    const WmfRecord polygoon = Record(veelhoek, MetaPolygon);
+    ASSERT_EQ(polygoon.Int(0), 32767);
+    EXPECT_EQ(polygoon.Int(1 + 2 * 32766), 32766) << "the last corner kept";
+
+    // A text of 40000 bytes keeps its first 32767.
+    const std::string lang = Schrijven([](vdl::Canvas& c) { c.TextOut({5, 5}, std::string(40000, 'a')); });
+    EXPECT_EQ(Record(lang, MetaTextOut).Int(0), 32767);
+
+    // Fonts of any size and signs at the far ends of the int range.
+    const std::string uiterst = Schrijven([](vdl::Canvas& c) {
+        c.ZetLettertype({"Arial", Kleinste, vdl::Zwart});
+        c.TextOut({Grootste, Grootste}, "\u25B2 \u2264");
+        c.ZetLettertype({"Arial", Grootste, vdl::Zwart});
+        c.TextOut({Kleinste, Grootste}, "a \u25BC b \u2265");
+        vdl::Lijn(c, {Kleinste, Grootste}, {Grootste, Kleinste});
+    });
+    const WmfRecord lijn = Record(uiterst, 0x0213);
+    EXPECT_EQ(lijn.Int(0), -32768) << "y";
+    EXPECT_EQ(lijn.Int(1), 32767) << "x";
 }

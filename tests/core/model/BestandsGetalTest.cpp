@@ -108,14 +108,33 @@ TEST(BestandsTekstNaarReal, ReadsBackEveryWrittenValueAndTheTextThenStaysTheSame
     EXPECT_EQ(vdl::RealNaarBestandsTekst(std::numeric_limits<double>::quiet_NaN(), ','), "0");
 }
 
-TEST(GeenGeldigeMelding, ShowsTheWholeValueWithControlCharactersEscaped)
+TEST(GeenGeldigeMelding, ShowsTheValueWithControlCharactersEscaped)
 {
     EXPECT_EQ(vdl::GeenGeldigeRealMelding(std::string("6\0,3 en verder", 14)),
               "'6\\x00,3 en verder' is not a valid floating point value");
     EXPECT_EQ(vdl::GeenGeldigeIntegerMelding("1\x1B[2J\t2\x7F"),
               "''1\\x1B[2J\\x092\\x7F'' is not a valid integer value");
-    const std::string lang(5000, '7');
-    EXPECT_EQ(vdl::GeenGeldigeIntegerMelding(lang + "x"), "''" + lang + "x'' is not a valid integer value");
+}
+
+// A value of megabytes (a file of one long line) would keep the message
+// dialog busy for minutes: beyond 200 characters it shows the first 200.
+TEST(GeenGeldigeMelding, ALongValueShowsItsStart)
+{
+    const std::string tweehonderd(200, '7');
+    EXPECT_EQ(vdl::GeenGeldigeIntegerMelding(tweehonderd), "''" + tweehonderd + "'' is not a valid integer value");
+    EXPECT_EQ(vdl::GeenGeldigeIntegerMelding(tweehonderd + "x" + std::string(5000000, '7')),
+              "''" + tweehonderd + "...'' is not a valid integer value");
+    // Escapes count as they show (50 NUL bytes fill the 200); a character
+    // is never cut in two.
+    std::string nullen;
+    for (int i = 0; i < 50; ++i)
+        nullen += "\\x00";
+    EXPECT_EQ(vdl::GeenGeldigeRealMelding(std::string(60, '\0')),
+              "'" + nullen + "...' is not a valid floating point value");
+    std::string e;
+    for (int i = 0; i < 150; ++i)
+        e += "\u00E9";
+    EXPECT_EQ(vdl::GeenGeldigeRealMelding(e), "'" + e.substr(0, 200) + "...' is not a valid floating point value");
 }
 
 TEST(BestandsTekstNaarInt, DecimalIntegersOf32Bits)

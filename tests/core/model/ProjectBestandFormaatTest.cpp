@@ -1,12 +1,18 @@
 #include "ProjectBestandTestHulp.h"
 
+#include "model/ProjectVelden.h"
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -228,6 +234,61 @@ TEST_F(ProjectBestandTest, RealsBeyondTheDoubleRangeOpenAndSaveTheSameAgain)
     EXPECT_EQ(LeesBytes(naam), eerste) << "what was read is written as the same text";
 }
 
+// Every real field, at the values its free edit box can hold (whatever
+// StringToReal gives: up to the largest double, down to the smallest
+// subnormal) and at the edges of the 15-digit format, through a whole save
+// and open with either separator. The first save may round a value to 15
+// digits once; from then on the file's text never changes.
+TEST_F(ProjectBestandTest, EveryRealFieldReadsBackAndThenKeepsItsText)
+{
+    using Grenzen = std::numeric_limits<double>;
+    const double waarden[] = {
+        Grenzen::max(), -Grenzen::max(), std::nextafter(Grenzen::max(), 0.0),
+        Grenzen::min(), Grenzen::denorm_min(), -Grenzen::denorm_min(), 1.2345e-310,
+        999999999999999.0,     // the last whole number without an exponent
+        999999999999999.5,     // rounds up to 1E15
+        1e15, 123456789012345.67, -0.1 - 0.2,
+        0.00001, 0.0000099999999999999995,  // on either side of the exponent form below 1E-5
+        9.99999999999999e-6, 1.0 / 3.0, 2.0 / 3.0 * 1e300, 6.3, 0.0, -0.0,
+    };
+    std::vector<double ProjectData::*> velden;
+    for (const vdl::ProjectSectie& sectie : vdl::ProjectSecties()) {
+        for (const vdl::ProjectVeld& veld : sectie.velden) {
+            if (const auto* getal = std::get_if<double ProjectData::*>(&veld.veld))
+                velden.push_back(*getal);
+        }
+    }
+    ASSERT_EQ(velden.size(), 5u) << "Slop8eUur and the four crossability reals";
+
+    const auto naam = (map / "getallen.vdl").string();
+    const auto openen = [&] {
+        ProjectData gelezen = Standaard();
+        EXPECT_TRUE(vdl::DataBestandOpenen(naam, gelezen, document, meldingen)) << LeesBytes(naam);
+        return gelezen;
+    };
+    for (const double waarde : waarden) {
+        for (const char scheiding : {',', '.'}) {
+            SCOPED_TRACE(testing::Message() << waarde << " with '" << scheiding << "'");
+            ProjectData data = Standaard();
+            for (const auto veld : velden)
+                data.*veld = waarde;
+            ASSERT_TRUE(vdl::VandreloBestandOpslaan(naam, data, document, scheiding, meldingen));
+            const ProjectData eersteKeer = openen();
+            const std::string tekst = LeesBytes(naam);
+            for (const auto veld : velden) {
+                const double terug = eersteKeer.*veld;
+                EXPECT_LE(std::fabs(terug - waarde),
+                          std::max(std::fabs(waarde) * 5e-15, Grenzen::denorm_min()))
+                    << "read back as " << terug;
+            }
+            ASSERT_TRUE(vdl::VandreloBestandOpslaan(naam, eersteKeer, document, scheiding, meldingen));
+            EXPECT_EQ(LeesBytes(naam), tekst) << "what was read is written as the same text";
+            EXPECT_EQ(openen(), eersteKeer);
+        }
+    }
+    EXPECT_TRUE(meldingen.fouten.empty());
+}
+
 TEST_F(ProjectBestandTest, MissingFileCannotBeOpened)
 {
     const auto naam = (map / "bestaat niet.vdl").string();
@@ -251,8 +312,12 @@ std::optional<std::string> MeldingBijOpenenInKind(const std::string& naam)
     if (kind == 0) {
         close(buis[0]);
         alarm(10);
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer reserves far more address space than this; in
+        // the sanitizer run the alarm alone guards the read.
         const rlimit geheugen{1ul << 30, 1ul << 30};
         setrlimit(RLIMIT_AS, &geheugen);
+#endif
         ProjectData data = Standaard();
         DocumentStatus document;
         OpgeslagenMeldingen meldingen;

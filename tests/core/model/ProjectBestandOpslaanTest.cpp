@@ -1,9 +1,8 @@
+#include "GewoneGebruiker.h"
 #include "ProjectBestandTestHulp.h"
 
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -12,26 +11,6 @@
 namespace {
 
 using namespace projectbestandtest;
-
-constexpr uid_t GewoneGebruiker = 65534;
-
-// Folder rights do not bind root. As root, `stap` runs in a child process as
-// an ordinary user, for whom they do, and its result comes back as the
-// child's exit code.
-bool AlsGewoneGebruiker(const std::function<bool()>& stap)
-{
-    if (geteuid() != 0) {
-        return stap();
-    }
-    const pid_t kind = fork();
-    if (kind == 0) {
-        const bool gelukt = setgroups(0, nullptr) == 0 && setgid(GewoneGebruiker) == 0 &&
-                            setuid(GewoneGebruiker) == 0 && stap();
-        _exit(gelukt ? 0 : 1);
-    }
-    int status = 0;
-    return kind > 0 && waitpid(kind, &status, 0) == kind && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // Every write past 1000 bytes fails during `stap`, as on a full disk,
 // whatever rights the test runs with.

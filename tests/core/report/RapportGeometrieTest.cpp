@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using vdl::RapportGeometrie;
 using vdl::RapportGeometrieBerekenen;
 
@@ -55,6 +57,25 @@ TEST(RapportGeometrie, GebrokenRijenRondenHalfNaarEven)
     EXPECT_EQ(vdl::RapportRij(g, 656, 1.5L), 656 + 28);  // 28.5 goes to the even 28
     EXPECT_EQ(vdl::RapportRij(g, 656, 1.8L), 656 + 34);  // 34.2
     EXPECT_EQ(vdl::RapportRij(g, 656, 12), 656 + 228);
+}
+
+// The settings dialog allows a font of 999999999 points; the page then
+// uses the largest font it takes, and no row runs beyond an int.
+TEST(RapportGeometrie, LettergrootteBinnen0Tot1000)
+{
+    const struct {
+        int fontSize;
+        int gebruikt;
+    } gevallen[] = {{999999999, 1000}, {std::numeric_limits<int>::max(), 1000}, {1001, 1000},
+                    {-5, 0},           {std::numeric_limits<int>::min(), 0}};
+    for (const auto& geval : gevallen) {
+        EXPECT_EQ(RapportGeometrieBerekenen(10000, 14142, geval.fontSize, 1.5),
+                  RapportGeometrieBerekenen(10000, 14142, geval.gebruikt, 1.5))
+            << geval.fontSize;
+    }
+    const RapportGeometrie grootste = RapportGeometrieBerekenen(10000, 14142, 1000, 1.5);
+    EXPECT_EQ(grootste.FS, 6800);  // 8500 / 1000 x 1000 x 1.2 / 1.5
+    EXPECT_EQ(vdl::RapportRij(grootste, grootste.YL, 40), grootste.YL + 40 * grootste.LP);
 }
 
 TEST(SchetsMaten, DialoogAfbeeldingVan288Pixels)
