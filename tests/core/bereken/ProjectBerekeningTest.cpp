@@ -114,8 +114,8 @@ TEST(BerekenProjectBestanden, EveryFileThatFailsSaysWhy)
         std::ostringstream uit;
         std::ostringstream fout;
         EXPECT_EQ(vdl::BerekenProjectBestanden({geval.naam}, uit, fout), 2) << geval.naam;
-        EXPECT_EQ(uit.str(), "{\"Bestand\": " + vdl::JsonTekst(geval.naam) + ", \"Fout\": " +
-                                 vdl::JsonTekst(geval.fout) + "}\n");
+        EXPECT_EQ(uit.str(), "{\"Bestand\": " + JsonTekst(geval.naam) + ", \"Fout\": " +
+                                 JsonTekst(geval.fout) + "}\n");
         EXPECT_EQ(fout.str(), geval.fout + "\n");
     }
     fs::remove_all(map);

@@ -180,8 +180,9 @@ TEST(GroeiBereik, FactorsInWholeHundredths)
     };
     for (const auto& g : gevallen) {
         EXPECT_EQ(vdl::GroeiBereikFout(g.bereik), g.fout);
-        if (*g.fout)
+        if (*g.fout) {
             EXPECT_THROW(vdl::GroeiFactoren(g.bereik), std::invalid_argument) << "never a loop without end";
+        }
     }
 }
 
