@@ -2,7 +2,9 @@
 // Build with -DVANDRELO_BUILD_BENCHMARKS=ON and run bench_berekeningen.
 
 #include "DrukProject.h"
+#include "bereken/GroeiJson.h"
 #include "bereken/ProjectBerekening.h"
+#include "groei/GroeiGevoeligheid.h"
 #include "harders/HardersInvoerUitProject.h"
 #include "harders/HardersRekenen.h"
 #include "harders/HardersTeksten.h"
@@ -51,7 +53,7 @@ void BM_ProjectBerekeningJson(benchmark::State& state)
 {
     const vdl::ProjectData data = DrukProject();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(vdl::ProjectBerekeningJson(data).Json());
+        benchmark::DoNotOptimize(vdl::JsonRegel(vdl::ProjectBerekeningJson(data)));
     }
 }
 BENCHMARK(BM_ProjectBerekeningJson);
@@ -118,5 +120,31 @@ void BM_BerekenBestanden(benchmark::State& state)
         double(state.range(0)) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BerekenBestanden)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The growth sweep of one busy project over the default range: 251 factors
+// in all five modules, without reading or JSON.
+void BM_GroeiGevoeligheid(benchmark::State& state)
+{
+    const vdl::ProjectData data = DrukProject();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vdl::GroeiGevoeligheid(data));
+    }
+}
+BENCHMARK(BM_GroeiGevoeligheid)->Unit(benchmark::kMillisecond);
+
+// "vandrelo --groei" over many project files in one process: reading, the
+// sweep of every module over the default range and the JSON lines.
+void BM_GroeiBestanden(benchmark::State& state)
+{
+    ProjectBestanden bestanden(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::ostringstream uit;
+        std::ostringstream fout;
+        benchmark::DoNotOptimize(vdl::GroeiProjectBestanden(bestanden.Namen(), {}, uit, fout));
+    }
+    state.counters["per_bestand_ms"] = benchmark::Counter(
+        double(state.range(0)) * 1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GroeiBestanden)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -110,6 +110,30 @@ BENCHMARK_CAPTURE(PaginaSamenstellenEnAfspelen, Brilon, std::string("Brilon"))
     ->Arg(4960)
     ->Unit(benchmark::kMillisecond);
 
+// The growth page as the report asks for it each time: the sweep of every
+// module over the default range, then the page with its table and five
+// charts, played onto a recording paint device.
+void BM_GroeiPaginaSamenstellenEnAfspelen(benchmark::State& state)
+{
+    const vdl::ProjectData data = DrukProject();
+    const Pagina p = PaginaVan(state);
+    const vdl::RapportOpmaak opmaak = Opmaak();
+    QtTekstMeter meter;
+    vdl::Metafile pagina(meter);
+    vdl::Metafile tekening(meter);
+    for (auto _ : state) {
+        const vdl::RapportPaginaInvoer invoer{data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden,
+                                              vdl::GroeiRapportInvoerUitProject(data)};
+        vdl::TekstOpRapport(invoer, opmaak, {}, p.breedte, p.hoogte, pagina, tekening);
+        QPicture plaat;
+        QPainter painter(&plaat);
+        MetafileAfspelen(pagina, painter);
+        painter.end();
+        benchmark::DoNotOptimize(plaat.size());
+    }
+}
+BENCHMARK(BM_GroeiPaginaSamenstellenEnAfspelen)->Arg(800)->Arg(4960)->Unit(benchmark::kMillisecond);
+
 // Composed and played onto the sheet of the report window.
 void BM_HardersPaginaOpBeeld(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 #include "cli/Opdrachtregel.h"
 
+#include "cli/GroeiOpdracht.h"
 #include "cli/RapportOpdracht.h"
 
 #include "bereken/ProjectBerekening.h"
@@ -14,6 +15,7 @@ constexpr const char* Uitleg =
     "Gebruik:\n"
     "  vandrelo [PROJECT.vdl]\n"
     "  vandrelo --bereken PROJECT.vdl [PROJECT.vdl ...]\n"
+    "  vandrelo --groei PROJECT.vdl [PROJECT.vdl ...] [--van F] [--tot F] [--stap F]\n"
     "  vandrelo --rapport PROJECT.vdl --module MODULE --uit BESTAND [--breedte PIXELS]\n"
     "  vandrelo --help\n"
     "\n"
@@ -31,11 +33,23 @@ constexpr const char* Uitleg =
     "             in plaats van de resultaten \"Fout\" met de melding. Meldingen\n"
     "             bij het inlezen gaan ook naar de standaardfout. Er is geen\n"
     "             beeldscherm nodig.\n"
+    "  --groei    Groeigevoeligheid: vermenigvuldigt alle intensiteiten van elke\n"
+    "             module met elke factor van --van tot en met --tot in stappen\n"
+    "             van --stap (standaard 0,50 tot en met 3,00 in stappen van 0,01),\n"
+    "             zoals de knop Factor dat doet, en rekent de modules door. Per\n"
+    "             projectbestand een regel JSON met per module met verkeer de\n"
+    "             maatgevende waarde bij 1,00, de kritieke factoren (de eerste\n"
+    "             factor boven 1,00 waarbij een grens wordt overschreden, of \"al\n"
+    "             bij 1,00\") en de curve. Factoren in honderdsten, met een komma\n"
+    "             of een punt (0,5 of 0.5).\n"
     "  --rapport  Maakt het rapport van een module (de pagina die Afdrukvoorbeeld\n"
     "             toont) van het project zoals de dialoog het direct na het openen\n"
     "             toont, met het lettertype en de lijndikte uit de instellingen, en\n"
     "             schrijft het naar BESTAND. Er is geen beeldscherm nodig.\n"
-    "             --module  Slop, Harders, Brilon, Akcelik of Oversteekbaarheid\n"
+    "             --module  Slop, Harders, Brilon, Akcelik, Oversteekbaarheid of\n"
+    "                       Groeigevoeligheid; alle: de hele bijlage als een\n"
+    "                       PDF, een pagina per module met verkeer en daarna\n"
+    "                       de groeigevoeligheid\n"
     "             --uit     .wmf (Windows metafile), .pdf (A4), .svg of .png\n"
     "             --breedte de breedte van de pagina in pixels (100 tot en met\n"
     "                       10000, standaard 800); de hoogte volgt A4\n"
@@ -69,6 +83,9 @@ std::optional<int> OpdrachtregelUitvoeren(int argc, char** argv)
     }
     if (optie == "--rapport") {
         return RapportOpdrachtUitvoeren(argc, argv);
+    }
+    if (optie == "--groei") {
+        return GroeiOpdrachtUitvoeren(argc, argv);
     }
     const bool bereken = optie == "--bereken";
     const std::vector<std::string> argumenten(argv + (bereken ? 2 : 1), argv + argc);

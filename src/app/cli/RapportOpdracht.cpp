@@ -1,5 +1,6 @@
 #include "cli/RapportOpdracht.h"
 
+#include "groei/GroeiGevoeligheid.h"
 #include "metafile/Metafile.h"
 #include "model/ProjectBestandFormaat.h"
 #include "report/ProgrammaRapportOpmaak.h"
@@ -14,8 +15,10 @@
 #include <array>
 #include <cctype>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,7 +27,10 @@ constexpr int MinimaleBreedte = 100;
 constexpr int MaximaleBreedte = 10000;
 constexpr const char* ZieHelp = "Zie vandrelo --help.";
 
-constexpr std::array<const char*, 5> Modules = {"Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid"};
+// The pages one may ask for; "alle" is the whole annex in one PDF.
+constexpr std::array<const char*, 7> Modules = {"Slop",    "Harders",           "Brilon", "Akcelik",
+                                                "Oversteekbaarheid", "Groeigevoeligheid", "alle"};
+constexpr const char* ModuleKeuze = "Slop, Harders, Brilon, Akcelik, Oversteekbaarheid, Groeigevoeligheid of alle";
 
 struct Opdracht {
     std::string project;
@@ -94,17 +100,20 @@ std::optional<Opdracht> OpdrachtLezen(int argc, char** argv)
         return std::nullopt;
     }
     if (opdracht.module.empty()) {
-        std::cerr << "Geef met --module de module van het rapport op: Slop, Harders, Brilon, Akcelik of "
-                     "Oversteekbaarheid.\n";
+        std::cerr << "Geef met --module de module van het rapport op: " << ModuleKeuze << ".\n";
         return std::nullopt;
     }
     const auto module = ModuleNaam(opdracht.module);
     if (!module) {
-        std::cerr << "Onbekende module \"" << opdracht.module
-                  << "\"; kies Slop, Harders, Brilon, Akcelik of Oversteekbaarheid.\n";
+        std::cerr << "Onbekende module \"" << opdracht.module << "\"; kies " << ModuleKeuze << ".\n";
         return std::nullopt;
     }
     opdracht.module = *module;
+    if (opdracht.module == "alle" && !QString::fromStdString(opdracht.uit).endsWith(".pdf", Qt::CaseInsensitive)) {
+        std::cerr << "De hele bijlage (--module alle) wordt een PDF: geef met --uit een bestand op dat eindigt op "
+                     ".pdf.\n";
+        return std::nullopt;
+    }
     if (opdracht.uit.empty() || !RapportBestandsTypeBekend(QString::fromStdString(opdracht.uit))) {
         std::cerr << "Geef met --uit het bestand op dat het rapport wordt, eindigend op .wmf, .pdf, .svg of .png.\n";
         return std::nullopt;
@@ -118,6 +127,21 @@ public:
     void Fout(const std::string& tekst) override { std::cerr << tekst << '\n'; }
     void Waarschuwing(const std::string& tekst) override { std::cerr << tekst << '\n'; }
 };
+
+// The pages of `module`: that one, or for "alle" a page per module with
+// traffic and then the growth of them all.
+std::vector<std::string> PaginaModules(const vdl::ProjectData& data, const std::string& module)
+{
+    if (module != "alle")
+        return {module};
+    std::vector<std::string> modules;
+    for (const vdl::GroeiModule m : vdl::GroeiModules) {
+        if (vdl::GroeiModuleHeeftVerkeer(data, m))
+            modules.push_back(vdl::GroeiModuleNaam(m));
+    }
+    modules.push_back(vdl::GroeiRapportModule);
+    return modules;
+}
 
 }  // namespace
 
@@ -142,18 +166,31 @@ int RapportOpdrachtUitvoeren(int argc, char** argv)
     if (!instellingenFout.isEmpty())
         std::cerr << instellingenFout.toStdString() << '\n';
 
-    // A sheet with the proportions of A4, as a printer gives it.
+    // Sheets with the proportions of A4, as a printer gives them.
     const int breedte = opdracht->breedte;
     const int hoogte = vdl::Rond(breedte * 297.0L / 210.0L);
-    const vdl::RapportPaginaInvoer invoer{data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden,
-                                          *vdl::RapportInvoerUitProject(data, opdracht->module)};
     const vdl::TekenKleuren kleuren = vdl::KleurenVoor(vdl::TekenDoel::Export, false);
+    const vdl::RapportOpmaak opmaak = ProgrammaRapportOpmaak(1.0);
     QtTekstMeter meter;
-    vdl::Metafile pagina(meter);
     vdl::Metafile tekening(meter);
-    vdl::TekstOpRapport(invoer, ProgrammaRapportOpmaak(1.0), kleuren, breedte, hoogte, pagina, tekening);
+    std::vector<std::unique_ptr<vdl::Metafile>> paginas;
+    for (const std::string& module : PaginaModules(data, opdracht->module)) {
+        const vdl::RapportPaginaInvoer invoer{data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden,
+                                              *vdl::RapportInvoerUitProject(data, module)};
+        paginas.push_back(std::make_unique<vdl::Metafile>(meter));
+        vdl::TekstOpRapport(invoer, opmaak, kleuren, breedte, hoogte, *paginas.back(), tekening);
+    }
 
-    const QString fout = RapportBestandSchrijven(pagina, kleuren.Achtergrond, QString::fromStdString(opdracht->uit));
+    const QString uit = QString::fromStdString(opdracht->uit);
+    QString fout;
+    if (opdracht->module == "alle") {
+        std::vector<const vdl::Metafile*> lijst;
+        for (const auto& pagina : paginas)
+            lijst.push_back(pagina.get());
+        fout = RapportPdfSchrijven(lijst, uit);
+    } else {
+        fout = RapportBestandSchrijven(*paginas.front(), kleuren.Achtergrond, uit);
+    }
     if (!fout.isEmpty()) {
         std::cerr << fout.toStdString() << '\n';
         return 3;

@@ -35,12 +35,11 @@ TModuleForm::TModuleForm(QWidget* ouder, const QString& naam, const QString& cap
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     connect(PageControl1, &QTabWidget::currentChanged, this, &TModuleForm::PaginaGewisseld);
 
-    HelpButton = MaakHelpKnop(this);
-    connect(HelpButton, &QPushButton::clicked, this, [this, helpOnderwerp] { HelpTonen(helpOnderwerp, this); });
-    const DialoogKnoppen knoppen = MaakDialoogKnoppen(this);
+    const DialoogKnoppen knoppen =
+        MaakDialoogKnoppen(this, [this, helpOnderwerp] { HelpTonen(helpOnderwerp, this); });
     Button1 = knoppen.Button1;
     Button2 = knoppen.Button2;
-    knoppen.Rij->insertWidget(0, HelpButton);
+    HelpButton = knoppen.HelpButton;
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -53,8 +53,8 @@ QByteArray Svg(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond)
     return bytes;
 }
 
-// An A4 page as the printer gets it: the composed page scaled to the paper's width.
-QByteArray Pdf(const vdl::Metafile& pagina)
+// A4 pages as the printer gets them: each composed page scaled to the paper's width.
+QByteArray Pdf(const std::vector<const vdl::Metafile*>& paginas)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -66,11 +66,27 @@ QByteArray Pdf(const vdl::Metafile& pagina)
     pdf.setCreator(QString::fromLatin1(vdl::ApplicatieNaam));
     pdf.setTitle(QString::fromLatin1(vdl::ApplicatieNaam));
     QPainter painter(&pdf);
-    const double schaal = static_cast<double>(pdf.width()) / std::max(1, pagina.Breedte());
-    painter.scale(schaal, schaal);
-    MetafileAfspelen(pagina, painter);
+    for (std::size_t i = 0; i < paginas.size(); ++i) {
+        if (i > 0)
+            pdf.newPage();
+        const vdl::Metafile& pagina = *paginas[i];
+        painter.save();
+        const double schaal = static_cast<double>(pdf.width()) / std::max(1, pagina.Breedte());
+        painter.scale(schaal, schaal);
+        MetafileAfspelen(pagina, painter);
+        painter.restore();
+    }
     painter.end();
     return bytes;
+}
+
+QString Opslaan(const QByteArray& inhoud, const QString& pad)
+{
+    QSaveFile bestand(pad);
+    if (inhoud.isEmpty() || !bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() ||
+        !bestand.commit())
+        return "Kan bestand \"" + pad + "\" niet opslaan.";
+    return {};
 }
 
 }  // namespace
@@ -86,7 +102,7 @@ QByteArray RapportBestandInhoud(const vdl::Metafile& pagina, vdl::RgbKleur achte
     if (extensie == "wmf")
         return QByteArray::fromStdString(vdl::WmfBytes(pagina));
     if (extensie == "pdf")
-        return Pdf(pagina);
+        return Pdf({&pagina});
     if (extensie == "svg")
         return Svg(pagina, achtergrond);
     if (extensie == "png")
@@ -98,10 +114,10 @@ QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achte
 {
     if (!RapportBestandsTypeBekend(pad))
         return "Onbekend bestandstype \"" + QFileInfo(pad).suffix() + "\"; kies .wmf, .pdf, .svg of .png.";
-    const QByteArray inhoud = RapportBestandInhoud(pagina, achtergrond, Extensie(pad));
-    QSaveFile bestand(pad);
-    if (inhoud.isEmpty() || !bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() ||
-        !bestand.commit())
-        return "Kan bestand \"" + pad + "\" niet opslaan.";
-    return {};
+    return Opslaan(RapportBestandInhoud(pagina, achtergrond, Extensie(pad)), pad);
+}
+
+QString RapportPdfSchrijven(const std::vector<const vdl::Metafile*>& paginas, const QString& pad)
+{
+    return Opslaan(Pdf(paginas), pad);
 }

@@ -4,12 +4,17 @@
 
 #include <QString>
 
+#include <vector>
+
 // Writes a composed page to `pad`, in the format its extension names: ".wmf"
 // (placeable Windows metafile), ".pdf" (an A4 page with searchable text),
 // ".svg" or ".png" (the page's own size in pixels). The file is replaced only
 // once it is complete. Returns an empty text, or the Dutch message of what
 // went wrong.
 QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& pad);
+
+// Several pages, one after the other, in one A4 PDF at `pad`; as above.
+QString RapportPdfSchrijven(const std::vector<const vdl::Metafile*>& paginas, const QString& pad);
 
 // Whether RapportBestandSchrijven knows the extension of `pad`.
 bool RapportBestandsTypeBekend(const QString& pad);

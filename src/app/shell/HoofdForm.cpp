@@ -1,5 +1,6 @@
 #include "shell/HoofdForm.h"
 
+#include "groei/GroeiForm.h"
 #include "harders/HardersForm.h"
 #include "model/DocumentRegels.h"
 #include "model/Project.h"
@@ -81,6 +82,8 @@ const ActieDefinitie ActieDefinities[] = {
      "Exporteren"},
     {"ActionRapportSluiten", "&Sluiten", "Rapport sluiten", {}, "RapportSluiten"},
     {"ActionProjectGegevens", "&Gegevens", "Projectgegevens", {}, "Projectgegevens"},
+    {"ActionProjectGroeigevoeligheid", "G&roeigevoeligheid", "Groeigevoeligheid", QKeySequence(Qt::CTRL | Qt::Key_G),
+     "Groeigevoeligheid"},
     {"ActionModuleSlop", "Intensiteitscriterium van &Slop", "Intensiteitscriterium van Slop", {}, "Slop"},
     {"ActionModuleHarders", "Methode &Harders", "Methode Harders", {}, "Harders"},
     {"ActionModuleBrilonStuwe", "Rotondemodel &Brilon/Stuwe", "Rotondemodel Brilon/Stuwe", {}, "BrilonStuwe"},
@@ -109,7 +112,7 @@ const MenuDefinitie MenuDefinities[] = {
     {"MenuRapport", "&Rapport",
      {"ActionRapportAfdrukinstellingen", "ActionRapportAfdrukvoorbeeld", "ActionRapportAfdrukken",
       "ActionRapportExporteren", "ActionRapportSluiten"}},
-    {"MenuProject", "&Project", {"ActionProjectGegevens"}},
+    {"MenuProject", "&Project", {"ActionProjectGegevens", "ActionProjectGroeigevoeligheid"}},
     {"MenuModule", "&Module",
      {"ActionModuleSlop", "ActionModuleHarders", "ActionModuleBrilonStuwe", "ActionModuleAkcelik",
       "ActionModuleOversteekbaarheid"}},
@@ -121,7 +124,7 @@ const MenuDefinitie MenuDefinities[] = {
 const QStringList WerkbalkActies = {
     "ActionBestandNieuw", "ActionBestandOpenen", "ActionBestandOpslaan", "",
     "ActionRapportAfdrukvoorbeeld", "ActionRapportAfdrukken", "ActionRapportExporteren", "ActionRapportSluiten", "",
-    "ActionProjectGegevens", "",
+    "ActionProjectGegevens", "ActionProjectGroeigevoeligheid", "",
     "ActionModuleSlop", "ActionModuleHarders", "ActionModuleBrilonStuwe", "ActionModuleAkcelik",
     "ActionModuleOversteekbaarheid", "",
     "ActionHelpInhoud", "ActionHelpUpdates"};
@@ -146,8 +149,9 @@ THoofdForm::THoofdForm(const QStringList& argumenten, QWidget* parent)
     : QMainWindow(parent), FArgumenten(argumenten), FLevensloop(*this, this)
 {
     setObjectName(QStringLiteral("HoofdForm"));
-    setMinimumSize(600, 400);
-    resize(624, 421);
+    // Wide enough for every tool button, the growth window's included.
+    setMinimumSize(640, 400);
+    resize(664, 421);
     EVcl::ZetHoofdVenster(this);
 
     MaakActies();
@@ -164,6 +168,7 @@ THoofdForm::THoofdForm(const QStringList& argumenten, QWidget* parent)
     TAkcelikForm::KoppelAan(*this);
     TOversteekbaarheidForm::KoppelAan(*this);
     TBrilonForm::KoppelAan(*this);
+    TGroeiForm::KoppelAan(*this);
     InMenuChecken();
 }
 

@@ -54,7 +54,7 @@ public:
 
     // Actions whose window belongs to another part of the program stay
     // disabled until that part hands its handler over here: the five
-    // ActionModule*, ActionExtraProgrammainstellingen,
+    // ActionModule*, ActionProjectGroeigevoeligheid, ActionExtraProgrammainstellingen,
     // ActionExtraConfiguratiegegevens, ActionHelpUpdates. After every action
     // the enabled states are refreshed.
     void KoppelActie(const QString& actieNaam, std::function<void()> uitvoeren);

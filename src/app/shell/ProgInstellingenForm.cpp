@@ -174,12 +174,10 @@ QWidget* TProgInstellingenForm::MaakPelvaroGroep()
 
 QLayout* TProgInstellingenForm::MaakKnoppenRij()
 {
-    HelpButton = MaakHelpKnop(this);
-    connect(HelpButton, &QPushButton::clicked, this, [this] { HelpTonen(HelpOnderwerp, this); });
-    const DialoogKnoppen knoppen = MaakDialoogKnoppen(this);
+    const DialoogKnoppen knoppen = MaakDialoogKnoppen(this, [this] { HelpTonen(HelpOnderwerp, this); });
     Button1 = knoppen.Button1;
     Button2 = knoppen.Button2;
-    knoppen.Rij->insertWidget(0, HelpButton);
+    HelpButton = knoppen.HelpButton;
     return knoppen.Rij;
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -33,6 +34,15 @@ DialoogKnoppen MaakDialoogKnoppen(QDialog* dialoog)
     rij->addWidget(button1);
     rij->addWidget(button2);
     return {button1, button2, rij};
+}
+
+DialoogKnoppen MaakDialoogKnoppen(QDialog* dialoog, std::function<void()> help)
+{
+    DialoogKnoppen knoppen = MaakDialoogKnoppen(dialoog);
+    knoppen.HelpButton = MaakHelpKnop(dialoog);
+    QObject::connect(knoppen.HelpButton, &QPushButton::clicked, dialoog, std::move(help));
+    knoppen.Rij->insertWidget(0, knoppen.HelpButton);
+    return knoppen;
 }
 
 QPushButton* MaakHelpKnop(QWidget* ouder)

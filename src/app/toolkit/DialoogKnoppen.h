@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
@@ -13,9 +15,12 @@ struct DialoogKnoppen {
     QPushButton* Button1;
     QPushButton* Button2;
     QHBoxLayout* Rij;
+    QPushButton* HelpButton = nullptr;
 };
 
 DialoogKnoppen MaakDialoogKnoppen(QDialog* dialoog);
+// The same row with the help button (MaakHelpKnop) at its left, running `help` when clicked.
+DialoogKnoppen MaakDialoogKnoppen(QDialog* dialoog, std::function<void()> help);
 
 // "HelpButton": the help icon with the hint "Help", never the default
 // button. The caller connects it to its help topic.

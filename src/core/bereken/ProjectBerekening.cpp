@@ -17,68 +17,65 @@ namespace vdl {
 
 namespace {
 
-JsonObject SlopJson(const SlopTeksten& teksten)
+Json SlopJson(SlopTeksten teksten)
 {
-    return JsonObject()
-        .Tekst("WaardeA", teksten.WaardeA)
-        .Tekst("Oordeel", teksten.Oordeel)
-        .Tekst("Label44", teksten.Label44);
+    return JsonObject().Lid("WaardeA", std::move(teksten.WaardeA)).Lid("Oordeel", std::move(teksten.Oordeel)).Lid("Label44", std::move(teksten.Label44));
 }
 
-JsonObject HardersJson(const HardersTeksten& teksten)
+Json HardersJson(HardersTeksten teksten)
 {
     JsonObject stromen;
-    for (const HardersStroomTeksten& stroom : teksten.Stromen) {
-        stromen.Object(stroom.Nm, JsonObject()
-                                      .Tekst("IPAE", stroom.IPAE)
-                                      .Tekst("Po", stroom.Po)
-                                      .Tekst("Rcap", stroom.Rcap)
-                                      .Tekst("Wachttijd", stroom.Wachttijd)
-                                      .Tekst("Acceptabel", stroom.Acceptabel));
+    for (HardersStroomTeksten& stroom : teksten.Stromen) {
+        stromen.Lid(stroom.Nm, JsonObject()
+                                   .Lid("IPAE", std::move(stroom.IPAE))
+                                   .Lid("Po", std::move(stroom.Po))
+                                   .Lid("Rcap", std::move(stroom.Rcap))
+                                   .Lid("Wachttijd", std::move(stroom.Wachttijd))
+                                   .Lid("Acceptabel", std::move(stroom.Acceptabel)));
     }
-    return JsonObject().Tekst("Variant", teksten.Variant).Object("Stromen", stromen);
+    return JsonObject().Lid("Variant", std::move(teksten.Variant)).Lid("Stromen", std::move(stromen));
 }
 
-JsonObject BrilonJson(const BrilonTeksten& teksten)
+Json BrilonJson(BrilonTeksten teksten)
 {
     JsonObject armen;
     for (std::size_t arm = 0; arm < teksten.size(); ++arm) {
-        const BrilonArmTeksten& t = teksten[arm];
-        armen.Object("Arm" + std::to_string(arm + 1), JsonObject()
-                                                          .Waarheid("DoetMee", t.DoetMee)
-                                                          .Tekst("IntensiteitRotonde", t.IntensiteitRotonde)
-                                                          .Tekst("IntensiteitToerit", t.IntensiteitToerit)
-                                                          .Tekst("CapaciteitToerit", t.CapaciteitToerit)
-                                                          .Tekst("IcVerhouding", t.IcVerhouding)
-                                                          .Tekst("GemWachtrij", t.GemWachtrij)
-                                                          .Tekst("GemWachttijd", t.GemWachttijd));
+        BrilonArmTeksten& t = teksten[arm];
+        armen.Lid("Arm" + std::to_string(arm + 1), JsonObject()
+                                                      .Lid("DoetMee", t.DoetMee)
+                                                      .Lid("IntensiteitRotonde", std::move(t.IntensiteitRotonde))
+                                                      .Lid("IntensiteitToerit", std::move(t.IntensiteitToerit))
+                                                      .Lid("CapaciteitToerit", std::move(t.CapaciteitToerit))
+                                                      .Lid("IcVerhouding", std::move(t.IcVerhouding))
+                                                      .Lid("GemWachtrij", std::move(t.GemWachtrij))
+                                                      .Lid("GemWachttijd", std::move(t.GemWachttijd)));
     }
     return armen;
 }
 
-JsonObject AkcelikJson(const AkcelikTeksten& teksten)
+Json AkcelikJson(AkcelikTeksten teksten)
 {
     return JsonObject()
-        .Tekst("AfrijcapaciteitPerSec", teksten.AfrijcapaciteitPerSec)
-        .Tekst("Belastingsgraad", teksten.Belastingsgraad)
-        .Tekst("AandeelGroen", teksten.AandeelGroen)
-        .Tekst("Prestatie", teksten.Prestatie)
-        .Tekst("Verzadigingsgraad", teksten.Verzadigingsgraad)
-        .Tekst("VerzadigingsgraadX0", teksten.VerzadigingsgraadX0)
-        .Tekst("OverflowQueue", teksten.OverflowQueue)
-        .Tekst("WachttijdPerVoertuig", teksten.WachttijdPerVoertuig);
+        .Lid("AfrijcapaciteitPerSec", std::move(teksten.AfrijcapaciteitPerSec))
+        .Lid("Belastingsgraad", std::move(teksten.Belastingsgraad))
+        .Lid("AandeelGroen", std::move(teksten.AandeelGroen))
+        .Lid("Prestatie", std::move(teksten.Prestatie))
+        .Lid("Verzadigingsgraad", std::move(teksten.Verzadigingsgraad))
+        .Lid("VerzadigingsgraadX0", std::move(teksten.VerzadigingsgraadX0))
+        .Lid("OverflowQueue", std::move(teksten.OverflowQueue))
+        .Lid("WachttijdPerVoertuig", std::move(teksten.WachttijdPerVoertuig));
 }
 
-JsonObject OversteekJson(const OversteekTeksten& teksten)
+Json OversteekJson(OversteekTeksten teksten)
 {
     return JsonObject()
-        .Tekst("Oversteeklengte", teksten.Oversteeklengte)
-        .Tekst("OversteekduurZonderReactie", teksten.OversteekduurZonderReactie)
-        .Tekst("BenodigdeOversteektijd", teksten.BenodigdeOversteektijd)
-        .Tekst("IntensiteitMvt", teksten.IntensiteitMvt)
-        .Tekst("FietsersOmgerekend", teksten.FietsersOmgerekend)
-        .Tekst("IntensiteitTotaal", teksten.IntensiteitTotaal)
-        .Tekst("WachttijdTekst", teksten.WachttijdTekst);
+        .Lid("Oversteeklengte", std::move(teksten.Oversteeklengte))
+        .Lid("OversteekduurZonderReactie", std::move(teksten.OversteekduurZonderReactie))
+        .Lid("BenodigdeOversteektijd", std::move(teksten.BenodigdeOversteektijd))
+        .Lid("IntensiteitMvt", std::move(teksten.IntensiteitMvt))
+        .Lid("FietsersOmgerekend", std::move(teksten.FietsersOmgerekend))
+        .Lid("IntensiteitTotaal", std::move(teksten.IntensiteitTotaal))
+        .Lid("WachttijdTekst", std::move(teksten.WachttijdTekst));
 }
 
 void VoegToe(std::vector<std::string>& alle, const std::vector<std::string>& meldingen)
@@ -113,7 +110,7 @@ std::string NietGelezenMelding(const std::string& naam)
 
 }  // namespace
 
-JsonObject ProjectBerekeningJson(const ProjectData& data)
+Json ProjectBerekeningJson(const ProjectData& data)
 {
     const SlopResultaat slop = SlopRekenen(SlopInvoerUitProject(data));
     const HardersResultaat harders = HardersRekenen(HardersInvoerUitProject(data));
@@ -128,15 +125,16 @@ JsonObject ProjectBerekeningJson(const ProjectData& data)
     VoegToe(meldingen, oversteek.Meldingen);
 
     return JsonObject()
-        .Object("Slop", SlopJson(SlopLabelTeksten(slop)))
-        .Object("Harders", HardersJson(HardersLabelTeksten(harders)))
-        .Object("Brilon", BrilonJson(BrilonLabelTeksten(brilon)))
-        .Object("Akcelik", AkcelikJson(AkcelikLabelTeksten(akcelik)))
-        .Object("Oversteekbaarheid", OversteekJson(OversteekLabelTeksten(oversteek)))
-        .Teksten("Meldingen", meldingen);
+        .Lid("Slop", SlopJson(SlopLabelTeksten(slop)))
+        .Lid("Harders", HardersJson(HardersLabelTeksten(harders)))
+        .Lid("Brilon", BrilonJson(BrilonLabelTeksten(brilon)))
+        .Lid("Akcelik", AkcelikJson(AkcelikLabelTeksten(akcelik)))
+        .Lid("Oversteekbaarheid", OversteekJson(OversteekLabelTeksten(oversteek)))
+        .Lid("Meldingen", std::move(meldingen));
 }
 
-int BerekenProjectBestanden(const std::vector<std::string>& namen, std::ostream& uit, std::ostream& fout)
+int JsonRegelsPerBestand(const std::vector<std::string>& namen, const std::function<Json(const ProjectData&)>& resultaten,
+                         std::ostream& uit, std::ostream& fout)
 {
     // Each file starts from the defaults, as opening it in the program does.
     ProjectData standaard;
@@ -148,21 +146,29 @@ int BerekenProjectBestanden(const std::vector<std::string>& namen, std::ostream&
         ProjectData data = standaard;
         DocumentStatus document = standaardDocument;
         FoutStroomMeldingen meldingen(fout);
-        JsonObject regel = JsonObject().Tekst("Bestand", naam);
+        JsonObject regel;
+        regel.Lid("Bestand", naam);
         if (DataBestandOpenen(naam, data, document, meldingen)) {
-            regel.Leden(ProjectBerekeningJson(data));
+            Json leden = resultaten(data);
+            for (auto lid = leden.begin(); lid != leden.end(); ++lid)
+                regel.Lid(lid.key(), std::move(lid.value()));
         } else {
             // The window says nothing about some files it refuses; a line
             // on its own must still say why the file gave no results.
             if (meldingen.Fouten().empty())
                 meldingen.Fout(NietGelezenMelding(naam));
-            regel.Tekst("Fout", meldingen.Fouten());
+            regel.Lid("Fout", meldingen.Fouten());
             afsluitCode = 2;
         }
-        uit << regel.Json() << '\n';
+        uit << JsonRegel(std::move(regel)) << '\n';
     }
     uit.flush();
     return afsluitCode;
+}
+
+int BerekenProjectBestanden(const std::vector<std::string>& namen, std::ostream& uit, std::ostream& fout)
+{
+    return JsonRegelsPerBestand(namen, ProjectBerekeningJson, uit, fout);
 }
 
 }  // namespace vdl

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "bereken/JsonObject.h"
+#include "bereken/JsonRegel.h"
 #include "model/ProjectData.h"
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -11,13 +12,18 @@ namespace vdl {
 
 // The results of all five modules as their dialogs show them right after
 // loading `data` on a fresh start, as one JSON object of label texts.
-JsonObject ProjectBerekeningJson(const ProjectData& data);
+Json ProjectBerekeningJson(const ProjectData& data);
 
-// The command-line computation: reads each project file in turn and writes
-// exactly one JSON line per name to `uit`, in order. Each line begins with
-// "Bestand", the name as given; then come the results, or for a file that
-// could not be read "Fout" with its message. The file messages also go to
-// `fout`. Returns 0, or 2 when a file could not be read.
+// Reads each project file in turn, as opening it in the program does, and
+// writes exactly one JSON line per name to `uit`, in order. Each line begins
+// with "Bestand", the name as given; then come the members `resultaten`
+// gives for the project, or for a file that could not be read "Fout" with
+// its message. The file messages also go to `fout`. Returns 0, or 2 when a
+// file could not be read.
+int JsonRegelsPerBestand(const std::vector<std::string>& namen, const std::function<Json(const ProjectData&)>& resultaten,
+                         std::ostream& uit, std::ostream& fout);
+
+// The command-line computation: ProjectBerekeningJson per file.
 int BerekenProjectBestanden(const std::vector<std::string>& namen, std::ostream& uit, std::ostream& fout);
 
 }  // namespace vdl

@@ -4,6 +4,7 @@
 #include "harders/BCTabel.h"
 #include "harders/KritischeHiaat.h"
 #include "harders/LwTabel.h"
+#include "model/Afronden.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,7 @@ enum Deelstroom { D3A, D5A, D5B, D6A, D6B, D9A, D11A, D11B, D12A, D12B };
 // Stream n at [n]; [0] is not used.
 using PerStroom = std::array<std::int64_t, 13>;
 
-std::int64_t Rond(long double x) { return static_cast<std::int64_t>(std::nearbyint(x)); }
+std::int64_t Rond(long double x) { return static_cast<std::int64_t>(RondHalfEven(x)); }
 
 long double HellingFactor(int procent)
 {
@@ -32,14 +33,11 @@ long double HellingFactor(int procent)
     }
 }
 
-// A T-junction has no arm 4, so no stream to or from it: 1, 5, 9, 10, 11, 12.
-bool BestaatOpTKruispunt(int stroom) { return stroom >= 2 && stroom <= 8 && stroom != 5; }
-
 PerStroom Voertuigen(const HardersInvoer& invoer)
 {
     PerStroom q{};
     for (int n = 1; n <= 12; ++n) {
-        if (!invoer.TKruispunt || BestaatOpTKruispunt(n))
+        if (HardersStroomBestaat(n, invoer.TKruispunt))
             q[n] = Rond(invoer.Intensiteit[n - 1] / 1.1L);
     }
     return q;
@@ -118,11 +116,16 @@ void GedeeldeStrook(std::array<HardersStroom, 8>& h, const std::vector<Hoofdstro
 
 }  // namespace
 
+bool HardersStroomBestaat(int stroom, bool tKruispunt)
+{
+    return !tKruispunt || (stroom >= 2 && stroom <= 8 && stroom != 5);
+}
+
 HardersWachttijd WachttijdKlasse(std::int64_t rcap, std::int64_t ipae)
 {
     if (ipae == 0 || rcap >= 601)
         return {"0 sec.", "Ja"};
-    if (rcap < 126)
+    if (rcap < HardersKleinsteAcceptabeleRcap)
         return {">20 sec.", "Nee"};
     if (rcap <= 175)
         return {"20 sec.", "Ja"};

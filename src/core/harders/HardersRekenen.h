@@ -13,6 +13,12 @@ struct HardersWachttijd {
     std::string Acceptabel;  // "Ja" or "Nee"
 };
 
+// A T-junction has no arm 4, so no stream to or from it: 1, 5, 9, 10, 11, 12.
+bool HardersStroomBestaat(int stroom, bool tKruispunt);
+
+// Below this reserve capacity a stream with traffic reads "Nee".
+inline constexpr std::int64_t HardersKleinsteAcceptabeleRcap = 126;
+
 // The waiting-time class of one stream; a stream without traffic waits for nothing.
 HardersWachttijd WachttijdKlasse(std::int64_t rcap, std::int64_t ipae);
 

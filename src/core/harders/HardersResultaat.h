@@ -24,6 +24,9 @@ struct HardersStroom {
     std::string Acceptabel;      // "Ja" or "Nee"
 };
 
+// The streams of HardersResultaat::Stromen, in their order.
+inline constexpr std::array<int, 8> HardersBeoordeeldeStromen = {3, 4, 5, 6, 9, 10, 11, 12};
+
 struct HardersResultaat {
     std::string Variant;         // "Viertak", "Viertak2", "Drietak" or "Drietak2"
     bool Rechtdoor2x2 = false;

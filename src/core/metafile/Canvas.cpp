@@ -1,5 +1,7 @@
 #include "metafile/Canvas.h"
 
+#include "model/Afronden.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -12,7 +14,7 @@ int Rond(long double waarde)
     constexpr long double grootste = std::numeric_limits<int>::max();
     if (std::isnan(waarde))
         return 0;
-    return static_cast<int>(std::clamp(std::nearbyint(waarde), kleinste, grootste));
+    return static_cast<int>(std::clamp(RondHalfEven(waarde), kleinste, grootste));
 }
 
 int LettertypePixels(int punten)

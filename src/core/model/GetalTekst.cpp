@@ -1,5 +1,6 @@
 #include "model/GetalTekst.h"
 
+#include "model/Afronden.h"
 #include "model/DecimaalGetal.h"
 
 #include <charconv>
@@ -40,7 +41,7 @@ std::string RealToString(double alfa, int afrondenOp)
         f *= 10.0L;
 
     // The product is exact in extended precision, so a half is a true half.
-    const long double n = std::nearbyint(static_cast<long double>(alfa) * f);
+    const long double n = RondHalfEven(static_cast<long double>(alfa) * f);
     const double v = static_cast<double>(n / f);
     if (n == 0.0L)
         return afrondenOp == 0 ? "0" : "0," + std::string(afrondenOp, '0');

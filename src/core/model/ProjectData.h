@@ -134,7 +134,7 @@ inline std::string NaamlozeBestandsNaam() { return std::string(StandaardNaam) + 
 struct DocumentStatus {
     std::string BestandsNaam = NaamlozeBestandsNaam();
     bool BestandGewijzigd = false;
-    std::string RapportModule;  // "Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid" or empty
+    std::string RapportModule;  // "Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid", "Groeigevoeligheid" or empty
 };
 
 // "vrijdag 11-12-2026": the count date of a new project. The program and its

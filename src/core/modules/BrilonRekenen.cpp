@@ -1,5 +1,6 @@
 #include "modules/BrilonRekenen.h"
 
+#include "model/Afronden.h"
 #include "model/GetalTekst.h"
 #include "modules/BrilonTeksten.h"
 
@@ -25,7 +26,7 @@ constexpr std::array<Capaciteitsparameters, 5> ParameterTabel{{
     {3, 2, 2018.0L, 6.68L},
 }};
 
-std::int64_t Afronden(long double waarde) { return static_cast<std::int64_t>(std::nearbyint(waarde)); }
+std::int64_t Afronden(long double waarde) { return static_cast<std::int64_t>(RondHalfEven(waarde)); }
 
 // Seconds, from the ratio x as its label shows it.
 std::int64_t GemWachttijd(long double x, long double capaciteit)

@@ -3,6 +3,7 @@
 #include "modules/BrilonRekenen.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace vdl {
@@ -41,5 +42,8 @@ inline constexpr std::array<BrilonGrenswaarde, 7> BrilonGrenswaarden = {{
     {"Bijna geen wachttijd", "10 sec.", "ja"},
     {"Geen wachttijd", "0 sec.", "ja"},
 }};
+
+// The longest mean waiting time the legend still calls acceptable: its last row "ja".
+inline constexpr std::int64_t BrilonLangsteAcceptabeleWachttijd = 20;  // sec.
 
 }  // namespace vdl

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Afronden.h"
 #include "model/GetalTekst.h"
 #include "modules/OversteekTabellen.h"
 #include "modules/OversteekWachttijd.h"
@@ -31,7 +32,7 @@ bool BestaandeIndex(std::int32_t index, std::size_t aantal)
 
 std::int64_t FietsersOmgerekend(std::int64_t fietsersPerUur)
 {
-    return static_cast<std::int64_t>(std::nearbyint(static_cast<long double>(fietsersPerUur) * 0.3L));
+    return static_cast<std::int64_t>(RondHalfEven(static_cast<long double>(fietsersPerUur) * 0.3L));
 }
 
 OversteekResultaat OversteekRekenen(const OversteekInvoer& invoer)

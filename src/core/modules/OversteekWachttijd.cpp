@@ -1,6 +1,7 @@
 #include "modules/OversteekWachttijd.h"
 
 #include <array>
+#include <charconv>
 #include <iterator>
 #include <limits>
 
@@ -64,6 +65,16 @@ constexpr std::array<IntensiteitsBand, 33> Banden = {{
 constexpr std::int64_t OnbekendVanaf = 2000;
 
 }  // namespace
+
+std::optional<int> WachttijdKlasseSeconden(const std::string& klasse)
+{
+    const std::size_t begin = klasse.starts_with("> ") ? 2 : 0;
+    int seconden = 0;
+    const auto [eind, fout] = std::from_chars(klasse.data() + begin, klasse.data() + klasse.size(), seconden);
+    if (fout != std::errc() || eind == klasse.data() + begin)
+        return std::nullopt;
+    return seconden;
+}
 
 std::string WachttijdTabel(std::int64_t intensiteitTotaal, double benodigdeOversteektijd)
 {

@@ -34,11 +34,9 @@ SlopInvoer SlopZonderOntbrekendeArm(SlopInvoer invoer)
 std::string SlopOordeel(double waardeA, bool tKruispunt)
 {
     const long double a = waardeA;
-    const long double ondergrens = tKruispunt ? 1.33L : 1.00L;
-    const long double bovengrens = tKruispunt ? 1.67L : 1.33L;
-    if (a < ondergrens)
+    if (a < SlopOndergrens(tKruispunt))
         return SlopOordelen[0];
-    if (a <= bovengrens)
+    if (a <= SlopBovengrens(tKruispunt))
         return SlopOordelen[1];
     return SlopOordelen[2];
 }

@@ -57,6 +57,11 @@ SlopInvoer SlopZonderOntbrekendeArm(SlopInvoer invoer);
 inline constexpr std::array<const char*, 3> SlopOordelen = {
     "Geen maatregel noodzakelijk", "Noodzaak maatregel twijfelachtig", "Maatregel noodzakelijk"};
 
+// From the lower limit on the need of a measure is doubtful; above the upper
+// limit a measure is needed.
+inline constexpr long double SlopOndergrens(bool tKruispunt) { return tKruispunt ? 1.33L : 1.00L; }
+inline constexpr long double SlopBovengrens(bool tKruispunt) { return tKruispunt ? 1.67L : 1.33L; }
+
 // The qualification of `a`; the limits are compared at extended precision,
 // because a result that lands on 1.33 or 1.67 must fall on the same side
 // every time.

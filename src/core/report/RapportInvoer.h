@@ -1,5 +1,6 @@
 #pragma once
 
+#include "groei/GroeiGevoeligheid.h"
 #include "harders/HardersInvoer.h"
 #include "harders/HardersTeksten.h"
 #include "modules/Akcelik.h"
@@ -67,8 +68,15 @@ struct OversteekRapportInvoer {
     OversteekTeksten Resultaat;
 };
 
+// The growth of the traffic in every module of the project.
+struct GroeiRapportInvoer {
+    std::string Omschrijving;  // of the intersection
+    GroeiResultaat Resultaat;
+};
+
 // The reported module; nothing while no module was confirmed yet.
 using RapportModuleInvoer = std::variant<std::monostate, SlopRapportInvoer, HardersRapportInvoer,
-                                         BrilonRapportInvoer, AkcelikRapportInvoer, OversteekRapportInvoer>;
+                                         BrilonRapportInvoer, AkcelikRapportInvoer, OversteekRapportInvoer,
+                                         GroeiRapportInvoer>;
 
 }  // namespace vdl

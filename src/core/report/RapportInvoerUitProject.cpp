@@ -69,6 +69,11 @@ OversteekRapportInvoer OversteekRapportInvoerUitProject(const ProjectData& data)
     return r;
 }
 
+GroeiRapportInvoer GroeiRapportInvoerUitProject(const ProjectData& data, const GroeiBereik& bereik)
+{
+    return {data.Omschrijving, GroeiGevoeligheid(data, bereik)};
+}
+
 std::optional<RapportModuleInvoer> RapportInvoerUitProject(const ProjectData& data,
                                                            const std::string& rapportModule)
 {
@@ -84,6 +89,8 @@ std::optional<RapportModuleInvoer> RapportInvoerUitProject(const ProjectData& da
         return AkcelikRapportInvoerUitProject(data);
     if (rapportModule == "Oversteekbaarheid")
         return OversteekRapportInvoerUitProject(data);
+    if (rapportModule == GroeiRapportModule)
+        return GroeiRapportInvoerUitProject(data);
     return std::nullopt;
 }
 

@@ -15,9 +15,11 @@ HardersRapportInvoer HardersRapportInvoerUitProject(const ProjectData& data);
 BrilonRapportInvoer BrilonRapportInvoerUitProject(const ProjectData& data);
 AkcelikRapportInvoer AkcelikRapportInvoerUitProject(const ProjectData& data);
 OversteekRapportInvoer OversteekRapportInvoerUitProject(const ProjectData& data);
+GroeiRapportInvoer GroeiRapportInvoerUitProject(const ProjectData& data, const GroeiBereik& bereik = {});
 
 // The module named by `rapportModule` ("Slop", "Harders", "Brilon",
-// "Akcelik", "Oversteekbaarheid"; empty: none); nothing for another name.
+// "Akcelik", "Oversteekbaarheid", "Groeigevoeligheid"; empty: none);
+// nothing for another name.
 std::optional<RapportModuleInvoer> RapportInvoerUitProject(const ProjectData& data,
                                                            const std::string& rapportModule);
 

@@ -58,7 +58,8 @@ std::optional<SchetsIndeling> SchetsVan(const RapportModuleInvoer& module)
     return std::nullopt;
 }
 
-void SectiesTekenen(Canvas& c, const RapportGeometrie& g, const RapportModuleInvoer& module)
+void SectiesTekenen(Canvas& c, const RapportGeometrie& g, const RapportModuleInvoer& module,
+                    const RapportOpmaak& opmaak, TekenKleuren kleuren)
 {
     std::visit(
         [&](const auto& m) {
@@ -73,6 +74,8 @@ void SectiesTekenen(Canvas& c, const RapportGeometrie& g, const RapportModuleInv
                 AkcelikSectiesTekenen(c, g, m);
             else if constexpr (std::is_same_v<T, OversteekRapportInvoer>)
                 OversteekSectiesTekenen(c, g, m);
+            else if constexpr (std::is_same_v<T, GroeiRapportInvoer>)
+                GroeiSectiesTekenen(c, g, m, opmaak.FontName, opmaak.LineWidth, kleuren);
         },
         module);
 }
@@ -121,7 +124,7 @@ void TekstOpRapport(const RapportPaginaInvoer& invoer, const RapportOpmaak& opma
 
     KopTekenen(rapport, g, invoer, opmaak);
     VoetTekenen(rapport, g, opmaak, lettertype);
-    SectiesTekenen(rapport, g, invoer.Module);
+    SectiesTekenen(rapport, g, invoer.Module, opmaak, kleuren);
     if (schets)
         tekening.AfspelenOp(rapport);
 }

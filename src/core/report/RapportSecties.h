@@ -4,6 +4,7 @@
 #include "report/RapportBlok.h"
 #include "report/RapportGeometrie.h"
 #include "report/RapportInvoer.h"
+#include "report/TekenDoel.h"
 
 #include <array>
 #include <cstdint>
@@ -17,6 +18,9 @@ void HardersSectiesTekenen(Canvas& canvas, const RapportGeometrie& g, const Hard
 void BrilonSectiesTekenen(Canvas& canvas, const RapportGeometrie& g, const BrilonRapportInvoer& invoer);
 void AkcelikSectiesTekenen(Canvas& canvas, const RapportGeometrie& g, const AkcelikRapportInvoer& invoer);
 void OversteekSectiesTekenen(Canvas& canvas, const RapportGeometrie& g, const OversteekRapportInvoer& invoer);
+// The growth page draws charts, in the page's font and line width and on its background.
+void GroeiSectiesTekenen(Canvas& canvas, const RapportGeometrie& g, const GroeiRapportInvoer& invoer,
+                         const std::string& fontName, int lineWidth, TekenKleuren kleuren);
 
 // The title block of the modules with a sketch: heading, description and
 // the street names of the arms shown.

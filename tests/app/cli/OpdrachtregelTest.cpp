@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -113,6 +116,48 @@ TEST(Opdrachtregel, HelpAndWrongUse)
     EXPECT_EQ(zonderBestand.afsluitCode, 1);
     EXPECT_TRUE(zonderBestand.fout.startsWith("Geef na --bereken een of meer projectbestanden op."));
     EXPECT_EQ(zonderBestand.uit, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Opdrachtregel, GroeiPrintsOneJsonDocumentPerProject)
+{
+    const Uitkomst u = Start({"--groei", Data + "/Groeivoorbeeld.vdl", "--van", "0,9", "--tot", "2.5", "--stap", "0,1"});
+    EXPECT_EQ(u.afsluitCode, 0) << u.fout.toStdString();
+    EXPECT_EQ(u.fout, "");
+    EXPECT_EQ(u.uit.count('\n'), 1);
+    const QJsonObject groei = QJsonDocument::fromJson(u.uit.toUtf8()).object();
+    EXPECT_EQ(groei.value("Bereik").toObject().value("Van").toDouble(), 0.9);
+    const QJsonArray curve = groei.value("Akcelik").toObject().value("Curve").toArray();
+    ASSERT_EQ(curve.size(), 17);
+    EXPECT_EQ(curve.last().toObject().value("Factor").toDouble(), 2.5);
+    // Steps of 0,1 pass 1,9 and then 2,0, where x reaches 1,00.
+    const QJsonObject grens = groei.value("Akcelik").toObject().value("Grenzen").toArray().first().toObject();
+    EXPECT_EQ(grens.value("Kritiek").toString(), "2,00");
+}
+
+TEST(Opdrachtregel, GroeiRefusesAWrongRange)
+{
+    const QString project = Data + "/Groeivoorbeeld.vdl";
+    const struct {
+        QStringList argumenten;
+        QString melding;
+    } gevallen[] = {
+        {{"--groei"}, "Geef na --groei een of meer projectbestanden op."},
+        {{"--groei", project, "--van"}, "Geef na --van een factor op."},
+        {{"--groei", project, "--stap", "0,005"}, "\"0,005\" na --stap is geen factor in honderdsten, zoals 0,5 of 1.25."},
+        {{"--groei", project, "--stap", "0"}, "De stap is ten minste 0,01."},
+        {{"--groei", project, "--van", "2", "--tot", "1"}, "De kleinste factor is groter dan de grootste."},
+        {{"--groei", project, "--snel"}, "Onbekende optie \"--snel\"."},
+    };
+    for (const auto& g : gevallen) {
+        const Uitkomst u = Start(g.argumenten);
+        EXPECT_EQ(u.afsluitCode, 1) << g.argumenten.join(' ').toStdString();
+        EXPECT_EQ(u.fout, g.melding + " Zie vandrelo --help.\n");
+        EXPECT_EQ(u.uit, "");
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -90,6 +92,7 @@ TEST_F(RapportOpdracht, FoutenGevenEenMeldingEnGeenBestand)
         {{Pad("bestaat-niet.vdl"), "--module", "Slop", "--uit", uit}, 2,
          "Kan bestand \"" + Pad("bestaat-niet.vdl") + "\" niet openen."},
         {{Project, "--module", "Slop", "--uit", Pad("geen-map/rapport.png")}, 3, "niet opslaan"},
+        {{Project, "--module", "alle", "--uit", uit}, 1, "De hele bijlage (--module alle) wordt een PDF"},
     };
     for (const Geval& g : gevallen) {
         const Uitkomst u = Rapport(g.argumenten);
@@ -110,6 +113,32 @@ TEST_F(RapportOpdracht, EenMisluktRapportLaatEenBestaandBestandHeel)
     const Uitkomst u = Rapport({Pad("bestaat-niet.vdl"), "--module", "Slop", "--uit", Pad("rapport.png")});
     EXPECT_EQ(u.afsluitCode, 2);
     EXPECT_EQ(Inhoud(Pad("rapport.png")), "vorige versie");
+}
+
+// The whole annex: a page per module with traffic, then the growth page.
+TEST_F(RapportOpdracht, AlleModulesMetVerkeerEnDeGroeiInEenPdf)
+{
+    const QString groei = QStringLiteral(VANDRELO_TEST_DATA) + "/Groeivoorbeeld.vdl";
+    const QString harders = QStringLiteral(VANDRELO_TEST_DATA) + "/HardersVoorbeeld.vdl";
+    for (const auto& [project, paginas] : {std::pair{groei, 6}, std::pair{harders, 2}}) {
+        const QString pdf = Pad("bijlage.pdf");
+        const Uitkomst u = Rapport({project, "--module", "alle", "--uit", pdf});
+        ASSERT_EQ(u.afsluitCode, 0) << u.fout.toStdString();
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages: +" +
+                                                                                                QString::number(paginas) + "\\n")))
+            << project.toStdString();
+        QProcess tekst;
+        tekst.start("pdftotext", {"-f", QString::number(paginas), pdf, "-"});
+        ASSERT_TRUE(tekst.waitForFinished(30000));
+        EXPECT_TRUE(QString::fromUtf8(tekst.readAllStandardOutput()).contains("KRITIEKE FACTOREN"))
+            << "the growth page last";
+    }
+    const Uitkomst groeiPagina = Rapport({groei, "--module", "groeigevoeligheid", "--uit", Pad("groei.svg")});
+    EXPECT_EQ(groeiPagina.afsluitCode, 0);
+    EXPECT_TRUE(Inhoud(Pad("groei.svg")).contains(">Acceptabel: Nee bij 1,63 (stroom 4)</text>"));
 }
 
 TEST_F(RapportOpdracht, HelpNoemtDeOptie)

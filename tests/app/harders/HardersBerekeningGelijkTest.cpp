@@ -69,7 +69,7 @@ protected:
     void VergelijkMetBereken(const vdl::ProjectData& data)
     {
         const QJsonObject harders = QJsonDocument::fromJson(QByteArray::fromStdString(
-                                                                vdl::ProjectBerekeningJson(data).Json()))
+                                                                vdl::JsonRegel(vdl::ProjectBerekeningJson(data))))
                                         .object()
                                         .value("Harders")
                                         .toObject()

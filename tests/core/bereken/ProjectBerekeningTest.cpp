@@ -14,6 +14,11 @@ namespace {
 
 const std::string Data = VANDRELO_TEST_DATA;
 
+std::string JsonTekst(const std::string& tekst)
+{
+    return vdl::JsonRegel(vdl::Json(tekst));
+}
+
 std::string Stroom(const std::string& nm, const std::string& ipae, const std::string& po, const std::string& rcap,
                    const std::string& wachttijd, const std::string& acceptabel)
 {
@@ -44,7 +49,7 @@ TEST(BerekenProjectBestanden, HardersWorkedExampleFromAProjectFile)
                                 Stroom("11", "22", "244", "112", ">20 sec.", "Nee") + ", " +
                                 Stroom("12", "44", "244", "112", ">20 sec.", "Nee") + "}}";
     EXPECT_NE(json.find(stromen), std::string::npos) << json;
-    EXPECT_EQ(json.rfind("{\"Bestand\": " + vdl::JsonTekst(Data + "/HardersVoorbeeld.vdl") + ", \"Slop\": {", 0), 0u)
+    EXPECT_EQ(json.rfind("{\"Bestand\": " + JsonTekst(Data + "/HardersVoorbeeld.vdl") + ", \"Slop\": {", 0), 0u)
         << json;
     for (const char* deel : {"\"Brilon\": {\"Arm1\": {\"DoetMee\": true", "\"Arm4\": {",
                              "\"Akcelik\": {\"AfrijcapaciteitPerSec\": ", "\"Oversteekbaarheid\": {",
@@ -70,10 +75,10 @@ TEST(BerekenProjectBestanden, OneLinePerFileInOrderAndAnUnreadableFileGivesItsEr
         regels.push_back(regel);
     }
     ASSERT_EQ(regels.size(), 4u) << uit.str();
-    const auto begin = [](const std::string& naam) { return "{\"Bestand\": " + vdl::JsonTekst(naam) + ", "; };
+    const auto begin = [](const std::string& naam) { return "{\"Bestand\": " + JsonTekst(naam) + ", "; };
     EXPECT_EQ(regels[0].rfind(begin(standaard) + "\"Slop\": ", 0), 0u) << regels[0];
     EXPECT_NE(regels[0].find("\"Stromen\": {\"3\": {\"IPAE\": \"0\", "), std::string::npos);
-    const std::string fouteRegel = begin(ontbreekt) + "\"Fout\": " + vdl::JsonTekst(melding) + "}";
+    const std::string fouteRegel = begin(ontbreekt) + "\"Fout\": " + JsonTekst(melding) + "}";
     EXPECT_EQ(regels[1], fouteRegel);
     EXPECT_EQ(regels[2].rfind(begin(voorbeeld) + "\"Slop\": ", 0), 0u) << regels[2];
     EXPECT_NE(regels[2].find(Stroom("3", "110", "750", "640", "0 sec.", "Ja")), std::string::npos);
@@ -109,8 +114,8 @@ TEST(BerekenProjectBestanden, EveryFileThatFailsSaysWhy)
         std::ostringstream uit;
         std::ostringstream fout;
         EXPECT_EQ(vdl::BerekenProjectBestanden({geval.naam}, uit, fout), 2) << geval.naam;
-        EXPECT_EQ(uit.str(), "{\"Bestand\": " + vdl::JsonTekst(geval.naam) + ", \"Fout\": " +
-                                 vdl::JsonTekst(geval.fout) + "}\n");
+        EXPECT_EQ(uit.str(), "{\"Bestand\": " + JsonTekst(geval.naam) + ", \"Fout\": " +
+                                 JsonTekst(geval.fout) + "}\n");
         EXPECT_EQ(fout.str(), geval.fout + "\n");
     }
     fs::remove_all(map);

@@ -142,3 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
                     WachttijdGeval{1, "0,0", "> 0 sec."}, WachttijdGeval{99, "99,9", "> 0 sec."},
                     WachttijdGeval{2000, "0,0", "Onbekend (intensiteit >= 2000)."},
                     WachttijdGeval{12999997, "6,4", "Onbekend (intensiteit >= 2000)."}));
+
+TEST(WachttijdKlasseSeconden, MiddleOfAClassLowerLimitOfAnOpenOne)
+{
+    const struct {
+        const char* klasse;
+        std::optional<int> seconden;
+    } gevallen[] = {
+        {"0 sec.", 0},       {"> 0 sec.", 0},   {"3 sec. (0 - 5 sec.)", 3}, {"28 sec. (25 - 30 sec.)", 28},
+        {"> 5 sec.", 5},     {"> 30 sec.", 30}, {"Onbekend (intensiteit >= 2000).", {}},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(vdl::WachttijdKlasseSeconden(g.klasse), g.seconden) << g.klasse;
+}

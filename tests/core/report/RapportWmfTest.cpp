@@ -95,11 +95,14 @@ TEST_P(RapportWmf, LeesbaarVoorWmf2SvgMetDeTekstenEnLijnenVanHetRapport)
     // The reader copies the text bytes of the file, which are Windows-1252.
     EXPECT_NE(u.svg.find("Ru\xEFnelaan"), std::string::npos);
     EXPECT_NE(u.svg.find("<line"), std::string::npos) << "the rules of the page";
-    const std::string kop = std::string(GetParam()) == "Akcelik" ? "INVOERGEGEVENS"
-                            : std::string(GetParam()) == "Oversteekbaarheid" ? "OVERSTEEKTIJD"
-                                                                              : "BEREKENING";
+    const std::string module = GetParam();
+    const std::string kop = module == "Akcelik"             ? "INVOERGEGEVENS"
+                            : module == "Oversteekbaarheid" ? "OVERSTEEKTIJD"
+                            : module == "Groeigevoeligheid" ? "KRITIEKE FACTOREN"
+                                                            : "BEREKENING";
     EXPECT_NE(u.svg.find(kop), std::string::npos) << u.svg.substr(0, 2000);
 }
 
-INSTANTIATE_TEST_SUITE_P(VijfModules, RapportWmf,
-                         ::testing::Values("Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid"));
+INSTANTIATE_TEST_SUITE_P(VijfModulesEnDeGroei, RapportWmf,
+                         ::testing::Values("Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid",
+                                           "Groeigevoeligheid"));

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "bereken/JsonRegel.h"
+#include "groei/GroeiGevoeligheid.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace vdl {
+
+// The growth sweep as JSON: "Bereik", then per module with traffic its
+// figure, the figure at 1,00, its limits with their critical factors and the
+// curve over the range.
+Json GroeiJson(const GroeiResultaat& resultaat);
+
+// "vandrelo --groei": one JSON line per project file, as JsonRegelsPerBestand.
+int GroeiProjectBestanden(const std::vector<std::string>& namen, const GroeiBereik& bereik, std::ostream& uit,
+                          std::ostream& fout);
+
+}  // namespace vdl

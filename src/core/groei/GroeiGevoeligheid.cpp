@@ -1,0 +1,121 @@
+#include "groei/GroeiGevoeligheid.h"
+
+#include "groei/GroeiMeters.h"
+#include "groei/GroeiTeksten.h"
+#include "model/GetalTekst.h"
+
+#include <stdexcept>
+
+
+namespace vdl {
+
+namespace {
+
+// The factor as the factor dialog reads it from its text, so that a point of
+// the sweep is exactly what the dialog shows after that factor.
+double FactorWaarde(int honderdsten)
+{
+    return StringToReal(FactorTekst(honderdsten));
+}
+
+// Each limit: passed at 1,00 already, or the first factor above 1,00 that passes it.
+void KritiekeFactorenBepalen(GroeiModuleResultaat& module)
+{
+    for (std::size_t g = 0; g < module.Grenzen.size(); ++g) {
+        GroeiGrens& grens = module.Grenzen[g];
+        if (const auto& plaats = module.Huidig.Overschreden[g]) {
+            grens.Uitkomst = GroeiUitkomst::AlBijHuidig;
+            grens.Plaats = *plaats;
+            continue;
+        }
+        for (const GroeiPunt& punt : module.Curve) {
+            if (punt.Factor <= HuidigeFactor || !punt.Overschreden[g])
+                continue;
+            grens.Uitkomst = GroeiUitkomst::BinnenBereik;
+            grens.Factor = punt.Factor;
+            grens.Plaats = *punt.Overschreden[g];
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+std::string GroeiBereikFout(const GroeiBereik& bereik)
+{
+    if (bereik.Van < 0)
+        return "De kleinste factor kan niet negatief zijn.";
+    if (bereik.Tot > GroeiFactorMaximum)
+        return "De grootste factor is ten hoogste " + FactorTekst(GroeiFactorMaximum) + ".";
+    if (bereik.Van > bereik.Tot)
+        return "De kleinste factor is groter dan de grootste.";
+    if (bereik.Stap < 1)
+        return "De stap is ten minste " + FactorTekst(1) + ".";
+    return {};
+}
+
+std::vector<int> GroeiFactoren(const GroeiBereik& bereik)
+{
+    if (const std::string fout = GroeiBereikFout(bereik); !fout.empty())
+        throw std::invalid_argument(fout);
+    std::vector<int> factoren;
+    factoren.reserve(static_cast<std::size_t>((bereik.Tot - bereik.Van) / bereik.Stap + 1));
+    for (int factor = bereik.Van; factor <= bereik.Tot; factor += bereik.Stap)
+        factoren.push_back(factor);
+    return factoren;
+}
+
+const char* GroeiModuleNaam(GroeiModule module)
+{
+    switch (module) {
+    case GroeiModule::Slop: return "Slop";
+    case GroeiModule::Harders: return "Harders";
+    case GroeiModule::Brilon: return "Brilon";
+    case GroeiModule::Akcelik: return "Akcelik";
+    case GroeiModule::Oversteekbaarheid: return "Oversteekbaarheid";
+    }
+    return "";
+}
+
+const char* GroeiModuleTitel(GroeiModule module)
+{
+    switch (module) {
+    case GroeiModule::Slop: return "Intensiteitscriterium van Slop";
+    case GroeiModule::Harders: return "Methode Harders";
+    case GroeiModule::Brilon: return "Rotondemodel Brilon/Stuwe";
+    case GroeiModule::Akcelik: return "Wachttijdformule van Ak\u00E7elik";
+    case GroeiModule::Oversteekbaarheid: return "Oversteekbaarheid";
+    }
+    return "";
+}
+
+bool GroeiModuleHeeftVerkeer(const ProjectData& data, GroeiModule module)
+{
+    return MaakGroeiMeter(data, module)->HeeftVerkeer();
+}
+
+GroeiResultaat GroeiGevoeligheid(const ProjectData& data, const GroeiBereik& bereik)
+{
+    const std::vector<int> factoren = GroeiFactoren(bereik);
+    std::vector<double> waarden;
+    waarden.reserve(factoren.size());
+    for (int factor : factoren)
+        waarden.push_back(FactorWaarde(factor));
+
+    GroeiResultaat resultaat{bereik, {}};
+    for (GroeiModule module : GroeiModules) {
+        const auto meter = MaakGroeiMeter(data, module);
+        if (!meter->HeeftVerkeer())
+            continue;
+        GroeiModuleResultaat m = meter->Opzet();
+        m.Huidig = meter->Meet(HuidigeFactor, FactorWaarde(HuidigeFactor));
+        m.Curve.reserve(factoren.size());
+        for (std::size_t i = 0; i < factoren.size(); ++i)
+            m.Curve.push_back(meter->Meet(factoren[i], waarden[i]));
+        KritiekeFactorenBepalen(m);
+        resultaat.Modules.push_back(std::move(m));
+    }
+    return resultaat;
+}
+
+}  // namespace vdl
