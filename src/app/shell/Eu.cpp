@@ -3,6 +3,8 @@
 #include "model/BestandsGetal.h"
 #include "model/Windows1252.h"
 
+#include "Installatie.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -109,6 +111,14 @@ QString ProgrammaPad() { return Staat().programmaPad; }
 QString AppDataMap() { return Staat().appData; }
 
 QString MetSlash(const QString& map) { return map.endsWith('/') ? map : map + '/'; }
+
+QString MeegeleverdBestand(const QString& programmaMap, const QString& naam)
+{
+    const QString naastProgramma = MetSlash(programmaMap) + naam;
+    const QString geinstalleerd =
+        QDir::cleanPath(MetSlash(programmaMap) + QLatin1String(Installatie::DataMapVanafProgramma) + '/' + naam);
+    return !QFileInfo::exists(naastProgramma) && QFileInfo::exists(geinstalleerd) ? geinstalleerd : naastProgramma;
+}
 
 QString CommandLineFile(const QStringList& argumenten)
 {

@@ -21,6 +21,12 @@ QString ProgrammaPad();
 QString AppDataMap();  // $XDG_CONFIG_HOME, else ~/.config
 QString MetSlash(const QString& map);
 
+// A file that comes with the program ("LeesMij.txt"): next to the program
+// first (the build folder, a copied program folder), else in the installed
+// data folder beside the program's folder (<prefix>/share/vandrelo for
+// <prefix>/bin). Where neither holds it, the name next to the program.
+QString MeegeleverdBestand(const QString& programmaMap, const QString& naam);
+
 // The project file named on the command line (blanks inside a name need
 // no quotes); empty when there is none.
 QString CommandLineFile(const QStringList& argumenten);

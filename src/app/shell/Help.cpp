@@ -29,5 +29,6 @@ void HelpTonen(int onderwerp, QWidget* ouder)
 
 void LeesMijOpenen()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(Eu::ProgrammaMap() + QLatin1String("LeesMij.txt")));
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(Eu::MeegeleverdBestand(Eu::ProgrammaMap(), QStringLiteral("LeesMij.txt"))));
 }

@@ -6,5 +6,6 @@ class QWidget;
 // 100 Harders, 160 Brilon/Stuwe, 180 Akcelik, 200 crossability, 220 growth.
 void HelpTonen(int onderwerp, QWidget* ouder = nullptr);
 
-// Opens LeesMij.txt next to the program in the desktop's text viewer.
+// Opens LeesMij.txt, next to the program or installed with it, in the
+// desktop's text viewer.
 void LeesMijOpenen();

@@ -1,9 +1,12 @@
 #include "shell/Eu.h"
 
+#include "Installatie.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
@@ -134,6 +137,32 @@ TEST(Eu, FileSizeAndCopyIntoFolder)
     EXPECT_FALSE(Eu::KopieerNaarMap(van.path(), naar.path() + "/geen-map", "a.txt"));
     EXPECT_EQ(Eu::BestandsGrootte(naar.path() + "/bestaat-niet.txt"), -1);
     EXPECT_EQ(Eu::BestandsGrootte(naar.path()), -1) << "a folder has no file size";
+}
+
+// The layouts the program runs from: the build folder or a copied program
+// folder (the file next to the program), an installation (<prefix>/bin with
+// the file in the data folder beside it), and a broken one.
+TEST(Eu, MeegeleverdBestandNextToTheProgramOrInstalled)
+{
+    QTemporaryDir prefix;
+    const QString bin = prefix.path() + "/bin";
+    const QString data = QDir::cleanPath(bin + '/' + Installatie::DataMapVanafProgramma);
+    ASSERT_NE(data, bin);
+    const auto maak = [](const QString& pad) {
+        QDir().mkpath(QFileInfo(pad).path());
+        QFile f(pad);
+        return f.open(QIODevice::WriteOnly);
+    };
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString naastProgramma = bin + "/LeesMij.txt";
+    const QString geinstalleerd = data + "/LeesMij.txt";
+
+    EXPECT_EQ(Eu::MeegeleverdBestand(bin, "LeesMij.txt"), naastProgramma) << "neither: the name next to the program";
+    ASSERT_TRUE(maak(geinstalleerd));
+    EXPECT_EQ(Eu::MeegeleverdBestand(bin, "LeesMij.txt"), geinstalleerd);
+    EXPECT_EQ(Eu::MeegeleverdBestand(bin + '/', "LeesMij.txt"), geinstalleerd);
+    ASSERT_TRUE(maak(naastProgramma));
+    EXPECT_EQ(Eu::MeegeleverdBestand(bin, "LeesMij.txt"), naastProgramma) << "next to the program wins";
 }
 
 TEST(Eu, RestoreWindowPlace)
