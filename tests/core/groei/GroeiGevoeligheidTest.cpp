@@ -62,7 +62,8 @@ TEST(GroeiGevoeligheid, CriticalFactorsOfTheExampleInsideTheRange)
 TEST(GroeiGevoeligheid, AkcelikCriticalFactorMatchesTheFactorAppliedByHand)
 {
     const vdl::ProjectData data = TestProject("Groeivoorbeeld.vdl");
-    const auto& akcelik = Module(vdl::GroeiGevoeligheid(data), GroeiModule::Akcelik);
+    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(data);
+    const auto& akcelik = Module(r, GroeiModule::Akcelik);
     const vdl::GroeiGrens& grens = akcelik.Grenzen.at(0);
     ASSERT_EQ(grens.Uitkomst, GroeiUitkomst::BinnenBereik);
     const auto x = [&](int honderdsten) {
@@ -129,7 +130,8 @@ TEST(GroeiGevoeligheid, AkcelikAtTheSaturationFlowHasPassedItsLimit)
     data.AkcelikI = 1000;
     data.AkcelikC = 60;
     data.AkcelikGeff = 70;
-    const auto& akcelik = Module(vdl::GroeiGevoeligheid(data), GroeiModule::Akcelik);
+    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(data);
+    const auto& akcelik = Module(r, GroeiModule::Akcelik);
     EXPECT_EQ(akcelik.Grenzen[0].Uitkomst, GroeiUitkomst::BinnenBereik);
     EXPECT_EQ(akcelik.Grenzen[0].Factor, 180);
     const vdl::GroeiPunt& verzadigd = akcelik.Curve.at(180 - 50);
