@@ -4,27 +4,18 @@ namespace vdl {
 
 std::string JsonRegel(const Json& waarde)
 {
-    // The library writes the value without any blank; a blank goes after
-    // each separator outside the texts.
-    const std::string compact = waarde.dump(-1, ' ', false, Json::error_handler_t::replace);
-    std::string regel(compact.size() + compact.size() / 4, ' ');
+    // Indented by zero blanks the library puts every member and element on
+    // a line of its own and ": " after each key. A line end in its output is
+    // always such a break (one inside a text is escaped), so the line is that
+    // output with ", " where a break follows a comma and nothing elsewhere.
+    std::string regel = waarde.dump(0, ' ', false, Json::error_handler_t::replace);
     std::size_t n = 0;
-    bool inTekst = false;
-    for (std::size_t i = 0; i < compact.size(); ++i) {
-        const char c = compact[i];
-        if (n + 2 > regel.size())
-            regel.resize(2 * regel.size(), ' ');
-        regel[n++] = c;
-        if (inTekst) {
-            if (c == '\\')
-                regel[n++] = compact[++i];
-            else if (c == '"')
-                inTekst = false;
-        } else if (c == '"') {
-            inTekst = true;
-        } else if (c == ',' || c == ':') {
+    for (std::size_t i = 0; i < regel.size(); ++i) {
+        const char c = regel[i];
+        if (c != '\n')
+            regel[n++] = c;
+        else if (n > 0 && regel[n - 1] == ',')
             regel[n++] = ' ';
-        }
     }
     regel.resize(n);
     return regel;
