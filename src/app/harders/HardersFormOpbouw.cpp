@@ -1,6 +1,7 @@
 // The pages and controls of the Harders dialog.
 #include "harders/HardersForm.h"
 
+#include "harders/HardersVasteTeksten.h"
 #include "harders/IntensiteitenPlakken.h"
 #include "harders/RichtingPijl.h"
 #include "report/SchetsBeeld.h"
@@ -372,15 +373,6 @@ QGroupBox* THardersForm::MaakBerekening()
 
 QGroupBox* THardersForm::MaakGrenswaarden()
 {
-    const char* const rijen[7][4] = {
-        {"Overbelasting", "", "<0", "<0"},
-        {"Erg lange wachttijd", "", "50", "0-75"},
-        {"Lange wachttijd", ">20 sec.", "100", "76-125"},
-        {"Matige wachttijd", "20 sec.", "150", "126-175"},
-        {"Kleine wachttijd", "15 sec.", "200", "176-250"},
-        {"Bijna geen wachttijd", "<15 sec.", "400", "251-600"},
-        {"Geen wachttijd", "0 sec.", ">600", ">600"},
-    };
     auto* groep = Groep(QStringLiteral(" Grenswaarden: "));
     auto* rooster = new QGridLayout(groep);
     rooster->setVerticalSpacing(1);
@@ -390,11 +382,14 @@ QGroupBox* THardersForm::MaakGrenswaarden()
     rooster->addWidget(Label(QStringLiteral("Restcap.\nkenwaarde")), 0, 2, Qt::AlignCenter);
     rooster->addWidget(Label(QStringLiteral("Restcap.\ngrenzen")), 0, 3, Qt::AlignCenter);
     rooster->addWidget(Lijn(QStringLiteral("Shape13")), 1, 0, 1, 4);
-    for (int r = 0; r < 7; ++r) {
-        for (int k = 0; k < 4; ++k) {
-            rooster->addWidget(Label(QString::fromUtf8(rijen[r][k])), r + 2, k,
-                               k >= 2 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        }
+    int r = 2;
+    for (const vdl::HardersGrenswaarde& w : vdl::HardersGrenswaarden) {
+        const Qt::Alignment links = Qt::AlignLeft | Qt::AlignVCenter;
+        rooster->addWidget(Label(QString::fromUtf8(w.Klasse)), r, 0, links);
+        rooster->addWidget(Label(QString::fromUtf8(w.Wachttijd)), r, 1, links);
+        rooster->addWidget(Label(QString::fromUtf8(w.Kenwaarde)), r, 2, Qt::AlignCenter);
+        rooster->addWidget(Label(QString::fromUtf8(w.Grenzen)), r, 3, Qt::AlignCenter);
+        ++r;
     }
     return groep;
 }
