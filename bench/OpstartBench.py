@@ -96,8 +96,8 @@ def meting(programma, env_extra, instellingen, beeld, rust):
             os.makedirs(os.path.join(map, "Vandrelo"))
             with open(os.path.join(map, "Vandrelo", "Vandrelo.ini"), "w", newline="") as ini:
                 ini.write("[Vandrelo settings]\r\n\r\n[**General variables**]\r\n" + instellingen)
-        env = dict(os.environ, DISPLAY=beeld, XDG_CONFIG_HOME=map, TMPDIR=map, VANDRELO_OPSTART_MERK=merk,
-                   LANG="nl_NL.UTF-8", QT_QPA_PLATFORM="xcb")
+        env = dict(os.environ, DISPLAY=beeld, XDG_CONFIG_HOME=map, XDG_CACHE_HOME=map, TMPDIR=map,
+                   VANDRELO_OPSTART_MERK=merk, LANG="nl_NL.UTF-8", QT_QPA_PLATFORM="xcb")
         env.pop("VANDRELO_UPDATE_URL", None)
         env.update(env_extra)
         begin = time.monotonic_ns()

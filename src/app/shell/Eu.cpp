@@ -2,6 +2,7 @@
 
 #include "model/BestandsGetal.h"
 #include "model/Windows1252.h"
+#include "shell/PriveMap.h"
 
 #include "Installatie.h"
 
@@ -13,6 +14,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Eu {
 
@@ -28,10 +32,18 @@ struct Mappen {
     bool logAan = false;
 };
 
+// TMPDIR when it names a folder, else the system's. Qt gives an empty path
+// for a TMPDIR of a missing folder, which would make "/" of it.
+QString SysteemTempMap()
+{
+    const QString temp = QDir::tempPath();
+    return QDir::isAbsolutePath(temp) && QFileInfo(temp).isDir() ? temp : QStringLiteral("/tmp");
+}
+
 Mappen MappenBepalen()
 {
     Mappen mappen;
-    mappen.temp = MetSlash(QDir::tempPath());
+    mappen.temp = MetSlash(SysteemTempMap());
     mappen.programma = MetSlash(QCoreApplication::applicationDirPath());
     mappen.programmaPad = QCoreApplication::applicationFilePath();
     const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -50,23 +62,26 @@ Mappen& Staat()
     return mappen;
 }
 
-QString LogBestand() { return Staat().temp + "EslLog.zzz"; }
+// In the user's own folder: nobody else can plant the file or a link under
+// its name. Empty without such a folder.
+QString LogBestand()
+{
+    const QString map = PriveMap::Map();
+    return map.isEmpty() ? QString() : map + QStringLiteral("EslLog.zzz");
+}
 
 // Drops the older lines until half of them remain (at least one goes).
-void LogInkorten()
+void LogInkorten(QFile& bestand)
 {
-    QFile bestand(LogBestand());
-    if (!bestand.open(QIODevice::ReadOnly)) {
+    if (!bestand.seek(0))
         return;
-    }
     QList<QByteArray> regels = bestand.readAll().split('\n');
-    bestand.close();
     if (!regels.isEmpty() && regels.last().isEmpty()) {
         regels.removeLast();
     }
     const qsizetype teBewaren = regels.size() / 2;
     regels = regels.mid(regels.size() - teBewaren);
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!bestand.resize(0)) {
         return;
     }
     for (const QByteArray& regel : regels) {
@@ -80,7 +95,13 @@ void Initialiseren()
 {
     Mappen& mappen = Staat();
     mappen = MappenBepalen();
-    mappen.logAan = QFileInfo::exists(LogBestand());
+    // The switch is the log file itself, a file of the user's own; a link there does not count.
+    const QString log = LogBestand();
+    const int fd = log.isEmpty() ? -1 : PriveMap::OpenEigenBestand(log, O_RDONLY);
+    mappen.logAan = fd >= 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
     Log("euInitialize");
 }
 
@@ -93,15 +114,19 @@ void Log(const QString& bericht)
     }
     const QString regel =
         QDateTime::currentDateTime().toString("yyyyMMdd hh:mm:ss.zzz ") + bericht + "\r\n";
-    {
-        QFile bestand(LogBestand());
-        if (!bestand.open(QIODevice::Append)) {
-            return;
+    const QString pad = LogBestand();
+    const int fd = pad.isEmpty() ? -1 : PriveMap::OpenEigenBestand(pad, O_RDWR | O_APPEND | O_CREAT);
+    QFile bestand;
+    if (fd < 0 || !bestand.open(fd, QIODevice::ReadWrite | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) {
+            ::close(fd);
         }
-        bestand.write(QByteArray::fromStdString(vdl::NaarWindows1252(regel.toStdString())));
+        return;
     }
-    if (QFileInfo(LogBestand()).size() > LogGrens) {
-        LogInkorten();
+    bestand.write(QByteArray::fromStdString(vdl::NaarWindows1252(regel.toStdString())));
+    bestand.flush();
+    if (bestand.size() > LogGrens) {
+        LogInkorten(bestand);
     }
 }
 

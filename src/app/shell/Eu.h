@@ -12,10 +12,12 @@ namespace Eu {
 
 void Initialiseren();  // before any window: folders, log switch
 void Finaliseren();    // after the last window
+// A line in "EslLog.zzz" of the user's own folder (PriveMap), only when that
+// file was there at Initialiseren.
 void Log(const QString& bericht);
 
 // Folder texts end with "/".
-QString TempMap();
+QString TempMap();  // TMPDIR when it names a folder, else /tmp
 QString ProgrammaMap();
 QString ProgrammaPad();
 QString AppDataMap();  // $XDG_CONFIG_HOME, else ~/.config

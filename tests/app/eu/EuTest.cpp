@@ -15,21 +15,23 @@
 
 namespace {
 
-// Points the temporary folder at a fresh directory and starts the unit over.
+// Points the cache folder, where the program's own folder lies, at a fresh
+// directory and starts the unit over.
 class EuLogTest : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(map.isValid());
-        oudTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", map.path().toLocal8Bit());
+        oudeCache = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", map.path().toLocal8Bit());
+        ASSERT_TRUE(QDir().mkpath(map.path() + "/Vandrelo"));
     }
     void TearDown() override
     {
-        qputenv("TMPDIR", oudTmp);
+        qputenv("XDG_CACHE_HOME", oudeCache);
         Eu::Initialiseren();
     }
-    QString LogPad() const { return map.path() + "/EslLog.zzz"; }
+    QString LogPad() const { return map.path() + "/Vandrelo/EslLog.zzz"; }
     QByteArray LogInhoud() const
     {
         QFile f(LogPad());
@@ -37,13 +39,12 @@ protected:
     }
 
     QTemporaryDir map;
-    QByteArray oudTmp;
+    QByteArray oudeCache;
 };
 
 TEST_F(EuLogTest, WithoutTheFileNothingIsEverLogged)
 {
     Eu::Initialiseren();
-    EXPECT_EQ(Eu::TempMap(), map.path() + "/");
     Eu::Log("iets");
     Eu::Finaliseren();
     EXPECT_FALSE(QFile::exists(LogPad()));
