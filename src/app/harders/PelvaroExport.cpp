@@ -1,15 +1,19 @@
 #include "harders/PelvaroExport.h"
 
 #include "model/ProjectData.h"
-#include "shell/Eu.h"
+#include "shell/PriveMap.h"
 #include "shell/ProgInstellingen.h"
 #include "toolkit/EVcl.h"
 #include "toolkit/WachtCursor.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,11 +40,16 @@ void Melding(const QString& tekst)
 
 enum class Schrijven { Gelukt, NietAangemaakt, Afgebroken };
 
+// Made new, never through a link or over a file that was there.
 Schrijven BestandSchrijven(const QString& pad, const std::string& inhoud)
 {
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const int fd = PriveMap::OpenEigenBestand(pad, O_WRONLY | O_CREAT | O_EXCL);
+    QFile bestand;
+    if (fd < 0 || !bestand.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return Schrijven::NietAangemaakt;
+    }
     const bool geschreven = bestand.write(inhoud.data(), qint64(inhoud.size())) == qint64(inhoud.size());
     bestand.close();
     return geschreven && bestand.error() == QFileDevice::NoError ? Schrijven::Gelukt : Schrijven::Afgebroken;
@@ -54,27 +63,28 @@ QString NietOpgeslagen(const QString& pad)
 
 }  // namespace
 
-QString PelvaroUitwisselBestand()
-{
-    return Eu::TempMap() + QString::fromLatin1(vdl::PelvaroBestandsnaam);
-}
-
 void PelvaroExporteren(const std::array<std::string, vdl::PelvaroRegelAantal>& regels)
 {
-    // Only the deletion of the last export runs, so a second click within
-    // the wait does not lose its file early.
-    static unsigned exportNummer = 0;
-    const unsigned ditNummer = ++exportNummer;
-    const QString pad = PelvaroUitwisselBestand();
+    // A folder of its own for each export: nobody can have made the file
+    // first, and a second click within the wait leaves the first one alone.
+    const QString map = PriveMap::NieuweSubmap(QStringLiteral("Pelvaro-"));
+    const QString pad =
+        (map.isEmpty() ? PriveMap::VoorkeurMap() : map) + QString::fromLatin1(vdl::PelvaroBestandsnaam);
+    const auto opruimen = [map, pad] {
+        if (map.isEmpty())
+            return;
+        QFile::remove(pad);
+        QDir().rmdir(map);
+    };
 
-    Schrijven geschreven;
-    {
+    Schrijven geschreven = Schrijven::NietAangemaakt;
+    if (!map.isEmpty()) {
         WachtCursor wacht;
         geschreven = BestandSchrijven(pad, vdl::PelvaroBestandsInhoud(regels));
     }
     if (geschreven == Schrijven::Afgebroken) {
         // A half-written file must reach neither Pelvaro nor the next run.
-        QFile::remove(pad);
+        opruimen();
         Melding(NietOpgeslagen(pad));
         return;
     }
@@ -83,15 +93,12 @@ void PelvaroExporteren(const std::array<std::string, vdl::PelvaroRegelAantal>& r
 
     const QString programma = ProgrammaInstellingen().PathToPelvaro;
     if (!programma.isEmpty() && QProcess::startDetached(programma, {pad})) {
-        Wachten(LeesTijd, [pad, ditNummer] {
-            if (ditNummer == exportNummer)
-                QFile::remove(pad);
-        });
+        Wachten(LeesTijd, opruimen);
         return;
     }
     Melding(QStringLiteral("Kan programma \"") + programma +
             QStringLiteral("\" niet starten. Controleer de \"Programma-instellingen\" in het menu \"Extra\"."));
-    QFile::remove(pad);
+    opruimen();
 }
 
 void ZetPelvaroUitstel(PelvaroUitstel uitstel)

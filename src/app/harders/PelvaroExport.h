@@ -15,16 +15,14 @@
 // with gegevens.Vorm from vdl::PelvaroKruispuntVorm (Harders) or
 // vdl::PelvaroRotondeVorm (Brilon/Stuwe) and the texts through RecordTekst.
 
-// The exchange file: the temporary folder + "Nieuw.pvr".
-QString PelvaroUitwisselBestand();
-
-// Writes the twenty lines to the exchange file (Windows-1252, CR LF), starts
-// the program of the setting PathToPelvaro with the file as its one
-// argument (no shell) and deletes the file three seconds later; the window
-// stays responsive meanwhile. The messages of a file that cannot be written
-// and of a program that cannot be started are the program's own. Clicking
-// again within the three seconds writes the file anew and deletes it three
-// seconds after the last start.
+// Writes the twenty lines to the exchange file "Nieuw.pvr" (Windows-1252,
+// CR LF) in a new folder of its own below the user's own folder (PriveMap),
+// starts the program of the setting PathToPelvaro with the file as its one
+// argument (no shell) and deletes the file and its folder three seconds
+// later; the window stays responsive meanwhile. The messages of a file that
+// cannot be written and of a program that cannot be started are the
+// program's own. Clicking again within the three seconds writes a file of
+// its own, which lives its own three seconds.
 void PelvaroExporteren(const std::array<std::string, vdl::PelvaroRegelAantal>& regels);
 
 // How the export waits before it deletes the file: by default a timer of

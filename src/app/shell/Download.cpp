@@ -3,7 +3,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace {
@@ -17,21 +16,11 @@ bool IsSucces(const QNetworkReply& reply)
     return reply.error() == QNetworkReply::NoError && status >= 200 && status < 300;
 }
 
-// The temporary folder is shared with other users: QSaveFile writes a new
-// file of its own and renames it into place, so a link planted under the
-// name is replaced, never followed.
-bool BestandSchrijven(const QString& naam, const QByteArray& inhoud)
-{
-    QSaveFile bestand(naam);
-    return bestand.open(QIODevice::WriteOnly) && bestand.write(inhoud) == inhoud.size() && bestand.commit();
-}
-
 }  // namespace
 
-TDownload::TDownload(QNetworkAccessManager& netwerk, const QUrl& adres, const QString& bestandsNaam,
-                     const QString& userAgentAddition, Grenzen grenzen, QObject* ouder)
-    : QObject(ouder), FNetwerk(netwerk), FURL(adres), FFileName(bestandsNaam),
-      FUserAgentAddition(userAgentAddition), FGrenzen(grenzen)
+TDownload::TDownload(QNetworkAccessManager& netwerk, const QUrl& adres, const QString& userAgentAddition,
+                     Grenzen grenzen, QObject* ouder)
+    : QObject(ouder), FNetwerk(netwerk), FURL(adres), FUserAgentAddition(userAgentAddition), FGrenzen(grenzen)
 {
 }
 
@@ -71,8 +60,8 @@ void TDownload::Afgelopen()
 {
     FTijdslimiet->stop();
     GegevensLezen();
-    const bool gelukt = !FTeGroot && IsSucces(*FReply) && BestandSchrijven(FFileName, FInhoud);
+    const bool gelukt = !FTeGroot && IsSucces(*FReply);
     FReply->deleteLater();
-    emit Klaar(gelukt);
+    emit Klaar(gelukt, gelukt ? FInhoud : QByteArray());
     deleteLater();
 }

@@ -11,10 +11,11 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
 
-// One GET of a plain address in the background; the body goes into a local
-// file. Every failure is silent: no connection, an HTTP error, an answer
-// that takes longer than the time limit or is larger than the size limit.
-// The object deletes itself once it has reported.
+// One GET of a plain address in the background; the body stays in memory
+// (no file: a name in a shared folder could be a link someone planted).
+// Every failure is silent: no connection, an HTTP error, an answer that
+// takes longer than the time limit or is larger than the size limit. The
+// object deletes itself once it has reported.
 class TDownload : public QObject {
     Q_OBJECT
 public:
@@ -24,16 +25,16 @@ public:
     };
 
     // `userAgentAddition` is appended to the client's user-agent text after a blank.
-    TDownload(QNetworkAccessManager& netwerk, const QUrl& adres, const QString& bestandsNaam,
-              const QString& userAgentAddition, Grenzen grenzen, QObject* ouder = nullptr);
+    TDownload(QNetworkAccessManager& netwerk, const QUrl& adres, const QString& userAgentAddition,
+              Grenzen grenzen, QObject* ouder = nullptr);
 
     void Starten();
 
     static QByteArray UserAgent(const QString& userAgentAddition);
 
 signals:
-    // True when the whole body of a successful answer is in the file.
-    void Klaar(bool gelukt);
+    // `gelukt` when `inhoud` is the whole body of a successful answer.
+    void Klaar(bool gelukt, const QByteArray& inhoud);
 
 private:
     void GegevensLezen();
@@ -41,7 +42,6 @@ private:
 
     QNetworkAccessManager& FNetwerk;
     QUrl FURL;
-    QString FFileName;
     QString FUserAgentAddition;
     Grenzen FGrenzen;
     QNetworkReply* FReply = nullptr;

@@ -3,7 +3,6 @@
 #include "model/ProjectData.h"
 #include "model/Windows1252.h"
 #include "shell/BallonHint.h"
-#include "shell/Eu.h"
 #include "shell/HoofdForm.h"
 #include "shell/ProgInstellingen.h"
 #include "shell/UpdatesForm.h"
@@ -14,7 +13,6 @@
 
 #include <QAction>
 #include <QDate>
-#include <QFile>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QTimer>
@@ -58,11 +56,6 @@ QUrl TUpdateControle::UpdateAdres()
     return QUrl(QStringLiteral("http://") + UpdateServer + QStringLiteral("/upd/vdl/"));
 }
 
-QString TUpdateControle::LokaalBestand()
-{
-    return Eu::TempMap() + ApplicatieNaam().left(3) + QStringLiteral("upd.txt");
-}
-
 QString TUpdateControle::UserAgentAddition()
 {
     return QString::fromStdString(vdl::UserAgentToevoeging(
@@ -72,42 +65,36 @@ QString TUpdateControle::UserAgentAddition()
 
 void TUpdateControle::CheckForUpdate()
 {
-    // Every check writes the same local file: one at a time.
+    // One at a time: a second one would only ask the same again.
     if (FBezig)
         return;
     FBezig = true;
     if (!FNetwerk)
         FNetwerk = new QNetworkAccessManager(this);
-    auto* download =
-        new TDownload(*FNetwerk, UpdateAdres(), LokaalBestand(), UserAgentAddition(), FTijden.download, this);
+    auto* download = new TDownload(*FNetwerk, UpdateAdres(), UserAgentAddition(), FTijden.download, this);
     connect(download, &TDownload::Klaar, this, &TUpdateControle::DownloadKlaar);
     download->Starten();
 }
 
-void TUpdateControle::DownloadKlaar(bool gelukt)
+void TUpdateControle::DownloadKlaar(bool gelukt, const QByteArray& antwoord)
 {
     if (!gelukt) {
         FBezig = false;
         return;
     }
-    QTimer::singleShot(FTijden.verwerkWachtMs, this, &TUpdateControle::DownloadVerwerken);
+    QTimer::singleShot(FTijden.verwerkWachtMs, this, [this, antwoord] { DownloadVerwerken(antwoord); });
 }
 
-void TUpdateControle::DownloadVerwerken()
+void TUpdateControle::DownloadVerwerken(const QByteArray& antwoord)
 {
     FBezig = false;
     ProgrammaInstellingenRecord& instellingen = ProgrammaInstellingen();
     instellingen.CheckForUpdatesVersion.clear();
     instellingen.CheckForUpdatesDate.clear();
-
-    QFile bestand(LokaalBestand());
-    if (!bestand.open(QIODevice::ReadOnly) || bestand.size() == 0)
+    if (antwoord.isEmpty())
         return;
-    const QByteArray inhoud = bestand.readAll();
-    bestand.close();
-    bestand.remove();
 
-    const std::string versie = vdl::AangekondigdeVersie(inhoud.toStdString(), vdl::ApplicatieNaam);
+    const std::string versie = vdl::AangekondigdeVersie(antwoord.toStdString(), vdl::ApplicatieNaam);
     if (versie.empty())
         return;
     instellingen.CheckForUpdatesVersion = QString::fromStdString(vdl::VanWindows1252(versie));

@@ -24,8 +24,8 @@ public:
     explicit TUpdateControle(THoofdForm& hoofdForm);
 
     void CheckForUpdate();
-    // Reads the local file the download left and acts on the version in it.
-    void DownloadVerwerken();
+    // Acts on the version in the update server's answer.
+    void DownloadVerwerken(const QByteArray& antwoord);
 
     // A check runs from CheckForUpdate until DownloadVerwerken is done; a
     // second one meanwhile is not started.
@@ -33,7 +33,6 @@ public:
 
     // http://<update server>/upd/vdl/, or VANDRELO_UPDATE_URL when set.
     static QUrl UpdateAdres();
-    static QString LokaalBestand();
     static QString UserAgentAddition();
 
     struct Tijden {
@@ -49,7 +48,7 @@ public:
 
 private:
     void UpdatesTonen();
-    void DownloadKlaar(bool gelukt);
+    void DownloadKlaar(bool gelukt, const QByteArray& antwoord);
     void UpdateAankondigen();
     void ShowBalloonTimerTimer();
 

@@ -1,14 +1,20 @@
 #include "HardersFormOmgeving.h"
 
 #include "harders/PelvaroExport.h"
+#include "shell/Eu.h"
+#include "shell/PriveMap.h"
 #include "shell/ProgInstellingen.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
+
+#include <unistd.h>
 
 namespace {
 
@@ -36,7 +42,6 @@ protected:
             FWachttijden.append(int(wachttijd.count()));
             FNaWachten.append(std::move(daarna));
         });
-        QFile::remove(PelvaroUitwisselBestand());
     }
 
     void TearDown() override
@@ -58,13 +63,21 @@ protected:
         return inhoud;
     }
 
-    QByteArray Argumenten()
+    // The one argument Pelvaro was handed.
+    QString Argument()
     {
         QFile bestand(FMap.filePath("argumenten.txt"));
         EXPECT_TRUE(bestand.open(QIODevice::ReadOnly));
-        const QByteArray inhoud = bestand.readAll();
+        const QList<QByteArray> regels = bestand.readAll().split('\n');
         bestand.remove();
-        return inhoud;
+        EXPECT_EQ(regels.value(0), "1");
+        return QFile::decodeName(regels.value(1));
+    }
+
+    // What exports left behind in the user's own folder.
+    static QStringList ExportMappen()
+    {
+        return QDir(PriveMap::Map()).entryList({"Pelvaro-*"}, QDir::AllEntries | QDir::Hidden);
     }
 
     void Klik() { QTest::mouseClick(Control<QPushButton>("PelvaroButton"), Qt::LeftButton); }
@@ -88,15 +101,21 @@ TEST_F(Pelvaro, GeeftDeTwintigRegelsVanDeDialoogAanPelvaro)
                                   "dinsdag 08.00 tot 09.00 uur\r\n"
                                   "Straatnaam arm 1\r\nStraatnaam arm 2\r\nStraatnaam arm 3\r\nStraatnaam arm 4\r\n"
                                   "3\r\n2\r\n1\r\n4\r\n6\r\n5\r\n8\r\n7\r\n9\r\n12\r\n11\r\n10\r\n"));
-    EXPECT_EQ(Argumenten(), "1\n" + QFile::encodeName(PelvaroUitwisselBestand()) + "\n");
-    EXPECT_EQ(PelvaroUitwisselBestand(), QDir::tempPath() + "/Nieuw.pvr");
+    // In a folder of its own below the user's own folder, for the user alone.
+    const QString pad = Argument();
+    const QRegularExpression vorm("^" + QRegularExpression::escape(PriveMap::Map()) + "Pelvaro-[^/]{6}/Nieuw\\.pvr$");
+    EXPECT_TRUE(vorm.match(pad).hasMatch()) << pad.toStdString();
+    const QString map = QFileInfo(pad).path();
+    EXPECT_EQ(QFileInfo(map).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
     EXPECT_TRUE(FMeldingen.Meldingen().isEmpty());
 
-    // The file stays for the wait, then goes.
+    // The file and its folder stay for the wait, then go.
     ASSERT_EQ(FWachttijden, QList<int>({3000}));
-    EXPECT_TRUE(QFile::exists(PelvaroUitwisselBestand()));
+    EXPECT_TRUE(QFile::exists(pad));
     FNaWachten.takeFirst()();
-    EXPECT_FALSE(QFile::exists(PelvaroUitwisselBestand()));
+    EXPECT_FALSE(QFileInfo::exists(map));
+    EXPECT_TRUE(ExportMappen().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(Project().Omschrijving, vdl::ProjectData{}.Omschrijving) << "the export stores nothing";
 }
@@ -121,14 +140,18 @@ TEST_F(Pelvaro, EenTweedeKlikBinnenDeWachttijdHoudtZijnBestand)
     Openen();
     Klik();
     Kopie();
-    Argumenten();
+    const QString eerste = Argument();
     Klik();
     Kopie();
+    const QString tweede = Argument();
+    EXPECT_NE(eerste, tweede);
     ASSERT_EQ(FNaWachten.size(), 2);
     FNaWachten[0]();
-    EXPECT_TRUE(QFile::exists(PelvaroUitwisselBestand()));
+    EXPECT_FALSE(QFile::exists(eerste));
+    EXPECT_TRUE(QFile::exists(tweede));
     FNaWachten[1]();
-    EXPECT_FALSE(QFile::exists(PelvaroUitwisselBestand()));
+    EXPECT_FALSE(QFile::exists(tweede));
+    EXPECT_TRUE(ExportMappen().isEmpty());
 }
 
 TEST_F(Pelvaro, OnvindbaarProgrammaGeeftDeMeldingEnRuimtOp)
@@ -146,20 +169,32 @@ TEST_F(Pelvaro, OnvindbaarProgrammaGeeftDeMeldingEnRuimtOp)
         EXPECT_EQ(melding.msg, "Kan programma \"" + pad +
                                    "\" niet starten. Controleer de \"Programma-instellingen\" in het menu \"Extra\".");
         EXPECT_EQ(melding.knoppen, QStringList({"&OK"}));
-        EXPECT_FALSE(QFile::exists(PelvaroUitwisselBestand()));
+        EXPECT_TRUE(ExportMappen().isEmpty());
         EXPECT_TRUE(FWachttijden.isEmpty());
     }
 }
 
-TEST_F(Pelvaro, BestandDatNietKanWordenAangemaaktGeeftDeMelding)
+// Without a folder of the user's own the file is not written anywhere else;
+// the message names where it belongs.
+TEST_F(Pelvaro, ZonderEigenMapGeeftDeMelding)
 {
-    ASSERT_TRUE(QDir().mkpath(PelvaroUitwisselBestand()));
+    const QByteArray oudeCache = qgetenv("XDG_CACHE_HOME");
+    const QString cache = FMap.filePath("cache");
+    const QString tempKandidaat = Eu::TempMap() + "Vandrelo-" + QString::number(geteuid());
+    for (const QString& inDeWeg : {cache, tempKandidaat}) {
+        QFile bestand(inDeWeg);
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    }
+    qputenv("XDG_CACHE_HOME", cache.toUtf8());
+    ASSERT_TRUE(PriveMap::Map().isEmpty());
     ProgrammaInstellingen().PathToPelvaro = "/bestaat/niet/pelvaro";
     FForm->PelvaroButtonClick();
-    QDir(PelvaroUitwisselBestand()).removeRecursively();
+    qputenv("XDG_CACHE_HOME", oudeCache);
+    QFile::remove(tempKandidaat);
+
     ASSERT_EQ(FMeldingen.Meldingen().size(), 2);
     EXPECT_EQ(FMeldingen.Meldingen()[0].msg,
-              "Kan bestand \"" + PelvaroUitwisselBestand() +
+              "Kan bestand \"" + cache + "/Vandrelo/Nieuw.pvr" +
                   "\" niet opslaan. Mogelijk geen schrijfrechten of schijf is schrijfbeveiligd.");
     EXPECT_TRUE(FMeldingen.Meldingen()[1].msg.startsWith("Kan programma \"/bestaat/niet/pelvaro\""));
 }

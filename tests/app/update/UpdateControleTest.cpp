@@ -4,7 +4,6 @@
 #include "app/shell/HoofdFormOmgeving.h"
 
 #include "shell/BallonHint.h"
-#include "shell/Eu.h"
 #include "shell/UpdateControle.h"
 #include "shell/UpdatesForm.h"
 #include "toolkit/Thema.h"
@@ -47,7 +46,6 @@ protected:
     {
         HoofdFormTest::SetUp();
         qputenv("VANDRELO_UPDATE_URL", FServer.Adres().toUtf8());
-        QFile::remove(TUpdateControle::LokaalBestand());
         SchrijfInstellingen("CheckForUpdates=1\r\nCheckForUpdatesDate=" + LangGeleden + "\r\n");
     }
     void TearDown() override
@@ -108,7 +106,6 @@ TEST_F(UpdateControleTest, HogereBuildWordtAangekondigd)
     EXPECT_EQ(instellingen.CheckForUpdatesDate, Vandaag());
     EXPECT_EQ(FHoofd->StatusPaneel()->text(), Aankondiging);
     EXPECT_EQ(FHoofd->StatusPaneel()->minimumWidth(), 300);
-    EXPECT_FALSE(QFile::exists(TUpdateControle::LokaalBestand()));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return controle.BallonHint() && controle.BallonHint()->isVisible(); }, 2000));
     EXPECT_EQ(controle.BallonHint()->Titel(), "Update beschikbaar");
@@ -165,7 +162,6 @@ TEST_F(UpdateControleTest, MisluktStilEnDeVolgendeControleWerkt)
         EXPECT_TRUE(instellingen.CheckForUpdatesVersion.isEmpty());
         EXPECT_EQ(instellingen.CheckForUpdatesDate, LangGeleden);
         EXPECT_EQ(FHoofd->StatusPaneel()->text(), GewoneStatus);
-        EXPECT_FALSE(QFile::exists(TUpdateControle::LokaalBestand()));
         EXPECT_TRUE(FMeldingen.isEmpty());
         EXPECT_TRUE(FHoofd->isVisible());
 
@@ -213,7 +209,6 @@ TEST_F(UpdateControleTest, ZonderInternetadresGaatHetNaarDeUpdateServer)
 {
     qunsetenv("VANDRELO_UPDATE_URL");
     EXPECT_EQ(TUpdateControle::UpdateAdres(), QUrl("http://www.vandrelo.nl/upd/vdl/"));
-    EXPECT_EQ(TUpdateControle::LokaalBestand(), Eu::TempMap() + "Vanupd.txt");
 }
 
 TEST_F(UpdateControleTest, EenTweedeControleWachtNietOpDeEerste)
