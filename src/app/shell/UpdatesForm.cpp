@@ -11,12 +11,52 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int MinimaleBreedte = 314;
+
+// One line, cut with an ellipsis where the text does not fit; its size
+// never follows the text, so the window keeps its size whatever the update
+// server or a hand-edited settings file announce.
+class AfgekaptLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override
+    {
+        const QMargins marges = contentsMargins();
+        return {fontMetrics().horizontalAdvance(QStringLiteral("Checking...")) + marges.left() + marges.right(),
+                fontMetrics().height() + marges.top() + marges.bottom()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect vlak = contentsRect();
+        style()->drawItemText(&painter, vlak, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), fontMetrics().elidedText(text(), Qt::ElideRight, vlak.width()),
+                              foregroundRole());
+    }
+};
+
+// Control characters would break the line or set off a terminal's escapes
+// in a copied text: they are left out.
+QString ZonderBesturingstekens(const QString& tekst)
+{
+    QString schoon;
+    schoon.reserve(tekst.size());
+    for (const QChar teken : tekst)
+        if (teken.category() != QChar::Other_Control)
+            schoon += teken;
+    return schoon;
+}
 
 QLabel* MaakLabel(const QString& naam, const QString& tekst, QWidget* ouder)
 {
@@ -86,7 +126,8 @@ QGroupBox* TUpdatesForm::MaakVersieGroep()
     CurVerLabel = MaakLabel(QStringLiteral("CurVerLabel"), QString(), GroupBox2);
     Label7 = MaakLabel(QStringLiteral("Label7"), QStringLiteral("Beschikbare versie:"), GroupBox2);
     // The version comes from the update server: shown as plain text, never as markup.
-    UpdVerLabel = MaakLabel(QStringLiteral("UpdVerLabel"), QString(), GroupBox2);
+    UpdVerLabel = new AfgekaptLabel(GroupBox2);
+    UpdVerLabel->setObjectName(QStringLiteral("UpdVerLabel"));
     UpdVerLabel->setTextFormat(Qt::PlainText);
     UpdateCheckButton = new QPushButton(QStringLiteral("&Check"), GroupBox2);
     UpdateCheckButton->setObjectName(QStringLiteral("UpdateCheckButton"));
@@ -128,7 +169,8 @@ void TUpdatesForm::Tonen()
 
 void TUpdatesForm::UpdVerLabelZetten(const QString& versie)
 {
-    UpdVerLabel->setText(versie.isEmpty() ? QStringLiteral("?") : versie);
+    const QString getoond = ZonderBesturingstekens(versie);
+    UpdVerLabel->setText(getoond.isEmpty() ? QStringLiteral("?") : getoond);
 }
 
 void TUpdatesForm::UpdateCheckButtonClick()

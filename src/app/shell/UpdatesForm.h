@@ -18,7 +18,8 @@ public:
     void Tonen();
     void TekstenZetten();
 
-    // The newest version found; "?" while none is known.
+    // The newest version found, without control characters and cut to the
+    // window's width; "?" while none is known.
     void UpdVerLabelZetten(const QString& versie);
 
     static QString HuidigeVersie();

@@ -21,6 +21,17 @@ std::string_view Bijgesneden(std::string_view tekst)
     return tekst;
 }
 
+bool IsVersie(std::string_view tekst)
+{
+    if (tekst.empty() || tekst.size() > GrootsteVersieLengte || tekst.front() == '.' || tekst.back() == '.' ||
+        tekst.find("..") != std::string_view::npos)
+        return false;
+    for (const char teken : tekst)
+        if (teken != '.' && (teken < '0' || teken > '9'))
+            return false;
+    return true;
+}
+
 std::string_view VersieUitRegel(std::string_view regel)
 {
     std::string_view naGelijk = regel.substr(regel.find('=') + 1);
@@ -39,7 +50,7 @@ std::string AangekondigdeVersie(std::string_view document, std::string_view appl
     for (const std::string_view regel : TekstRegels(document))
         if (regel.find(kenmerk) != std::string_view::npos)
             versie = VersieUitRegel(regel);
-    return std::string(versie);
+    return IsVersie(versie) ? std::string(versie) : std::string();
 }
 
 int BuildNummer(std::string_view versie)

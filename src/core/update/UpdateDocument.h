@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,11 +10,16 @@ namespace vdl {
 // What the update server's document says. It is outside input: any bytes
 // must give an answer, never a fault.
 
+// The longest version text that counts; the settings keep it.
+inline constexpr std::size_t GrootsteVersieLengte = 40;
+
 // The version text of the last line that contains applicatieNaam + "Ver="
 // (case-sensitive, anywhere in the line): the text after the line's first
 // "=" up to its first "#", blanks and control characters trimmed at both
-// ends. A matching line without "#" gives an empty text; so does a document
-// without a matching line. Lines end at CR LF, LF or CR.
+// ends. It counts only as a version: numbers separated by single dots, at
+// most GrootsteVersieLengte characters. A matching line without "#" or
+// without a version gives an empty text; so does a document without a
+// matching line. Lines end at CR LF, LF or CR.
 std::string AangekondigdeVersie(std::string_view document, std::string_view applicatieNaam);
 
 // The part after the last "." (the whole text without one) as an integer;

@@ -9,8 +9,10 @@
 #include "toolkit/Thema.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 
@@ -127,6 +129,7 @@ TEST_F(UpdateControleTest, GelezenDocumentenVolgensDeVersieRegel)
         {"no hash", "VandreloVer=3.1.0.80\r\n", "", false, false},
         {"empty body", "", "", false, false},
         {"exactly the size limit", DocumentVan(64 * 1024), "3.1.0.80", true, true},
+        {"a version line that is no version", "VandreloVer=3.1.0.80 <b>nieuw</b>#", "", false, false},
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.omschrijving);
@@ -257,6 +260,45 @@ TEST_F(UpdateControleTest, UitgeschakeldGeenControleBijStartenWelMetCheck)
         EXPECT_EQ(venster->findChild<QLabel*>("UpdVerLabel")->text(), "3.1.0.80");
     });
     Kies("ActionHelpUpdates");
+}
+
+// The version shown is the settings' own text, which a hand-edited file may
+// have made anything: the window keeps its size and shows no control
+// characters.
+TEST_F(UpdateControleTest, UpdatesVensterHoudtZijnMaat)
+{
+    TUpdatesForm venster;
+    venster.TekstenZetten();
+    venster.show();
+    auto* label = venster.findChild<QLabel*>("UpdVerLabel");
+    // The new text's layout requests travel up from the label, one by one.
+    const auto opgemaakt = [&] {
+        for (int stap = 0; stap < 4; ++stap)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        venster.layout()->activate();
+    };
+    venster.UpdVerLabelZetten("3.1.0.80");
+    opgemaakt();
+    const QSize maat = venster.size();
+    const QString lang(64 * 1024, '9');
+    const struct {
+        const char* wat;
+        QString versie;
+        QString getoond;
+    } gevallen[] = {
+        {"64 KiB", lang, lang},
+        {"line breaks and escapes", "3.1\r\n\x1b[2J.0\t.80\x7f\u0085", "3.1[2J.0.80"},
+        {"nothing but control characters", "\x01\x02", "?"},
+        {"the usual", "3.1.0.81", "3.1.0.81"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        venster.UpdVerLabelZetten(geval.versie);
+        opgemaakt();
+        EXPECT_EQ(label->text(), geval.getoond);
+        EXPECT_EQ(venster.size(), maat);
+        EXPECT_LE(label->geometry().right(), venster.width());
+    }
 }
 
 TEST_F(UpdateControleTest, CheckZonderVersieLaatCheckingStaan)

@@ -21,8 +21,8 @@ TEST(AangekondigdeVersie, LeestDeVersieRegel)
         {"CR only", "a\rVandreloVer=3.1.0.82#\rb", "3.1.0.82"},
         {"text after the hash", "VandreloVer=3.1.0.80#<br>", "3.1.0.80"},
         {"blanks and tabs trimmed", "VandreloVer=  3.1.0.80\t #", "3.1.0.80"},
-        {"anywhere in the line, cut after the first =", "<p class=x>VandreloVer=3.1.0.80#</p>",
-         "x>VandreloVer=3.1.0.80"},
+        {"anywhere in the line", "<p>VandreloVer=3.1.0.80#</p>", "3.1.0.80"},
+        {"cut after the line's first =, which is no version", "<p class=x>VandreloVer=3.1.0.80#</p>", ""},
         {"no hash: no version", "VandreloVer=3.1.0.80", ""},
         {"last matching line wins", "VandreloVer=3.1.0.80#\nVandreloVer=3.1.0.90#", "3.1.0.90"},
         {"last matching line wins even without hash", "VandreloVer=3.1.0.80#\nVandreloVer=3.1.0.90", ""},
@@ -31,6 +31,7 @@ TEST(AangekondigdeVersie, LeestDeVersieRegel)
         {"empty document", "", ""},
         {"only line breaks", "\r\n\r\n\n\r", ""},
         {"hash first", "VandreloVer=#3.1.0.80", ""},
+        {"last matching line wins even when it is no version", "VandreloVer=3.1.0.80#\nVandreloVer=nieuw#", ""},
     };
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.omschrijving);
@@ -38,12 +39,38 @@ TEST(AangekondigdeVersie, LeestDeVersieRegel)
     }
 }
 
-// Only blanks and control characters at the ends are trimmed: a NUL inside
-// the version stays where it is.
-TEST(AangekondigdeVersie, NulInDeVersieBlijftStaan)
+// The settings keep what counts as a version and the updates window shows
+// it: only numbers and single dots, and not too long for either.
+TEST(AangekondigdeVersie, TeltAlleenAlsVersie)
 {
-    const std::string document("VandreloVer=3.1.0\0.80#", 22);
-    EXPECT_EQ(vdl::AangekondigdeVersie(document, "Vandrelo"), std::string("3.1.0\0.80", 9));
+    using namespace std::string_literals;
+    const std::string veertigCijfers(vdl::GrootsteVersieLengte, '9');
+    struct Geval {
+        const char* omschrijving;
+        std::string versie;
+        bool telt;
+    };
+    const Geval gevallen[] = {
+        {"one number", "74", true},
+        {"the longest that counts", veertigCijfers, true},
+        {"one character more", veertigCijfers + "9", false},
+        {"an answer of 64 KiB", std::string(64 * 1024 - 20, '8'), false},
+        {"a letter", "3.1.0.80a", false},
+        {"a blank inside", "3.1.0. 80", false},
+        {"a NUL inside", "3.1.0\0.80"s, false},
+        {"an escape sequence inside", "3.1\x1b[2J.0.80", false},
+        {"a line of markup", "<b>3.1.0.80</b>", false},
+        {"two dots", "3..1", false},
+        {"a dot first", ".3.1", false},
+        {"a dot last", "3.1.", false},
+        {"only a dot", ".", false},
+        {"Windows-1252 digits", "\xB2.\xB3", false},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.omschrijving);
+        EXPECT_EQ(vdl::AangekondigdeVersie("VandreloVer=" + geval.versie + "#", "Vandrelo"),
+                  geval.telt ? geval.versie : std::string());
+    }
 }
 
 TEST(BuildNummer, DeelNaDeLaatstePunt)
