@@ -5,6 +5,7 @@
 #include "model/ProjectData.h"
 #include "model/TekstRegels.h"
 #include "model/Windows1252.h"
+#include "shell/BestandOpzij.h"
 #include "shell/Eu.h"
 #include "toolkit/EVcl.h"
 
@@ -16,8 +17,11 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <variant>
 
 namespace {
@@ -48,9 +52,15 @@ const std::array<Sleutel, 13> Sleutels = {{
 }};
 
 const QString SectieKop = QStringLiteral("[**General variables**]");
-// The file holds a few short lines; a path is at most a few kilobytes.
-constexpr std::size_t GrootsteBestandsLengte = 64 * 1024;
+// The file holds a few short lines; a path is at most a few kilobytes. The
+// reader refuses a longer file, so the writer never writes one.
+constexpr qsizetype GrootsteBestandsLengte = 64 * 1024;
 const QString RegelEinde = QStringLiteral("\r\n");
+const QString OnleesbaarAchtervoegsel = QStringLiteral(".onleesbaar");
+
+// Set when a file the reader refused is still in place: saving would
+// overwrite what the user may yet want back.
+bool NietOverschrijven = false;
 
 QString ApplicatieNaam()
 {
@@ -130,6 +140,68 @@ QString InstellingenTekst(const Record& record)
     return tekst;
 }
 
+QByteArray Bestandsinhoud(const Record& record)
+{
+    return QByteArray::fromStdString(vdl::NaarWindows1252(InstellingenTekst(record).toStdString()));
+}
+
+// A text too long for the file, which no real font name or path is, goes
+// back to its default, the longest first, until the file fits.
+QByteArray PassendeBestandsinhoud(Record record)
+{
+    QByteArray inhoud = Bestandsinhoud(record);
+    if (inhoud.size() <= GrootsteBestandsLengte)
+        return inhoud;
+    std::vector<QString Record::*> teksten;
+    for (const Sleutel& sleutel : Sleutels)
+        if (auto* tekst = std::get_if<QString Record::*>(&sleutel.veld))
+            teksten.push_back(*tekst);
+    std::stable_sort(teksten.begin(), teksten.end(),
+                     [&](auto a, auto b) { return (record.*a).size() > (record.*b).size(); });
+    const Record standaard = Standaard();
+    for (QString Record::*tekst : teksten) {
+        record.*tekst = standaard.*tekst;
+        inhoud = Bestandsinhoud(record);
+        if (inhoud.size() <= GrootsteBestandsLengte)
+            break;
+    }
+    return inhoud;
+}
+
+QString OnleesbaarMelding(const QString& pad, const QString& opzij)
+{
+    if (!opzij.isEmpty())
+        return QLatin1String("Het instellingenbestand \"") + pad +
+               QLatin1String("\" is niet te lezen. Het is bewaard als \"") + opzij +
+               QLatin1String("\"; het programma start met de standaardinstellingen.");
+    return QLatin1String("Het instellingenbestand \"") + pad +
+           QLatin1String("\" is niet te lezen en kan niet opzij worden gezet. Het programma start met de "
+                         "standaardinstellingen en laat het bestand bij afsluiten ongemoeid.");
+}
+
+struct Gelezen {
+    QString fout;           // the message of an integer that is none
+    bool geweigerd = false;  // there is a file, but not one the reader takes
+};
+
+Gelezen Lezen()
+{
+    Record& instellingen = ProgrammaInstellingen();
+    instellingen = Standaard();
+    // A folder, a FIFO, a file that cannot be opened or one far larger
+    // than any settings file is not read: the defaults stay.
+    const QString pad = InstellingenBestand();
+    const vdl::GelezenBestand bestand =
+        vdl::LeesGewoonBestand(QFile::encodeName(pad).toStdString(), GrootsteBestandsLengte);
+    if (bestand.uitkomst != vdl::LeesUitkomst::Gelezen) {
+        struct stat status {};
+        const bool ontbreekt = ::stat(QFile::encodeName(pad).constData(), &status) != 0 && errno == ENOENT;
+        return {QString(), !ontbreekt};
+    }
+    const std::string tekst = vdl::VanWindows1252(bestand.inhoud);
+    return {RegelsLezen(vdl::TekstRegels(tekst), instellingen), false};
+}
+
 void OpslaanMislukt(const QString& pad)
 {
     EVcl::MesError(ApplicatieNaam(), QString(),
@@ -158,23 +230,21 @@ QString InstellingenBestand()
 
 QString InstellingenLezen()
 {
-    Record& instellingen = ProgrammaInstellingen();
-    instellingen = Standaard();
-    // A folder, a FIFO or a file far larger than any settings file is not
-    // read: the defaults stay, as for a missing file.
-    const vdl::GelezenBestand bestand =
-        vdl::LeesGewoonBestand(QFile::encodeName(InstellingenBestand()).toStdString(), GrootsteBestandsLengte);
-    if (bestand.uitkomst != vdl::LeesUitkomst::Gelezen)
-        return {};
-    const std::string tekst = vdl::VanWindows1252(bestand.inhoud);
-    return RegelsLezen(vdl::TekstRegels(tekst), instellingen);
+    return Lezen().fout;
 }
 
 void InstellingenOphalen()
 {
-    const QString fout = InstellingenLezen();
-    if (!fout.isEmpty())
-        EVcl::MesError(ApplicatieNaam(), QString(), fout, QStringLiteral("&OK"));
+    const Gelezen gelezen = Lezen();
+    NietOverschrijven = false;
+    if (gelezen.geweigerd) {
+        const QString pad = InstellingenBestand();
+        const QString opzij = BestandOpzijZetten(pad, OnleesbaarAchtervoegsel);
+        NietOverschrijven = opzij.isEmpty();
+        EVcl::MesWarning(ApplicatieNaam(), QString(), OnleesbaarMelding(pad, opzij), QStringLiteral("&OK"));
+    }
+    if (!gelezen.fout.isEmpty())
+        EVcl::MesError(ApplicatieNaam(), QString(), gelezen.fout, QStringLiteral("&OK"));
 }
 
 bool InstellingenOpslaan(const QWidget& hoofdVenster)
@@ -188,11 +258,14 @@ bool InstellingenOpslaan(const QWidget& hoofdVenster)
     instellingen.MainWindowWidth = plaats.width();
     instellingen.MainWindowHeight = plaats.height();
 
+    // Said so at the start already.
+    if (NietOverschrijven)
+        return false;
     const QString pad = InstellingenBestand();
     QDir().mkpath(QFileInfo(pad).path());
     // QSaveFile replaces the old settings only once the new ones are complete.
     QSaveFile bestand(pad);
-    const QByteArray inhoud = QByteArray::fromStdString(vdl::NaarWindows1252(InstellingenTekst(instellingen).toStdString()));
+    const QByteArray inhoud = PassendeBestandsinhoud(instellingen);
     if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.commit()) {
         OpslaanMislukt(pad);
         return false;

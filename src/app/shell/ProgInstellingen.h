@@ -32,13 +32,19 @@ QString PelvaroProgramma();
 QString InstellingenBestand();
 
 // Defaults, then whatever the settings file holds; a bad value is shown in
-// a message. Only a regular file of at most 64 KB is read: anything else
-// leaves the defaults, silently, as a missing file does.
+// a message. Only a regular file of at most 64 KiB is read. Any other file
+// under that name (too large, unreadable, a folder, a FIFO) leaves the
+// defaults and is kept aside as "Vandrelo.ini.onleesbaar", with one
+// message; where it cannot be moved, this run saves no settings over it.
+// A missing file leaves the defaults silently.
 void InstellingenOphalen();
 
-// The same without a window: returns the message, or an empty text.
+// Reads as InstellingenOphalen does, without a window and without moving a
+// file: returns the message of a bad value, or an empty text.
 QString InstellingenLezen();
 
-// Writes the settings and the main window's current place; false (after the
-// message) when the file cannot be written.
+// Writes the settings and the main window's current place, never more than
+// the reader takes (a text too long for the file is written as its
+// default); false when nothing was written: after the message when the file
+// cannot be written, silently over a file kept in place at the start.
 bool InstellingenOpslaan(const QWidget& hoofdVenster);

@@ -235,9 +235,9 @@ TEST_F(InstellingenBestandTest, LegeOfTeGroteGetallenZijnOngeldig)
     }
 }
 
-// Whatever state the settings file is in, the start goes on: what cannot be
-// read keeps its default, silently, and only an integer that is no integer
-// gives its message (and stops the reading there). Nothing blocks or hangs.
+// Whatever a readable settings file holds, the start goes on: what cannot
+// be read keeps its default, silently, and only an integer that is no
+// integer gives its message (and stops the reading there).
 TEST_F(InstellingenBestandTest, VijandigBestandGeeftDeStandaardVoorWatNietTeLezenIs)
 {
     using Record = ProgrammaInstellingenRecord;
@@ -256,17 +256,12 @@ TEST_F(InstellingenBestandTest, VijandigBestandGeeftDeStandaardVoorWatNietTeLeze
         std::function<void()> maak;  // the state of the file at Pad()
         std::function<void(Record&)> verwacht;  // what differs from the defaults
         QString melding;
-        bool alsGewoneGebruiker = false;
     };
     const auto inhoud = [this](const QByteArray& bytes) { return [this, bytes] { Schrijf(bytes); }; };
     const auto niets = [](Record&) {};
     const Geval gevallen[] = {
         {"binary garbage", inhoud(rommel), niets, {}},
         {"binary garbage after the header", inhoud(kop + rommel), niets, {}},
-        {"a line of 50 MB: no settings file", inhoud(kop + "FontName=" + QByteArray(50 * 1024 * 1024, 'x')), niets,
-         {}},
-        {"a text field of 1 MB: no settings file", inhoud(kop + "PathToPelvaro=" + QByteArray(1024 * 1024, 'p')),
-         niets, {}},
         {"a text field of 60 KB is read whole", inhoud(kop + "PathToPelvaro=" + bijnaDeGrens + "\r\n"),
          [&](Record& r) { r.PathToPelvaro = QString::fromLatin1(bijnaDeGrens); }, {}},
         {"NUL bytes stay in a text", inhoud(kop + QByteArray::fromStdString("FontName=Ar\0ial\r\nFontSize=12\r\n"s)),
@@ -288,18 +283,6 @@ TEST_F(InstellingenBestandTest, VijandigBestandGeeftDeStandaardVoorWatNietTeLeze
              r.LineWidth = 2;
          },
          {}},
-        {"a folder", [this] { ASSERT_TRUE(QDir().mkpath(Pad())); }, niets, {}},
-        {"a FIFO", [this] { ASSERT_EQ(mkfifo(QFile::encodeName(Pad()).constData(), 0666), 0); }, niets, {}},
-        {"a file without read permission",
-         [&] {
-             Schrijf(kop + "FontSize=14\r\n");
-             ASSERT_TRUE(QFile::setPermissions(Pad(), QFileDevice::WriteOwner));
-             for (const QString& map : {FMap.path(), FMap.path() + "/Vandrelo"})
-                 ASSERT_TRUE(QFile::setPermissions(map, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                            QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                            QFileDevice::ExeOther));
-         },
-         niets, {}, true},
     };
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.wat);
@@ -316,21 +299,178 @@ TEST_F(InstellingenBestandTest, VijandigBestandGeeftDeStandaardVoorWatNietTeLeze
             return teksten;
         };
         const QStringList verwachteMeldingen = geval.melding.isEmpty() ? QStringList() : QStringList{geval.melding};
-        if (geval.alsGewoneGebruiker) {
-            // The file is there, only not readable for the user who starts the program.
-            EXPECT_TRUE(AlsGewoneGebruiker([&] {
-                const QFileInfo bestand(Pad());
-                InstellingenOphalen();
-                return bestand.isFile() && !bestand.isReadable() && ProgrammaInstellingen() == verwacht &&
-                       nieuweMeldingen() == verwachteMeldingen;
-            }));
-            continue;
-        }
         ZonderVastlopen(InstellingenOphalen);
         EXPECT_TRUE(ProgrammaInstellingen() == verwacht)
             << "FontName " << ProgrammaInstellingen().FontName.left(20).toStdString() << ", FontSize "
             << ProgrammaInstellingen().FontSize << ", LineWidth " << ProgrammaInstellingen().LineWidth;
         EXPECT_EQ(nieuweMeldingen(), verwachteMeldingen);
+    }
+}
+
+QString OpzijMelding(const QString& pad, const QString& opzij)
+{
+    return "Het instellingenbestand \"" + pad + "\" is niet te lezen. Het is bewaard als \"" + opzij +
+           "\"; het programma start met de standaardinstellingen.";
+}
+
+mode_t Soort(const QString& pad)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(pad).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+// A settings file the reader refuses is kept aside, said once, and the run
+// starts from the defaults; the settings saved at its end go into a new
+// file beside it. Before, the defaults were written over the file.
+TEST_F(InstellingenBestandTest, GeweigerdBestandWordtOpzijGezet)
+{
+    InstellingenOphalen();
+    const ProgrammaInstellingenRecord standaard = ProgrammaInstellingen();
+    const QByteArray kop = "[Vandrelo settings]\r\n\r\n[**General variables**]\r\nCheckForUpdates=0\r\n";
+    const QString opzij = Pad() + ".onleesbaar";
+    const struct {
+        const char* wat;
+        std::function<void()> maak;
+        bool alsGewoneGebruiker = false;
+    } gevallen[] = {
+        // What a long update answer once made of the file.
+        {"one byte over 64 KiB",
+         [&] { Schrijf(kop + "CheckForUpdatesVersion=" + QByteArray(64 * 1024 + 1 - kop.size() - 25, '9') + "\r\n"); }},
+        {"a line of 50 MB", [&] { Schrijf(kop + "FontName=" + QByteArray(50 * 1024 * 1024, 'x')); }},
+        {"a folder", [this] { ASSERT_TRUE(QDir().mkpath(Pad())); }},
+        {"a FIFO", [this] { ASSERT_EQ(mkfifo(QFile::encodeName(Pad()).constData(), 0666), 0); }},
+        {"a file without read permission",
+         [&] {
+             Schrijf(kop);
+             ASSERT_TRUE(QFile::setPermissions(Pad(), QFileDevice::WriteOwner));
+             // The ordinary user owns the folder, as a user owns the settings folder.
+             if (geteuid() == 0) {
+                 for (const QString& pad : {FMap.path() + "/Vandrelo", Pad()})
+                     ASSERT_EQ(chown(QFile::encodeName(pad).constData(), GewoneGebruiker, GewoneGebruiker), 0);
+             }
+             ASSERT_EQ(chmod(QFile::encodeName(FMap.path()).constData(), 0755), 0);
+         },
+         true},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        QDir(FMap.path() + "/Vandrelo").removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(FMap.path() + "/Vandrelo"));
+        geval.maak();
+        const mode_t soort = Soort(Pad());
+        const qint64 grootte = QFileInfo(Pad()).size();
+        const qsizetype voor = FMeldingen.Meldingen().size();
+
+        const auto controleer = [&] {
+            ZonderVastlopen(InstellingenOphalen);
+            bool goed = ProgrammaInstellingen() == standaard;
+            EXPECT_TRUE(goed) << "the defaults";
+            const QList<EVcl::Melding> meldingen = FMeldingen.Meldingen().mid(voor);
+            goed = goed && meldingen.size() == 1 && meldingen[0].soort == EVcl::Waarschuwing &&
+                   meldingen[0].caption == "Vandrelo" && meldingen[0].title.isEmpty() &&
+                   meldingen[0].msg == OpzijMelding(Pad(), opzij) && meldingen[0].knoppen == QStringList({"&OK"});
+            EXPECT_TRUE(goed) << (meldingen.isEmpty() ? std::string("no message") : meldingen[0].msg.toStdString());
+            goed = goed && Soort(Pad()) == 0 && Soort(opzij) == soort;
+            EXPECT_TRUE(goed) << "kept aside as it was";
+
+            QWidget venster;
+            goed = goed && InstellingenOpslaan(venster) && Lees().startsWith("[Vandrelo settings]\r\n") &&
+                   FMeldingen.Meldingen().size() == voor + 1;
+            EXPECT_TRUE(goed) << "a new file, nothing more said";
+            return goed;
+        };
+        if (geval.alsGewoneGebruiker)
+            EXPECT_TRUE(AlsGewoneGebruiker(controleer));
+        else
+            controleer();
+        EXPECT_EQ(Soort(opzij), soort);
+        if (soort == S_IFREG) {
+            EXPECT_EQ(QFileInfo(opzij).size(), grootte);
+        }
+    }
+}
+
+// An earlier kept-aside file stays as it is; the next one takes the next name.
+TEST_F(InstellingenBestandTest, OpzijGezetBestandBlijftStaan)
+{
+    Schrijf("eerder\r\n");
+    ASSERT_TRUE(QFile::rename(Pad(), Pad() + ".onleesbaar"));
+    ASSERT_TRUE(QDir().mkpath(Pad()));
+    InstellingenOphalen();
+    ASSERT_EQ(FMeldingen.Meldingen().size(), 1);
+    EXPECT_EQ(FMeldingen.Meldingen()[0].msg, OpzijMelding(Pad(), Pad() + ".onleesbaar.2"));
+    EXPECT_TRUE(QFileInfo(Pad() + ".onleesbaar.2").isDir());
+    QFile eerder(Pad() + ".onleesbaar");
+    ASSERT_TRUE(eerder.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eerder.readAll(), "eerder\r\n");
+}
+
+// Where the refused file cannot be moved, the run leaves it as it is.
+TEST_F(InstellingenBestandTest, GeweigerdBestandDatNietOpzijKanWordtNietOverschreven)
+{
+    Schrijf("[**General variables**]\r\nCheckForUpdates=0\r\n");
+    const QByteArray oud = Lees();
+    ASSERT_EQ(chmod(QFile::encodeName(Pad()).constData(), 0), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(FMap.path() + "/Vandrelo").constData(), 0555), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(FMap.path()).constData(), 0755), 0);
+    EXPECT_TRUE(AlsGewoneGebruiker([&] {
+        InstellingenOphalen();
+        QWidget venster;
+        const QList<EVcl::Melding>& meldingen = FMeldingen.Meldingen();
+        return !InstellingenOpslaan(venster) && meldingen.size() == 1 &&
+               meldingen[0].msg == "Het instellingenbestand \"" + Pad() +
+                                       "\" is niet te lezen en kan niet opzij worden gezet. Het programma start "
+                                       "met de standaardinstellingen en laat het bestand bij afsluiten ongemoeid.";
+    }));
+    ASSERT_EQ(chmod(QFile::encodeName(FMap.path() + "/Vandrelo").constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(Pad()).constData(), 0644), 0);
+    EXPECT_EQ(Lees(), oud);
+    EXPECT_FALSE(QFileInfo::exists(Pad() + ".onleesbaar"));
+}
+
+// The writer never makes a file that the reader would refuse: a text that
+// no font name or path reaches goes back to its default, the longest first.
+TEST_F(InstellingenBestandTest, SchrijverBlijftBinnenWatDeLezerNeemt)
+{
+    using Record = ProgrammaInstellingenRecord;
+    InstellingenOphalen();
+    const Record standaard = ProgrammaInstellingen();
+    const struct {
+        const char* wat;
+        std::function<void(Record&)> zet;       // before saving
+        std::function<void(Record&)> verwacht;  // what reads back, beside the defaults
+    } gevallen[] = {
+        {"two long texts that fit apart, not together",
+         [](Record& r) {
+             r.FontName = QString(30000, 'f');
+             r.PathToPelvaro = QString(40000, 'p');
+         },
+         [](Record& r) { r.FontName = QString(30000, 'f'); }},
+        {"one text over the limit on its own",
+         [](Record& r) { r.CheckForUpdatesDate = QString(70000, '2'); }, [](Record&) {}},
+        {"a long text that fits stays",
+         [](Record& r) { r.PathToPelvaro = QString(60000, 'p'); },
+         [](Record& r) { r.PathToPelvaro = QString(60000, 'p'); }},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.wat);
+        Record& instellingen = ProgrammaInstellingen();
+        instellingen = standaard;
+        instellingen.FontSize = 15;
+        instellingen.CheckForUpdates = false;
+        geval.zet(instellingen);
+        QWidget venster;
+        ASSERT_TRUE(InstellingenOpslaan(venster));
+        EXPECT_LE(Lees().size(), 64 * 1024);
+
+        Record verwacht = instellingen;
+        for (QString Record::*tekst : {&Record::FontName, &Record::PathToPelvaro, &Record::CheckForUpdatesDate,
+                                       &Record::CheckForUpdatesVersion})
+            verwacht.*tekst = standaard.*tekst;
+        geval.verwacht(verwacht);
+        InstellingenOphalen();
+        EXPECT_TRUE(ProgrammaInstellingen() == verwacht);
+        EXPECT_TRUE(FMeldingen.Meldingen().isEmpty());
     }
 }
 

@@ -262,6 +262,28 @@ TEST_F(UpdateControleTest, UitgeschakeldGeenControleBijStartenWelMetCheck)
     Kies("ActionHelpUpdates");
 }
 
+// An answer of nearly 64 KiB once went into the settings whole, the next
+// start refused the grown settings file and quitting wrote the defaults
+// over it. Now such a line is no version, and every setting survives.
+TEST_F(UpdateControleTest, AntwoordVan64KiBLaatDeInstellingenHeel)
+{
+    SchrijfInstellingen("CheckForUpdates=0\r\nFontSize=14\r\n");
+    const QByteArray regel = "VandreloVer=3.1.0." + QByteArray(64 * 1024 - 30, '9') + "#";
+    FServer.Antwoord(regel);
+    TUpdateControle& controle = StartMetControle();
+    controle.CheckForUpdate();
+    ASSERT_TRUE(WachtTotKlaar(controle));
+    ASSERT_EQ(FServer.Verzoeken().size(), 1);
+    EXPECT_TRUE(ProgrammaInstellingen().CheckForUpdatesVersion.isEmpty());
+
+    ASSERT_TRUE(InstellingenOpslaan(*FHoofd));
+    EXPECT_LT(QFileInfo(InstellingenBestand()).size(), 1024);
+    InstellingenOphalen();
+    EXPECT_FALSE(ProgrammaInstellingen().CheckForUpdates);
+    EXPECT_EQ(ProgrammaInstellingen().FontSize, 14);
+    EXPECT_TRUE(FMeldingen.isEmpty());
+}
+
 // The version shown is the settings' own text, which a hand-edited file may
 // have made anything: the window keeps its size and shows no control
 // characters.
