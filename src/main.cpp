@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    Eu::TmpdirControleren();
     if (const auto afsluitCode = OpdrachtregelUitvoeren(argc, argv)) {
         return *afsluitCode;
     }

@@ -91,6 +91,14 @@ void LogInkorten(QFile& bestand)
 
 }  // namespace
 
+void TmpdirControleren()
+{
+    const QString tmpdir = qEnvironmentVariable("TMPDIR");
+    if (!tmpdir.isEmpty() && !QFileInfo(tmpdir).isDir()) {
+        qunsetenv("TMPDIR");
+    }
+}
+
 void Initialiseren()
 {
     Mappen& mappen = Staat();

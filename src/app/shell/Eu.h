@@ -10,6 +10,9 @@ class QWidget;
 // small conversions. They swallow failures and return a neutral result.
 namespace Eu {
 
+// At the very start, before Qt: a TMPDIR that names no folder is dropped,
+// so that Qt and the programs started from here use the system's.
+void TmpdirControleren();
 void Initialiseren();  // before any window: folders, log switch
 void Finaliseren();    // after the last window
 // A line in "EslLog.zzz" of the user's own folder (PriveMap), only when that

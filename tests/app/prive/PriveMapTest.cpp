@@ -160,7 +160,8 @@ TEST_F(PriveMapTest, OpenEigenBestandAlleenVoorEenGewoonEigenBestand)
     EXPECT_EQ(QFileInfo(Pad("doel.txt")).size(), 0);
 }
 
-// A TMPDIR that names no folder gives the system's temporary folder, never "/".
+// A TMPDIR that names no folder gives the system's temporary folder, never
+// "/"; at the start it is dropped, for Qt and for the programs started.
 TEST_F(PriveMapTest, TempMapValtTerugOpDieVanHetSysteem)
 {
     QFile bestand(Pad("een-bestand"));
@@ -180,6 +181,11 @@ TEST_F(PriveMapTest, TempMapValtTerugOpDieVanHetSysteem)
         qputenv("TMPDIR", geval.tmpdir);
         Eu::Initialiseren();
         EXPECT_EQ(Eu::TempMap(), geval.verwacht);
+
+        Eu::TmpdirControleren();
+        const bool blijft = geval.verwacht != "/tmp/" || geval.tmpdir.isEmpty();
+        EXPECT_EQ(qgetenv("TMPDIR"), blijft ? geval.tmpdir : QByteArray());
+        EXPECT_EQ(QDir::tempPath(), QDir::cleanPath(geval.verwacht));
     }
 }
 
