@@ -2,6 +2,7 @@
 #include "modules/SlopForm.h"
 
 #include "modules/SlopTeksten.h"
+#include "toolkit/GetalEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -154,7 +155,7 @@ QWidget* TSlopForm::MaakIntensiteiten()
     NeSpinEdit->setRange(1, 24);
     NeSpinEdit->setValue(8);
     NeSpinEdit->setAlignment(Qt::AlignRight);
-    Edit7 = Edit(QStringLiteral("Edit7"));
+    Edit7 = new GetalEdit(QStringLiteral("Edit7"));
     Edit7->setAlignment(Qt::AlignRight);
     Edit7->setMaximumWidth(NeSpinEdit->sizeHint().width() + 20);
     Label21 = Label(QStringLiteral("Label21"), QStringLiteral("Het Ne drukste &uur is"), Edit7);
