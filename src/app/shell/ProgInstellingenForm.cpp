@@ -50,6 +50,7 @@ QSpinBox* SpinEdit(const QString& naam, QWidget* ouder)
     auto* spin = new QSpinBox(ouder);
     spin->setObjectName(naam);
     spin->setRange(0, GrootsteGetal);
+    spin->setAlignment(Qt::AlignRight);
     spin->setMinimumWidth(90);
     return spin;
 }
