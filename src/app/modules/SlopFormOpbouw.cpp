@@ -58,7 +58,7 @@ QWidget* TSlopForm::MaakAlgemeen()
     RadioButton3->setChecked(true);
     RadioButton4 = RadioButton(QStringLiteral("RadioButton4"), QStringLiteral("&T-kruispunt"));
     Edit1 = Edit(QStringLiteral("Edit1"));
-    Edit1->setMinimumWidth(230);
+    Edit1->setMinimumWidth(NaamEditBreedte);
 
     QGroupBox* groep = Groep({}, QStringLiteral(" Algemene gegevens: "));
     auto* rooster = new QGridLayout(groep);
