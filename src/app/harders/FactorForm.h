@@ -41,9 +41,8 @@ TFactorForm& FactorForm(QWidget* dialoog);
 // FactorButtonClick of the Slop, Harders and Brilon/Stuwe dialogs: shows
 // the factor dialog and on OK sets each spin edit in turn to
 // Round(value x factor), halves to even, within the spin edit's limits. A
-// value that changes
-// emits valueChanged, so the calling dialog counts as changed. Returns false
-// when the user cancelled; then nothing changes.
+// value that changes emits valueChanged, so the calling dialog counts as
+// changed. Returns false when the user cancelled; then nothing changes.
 //   Slop:           IntensiteitenMetFactor(this, {SpinEdit1, .., SpinEdit4});
 //   Harders/Brilon: IntensiteitenMetFactor(this, {SpinEdit1, .., SpinEdit12});
 bool IntensiteitenMetFactor(QWidget* dialoog, const QList<QSpinBox*>& spinEdits);
