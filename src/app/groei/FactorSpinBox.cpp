@@ -2,6 +2,7 @@
 
 #include "groei/GroeiGevoeligheid.h"
 #include "groei/GroeiTeksten.h"
+#include "toolkit/GetalEdit.h"
 
 FactorSpinBox::FactorSpinBox(const QString& naam, int minimum, int stap, QWidget* ouder) : QSpinBox(ouder)
 {
@@ -24,11 +25,11 @@ int FactorSpinBox::valueFromText(const QString& tekst) const
 
 QValidator::State FactorSpinBox::validate(QString& tekst, int&) const
 {
-    const std::string getypt = tekst.trimmed().toStdString();
-    if (const auto honderdsten = vdl::FactorUitTekst(getypt))
-        return *honderdsten >= minimum() && *honderdsten <= maximum() ? QValidator::Acceptable
-                                                                      : QValidator::Intermediate;
-    // On the way to a number: empty, or digits with one separator.
-    return getypt.find_first_not_of("0123456789,.") == std::string::npos ? QValidator::Intermediate
-                                                                         : QValidator::Invalid;
+    const QValidator::State getypt = GetypteGetalToestand(tekst, false);
+    if (getypt != QValidator::Acceptable)
+        return getypt;
+    // A number, but a factor only in whole hundredths within the range.
+    const auto honderdsten = vdl::FactorUitTekst(tekst.trimmed().toStdString());
+    return honderdsten && *honderdsten >= minimum() && *honderdsten <= maximum() ? QValidator::Acceptable
+                                                                                  : QValidator::Intermediate;
 }

@@ -1,13 +1,14 @@
 #include "harders/FactorForm.h"
 
 #include "harders/Factor.h"
-#include "model/GetalTekst.h"
+#include "model/ProjectData.h"
 #include "toolkit/DialoogKnoppen.h"
+#include "toolkit/EVcl.h"
+#include "toolkit/GetalEdit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -17,8 +18,10 @@ TFactorForm::TFactorForm(QWidget* ouder) : QDialog(ouder)
     setObjectName(QStringLiteral("FactorForm"));
     setWindowTitle(QStringLiteral("Factor"));
 
-    FactorEdit = new QLineEdit(QStringLiteral("1,0"));
-    FactorEdit->setObjectName(QStringLiteral("FactorEdit"));
+    // A negative factor is a number too: it sets every intensity to 0.
+    FactorEdit = new GetalEdit(QStringLiteral("FactorEdit"), {.negatief = true, .laatsteGetalBijVerlaten = false});
+    FactorEdit->setText(QStringLiteral("1,0"));
+    FactorEdit->setAlignment(Qt::AlignRight);
     auto* label1 = new QLabel(QStringLiteral("&Factor:"));
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setBuddy(FactorEdit);
@@ -36,9 +39,24 @@ TFactorForm::TFactorForm(QWidget* ouder) : QDialog(ouder)
     setMinimumWidth(257);
 }
 
-QString TFactorForm::FactorTekst() const
+std::optional<double> TFactorForm::Factor() const
 {
-    return FactorEdit->text();
+    return FactorEdit->Waarde();
+}
+
+void TFactorForm::accept()
+{
+    if (Factor()) {
+        QDialog::accept();
+        return;
+    }
+    const QString tekst = FactorEdit->text().trimmed();
+    const QString waarom = tekst.isEmpty() ? QStringLiteral("Er is geen factor ingevuld.")
+                                           : QStringLiteral("De factor \"%1\" is geen getal.").arg(tekst);
+    EVcl::MesError(QString::fromLatin1(vdl::ApplicatieNaam), QString(),
+                   waarom + QStringLiteral("\nVul een getal in, bijvoorbeeld 1,5. Er is nog niets vermenigvuldigd."),
+                   QStringLiteral("&OK"));
+    FormActivate();
 }
 
 void TFactorForm::showEvent(QShowEvent* event)
@@ -71,9 +89,8 @@ bool IntensiteitenMetFactor(QWidget* dialoog, const QList<QSpinBox*>& spinEdits)
     TFactorForm& form = FactorForm(dialoog);
     if (form.exec() != QDialog::Accepted)
         return false;
-    for (QSpinBox* spin : spinEdits) {
-        const double factor = vdl::StringToReal(form.FactorTekst().toStdString());
+    const double factor = form.Factor().value_or(1.0);
+    for (QSpinBox* spin : spinEdits)
         spin->setValue(vdl::MetFactor(spin->value(), factor, spin->minimum(), spin->maximum()));
-    }
     return true;
 }

@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QList>
 
-class QLineEdit;
+#include <optional>
+
+class GetalEdit;
 class QSpinBox;
 
 // "Factor": one factor by which a module dialog multiplies its intensity
@@ -15,16 +17,20 @@ class TFactorForm : public QDialog {
 public:
     explicit TFactorForm(QWidget* ouder = nullptr);
 
-    // The text of FactorEdit, a real number with a decimal comma ("1,0").
-    QString FactorTekst() const;
+    // The factor typed in FactorEdit ("1,5" or "1.5"); nothing when the
+    // text is no number.
+    std::optional<double> Factor() const;
     // Gives FactorEdit the focus, its text selected for typing over.
     void FormActivate();
+
+    // OK: closes only on a factor that is a number, and says why otherwise.
+    void accept() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLineEdit* FactorEdit;
+    GetalEdit* FactorEdit;
 };
 
 // The one factor dialog, created at first use over the top window above
@@ -34,10 +40,9 @@ TFactorForm& FactorForm(QWidget* dialoog);
 
 // FactorButtonClick of the Slop, Harders and Brilon/Stuwe dialogs: shows
 // the factor dialog and on OK sets each spin edit in turn to
-// Round(value x factor), halves to even, within the spin edit's limits; the
-// factor is read from its text with StringToReal. A value that changes
-// emits valueChanged, so the calling dialog counts as changed. Returns false
-// when the user cancelled; then nothing changes.
+// Round(value x factor), halves to even, within the spin edit's limits. A
+// value that changes emits valueChanged, so the calling dialog counts as
+// changed. Returns false when the user cancelled; then nothing changes.
 //   Slop:           IntensiteitenMetFactor(this, {SpinEdit1, .., SpinEdit4});
 //   Harders/Brilon: IntensiteitenMetFactor(this, {SpinEdit1, .., SpinEdit12});
 bool IntensiteitenMetFactor(QWidget* dialoog, const QList<QSpinBox*>& spinEdits);

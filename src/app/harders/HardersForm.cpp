@@ -114,6 +114,13 @@ THardersForm::THardersForm(QWidget* ouder) : QDialog(ouder)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addLayout(MaakRechterKolom());
+    // Tab runs through the buttons as they stand under the sketch, after the pages.
+    QWidget* vorige = PageControl1;
+    for (const char* knop : {"PelvaroButton", "HelpButton", "Button1", "Button2"}) {
+        QWidget* volgende = findChild<QPushButton*>(QLatin1String(knop));
+        setTabOrder(vorige, volgende);
+        vorige = volgende;
+    }
     // The size with every control shown, so a T-junction keeps the dialog as it is.
     setFixedSize(sizeHint());
 

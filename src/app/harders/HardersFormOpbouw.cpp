@@ -284,6 +284,7 @@ QWidget* THardersForm::MaakTabSheet4()
         spin->setObjectName(Naam("SpinEdit", stroom));
         spin->setRange(0, GrootsteIntensiteit);
         spin->setSingleStep(10);
+        spin->setAlignment(Qt::AlignRight);
         spin->setMinimumWidth(110);
         FSpinEdits[stroom - 1] = spin;
         auto* pijl = new RichtingPijl(stroom);
@@ -326,13 +327,15 @@ QGroupBox* THardersForm::MaakBerekening()
         breedtes[k] = std::max(maat.boundingRect(QRect(), 0, koppen[k]).width(),
                                maat.horizontalAdvance(voorbeelden[k])) +
                       12;
-    const auto rij = [&breedtes](const std::array<QLabel*, 6>& cellen, Qt::Alignment uitlijning = Qt::AlignCenter) {
+    // Numbers right-aligned, so that the digits of a column line up; "Ja"/"Nee" centred under its head.
+    constexpr int AcceptabelKolom = 5;
+    const auto rij = [&breedtes](const std::array<QLabel*, 6>& cellen, Qt::Alignment hoogte = Qt::AlignVCenter) {
         auto* layout = new QHBoxLayout;
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         for (int k = 0; k < 6; ++k) {
             cellen[k]->setMinimumWidth(breedtes[k]);
-            cellen[k]->setAlignment(uitlijning);
+            cellen[k]->setAlignment((k == AcceptabelKolom ? Qt::AlignHCenter : Qt::AlignRight) | hoogte);
             layout->addWidget(cellen[k]);
         }
         layout->addStretch();
@@ -348,7 +351,7 @@ QGroupBox* THardersForm::MaakBerekening()
         kopLabels[k] = Label(koppen[k]);
         eenheden[k] = Label(k >= 1 && k <= 3 ? QStringLiteral("pae/u") : QString());
     }
-    kolom->addLayout(rij(kopLabels, Qt::AlignHCenter | Qt::AlignBottom));
+    kolom->addLayout(rij(kopLabels, Qt::AlignBottom));
     kolom->addLayout(rij(eenheden));
     kolom->addWidget(Lijn(QStringLiteral("Shape16")));
 
@@ -379,16 +382,22 @@ QGroupBox* THardersForm::MaakGrenswaarden()
     rooster->setHorizontalSpacing(14);
     rooster->setColumnStretch(4, 1);
     rooster->addWidget(Label(QStringLiteral("Grootte van de wachttijd")), 0, 0, 1, 2, Qt::AlignBottom);
-    rooster->addWidget(Label(QStringLiteral("Restcap.\nkenwaarde")), 0, 2, Qt::AlignCenter);
-    rooster->addWidget(Label(QStringLiteral("Restcap.\ngrenzen")), 0, 3, Qt::AlignCenter);
+    // The reserve columns hold numbers: right-aligned, heads and all.
+    const Qt::Alignment rechts = Qt::AlignRight | Qt::AlignVCenter;
+    QLabel* kenwaardeKop = Label(QStringLiteral("Restcap.\nkenwaarde"));
+    QLabel* grenzenKop = Label(QStringLiteral("Restcap.\ngrenzen"));
+    kenwaardeKop->setAlignment(Qt::AlignRight);
+    grenzenKop->setAlignment(Qt::AlignRight);
+    rooster->addWidget(kenwaardeKop, 0, 2, rechts);
+    rooster->addWidget(grenzenKop, 0, 3, rechts);
     rooster->addWidget(Lijn(QStringLiteral("Shape13")), 1, 0, 1, 4);
     int r = 2;
     for (const vdl::HardersGrenswaarde& w : vdl::HardersGrenswaarden) {
         const Qt::Alignment links = Qt::AlignLeft | Qt::AlignVCenter;
         rooster->addWidget(Label(QString::fromUtf8(w.Klasse)), r, 0, links);
         rooster->addWidget(Label(QString::fromUtf8(w.Wachttijd)), r, 1, links);
-        rooster->addWidget(Label(QString::fromUtf8(w.Kenwaarde)), r, 2, Qt::AlignCenter);
-        rooster->addWidget(Label(QString::fromUtf8(w.Grenzen)), r, 3, Qt::AlignCenter);
+        rooster->addWidget(Label(QString::fromUtf8(w.Kenwaarde)), r, 2, rechts);
+        rooster->addWidget(Label(QString::fromUtf8(w.Grenzen)), r, 3, rechts);
         ++r;
     }
     return groep;

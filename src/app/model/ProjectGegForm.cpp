@@ -49,6 +49,7 @@ TProjectGegForm::TProjectGegForm(QWidget* ouder) : QDialog(ouder)
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setRange(0, 360);
     SpinEdit1->setSingleStep(5);
+    SpinEdit1->setAlignment(Qt::AlignRight);
 
     auto* noordpijl = new QGroupBox(QStringLiteral(" Noordpijl: "));
     noordpijl->setObjectName(QStringLiteral("GroupBox1"));

@@ -80,7 +80,7 @@ QWidget* TBrilonForm::MaakAlgemeen()
     }
     armen->addStretch();
     Edit1 = Edit(QStringLiteral("Edit1"));
-    Edit1->setMinimumWidth(200);
+    Edit1->setMinimumWidth(NaamEditBreedte);
 
     QGroupBox* groep = Groep({}, QStringLiteral(" Algemene gegevens: "));
     auto* rooster = new QGridLayout(groep);

@@ -166,6 +166,9 @@ QWidget* Streep(const QString& naam);
 QWidget* StaandeStreep(const QString& naam);
 // A button inside a page with a picture of the icon set (Iconen) and a hint.
 QToolButton* BeeldKnop(const QString& naam, const QString& icoon, const QString& hint);
+// The least width of the description and street-name edits of the dialogs
+// with a sketch, so that a long name shows as far in each of them.
+inline constexpr int NaamEditBreedte = 280;
 // The side of a dialog's sketch image.
 inline constexpr int TekeningZijde = 288;
 // "TekeningPanel": the framed square of a dialog's sketch, 290 x 290,

@@ -6,6 +6,7 @@
 #include "modules/OversteekTabellen.h"
 #include "shell/HoofdForm.h"
 #include "toolkit/EVcl.h"
+#include "toolkit/GetalEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,10 +40,9 @@ QString Tekst(const std::string& tekst)
 }
 
 // A number the user types, right-aligned above the sum line.
-QLineEdit* GetalEdit(const QString& naam)
+GetalEdit* MaatEdit(const QString& naam)
 {
-    auto* edit = new QLineEdit;
-    edit->setObjectName(naam);
+    auto* edit = new GetalEdit(naam);
     edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(Streepjes));
     return edit;
@@ -141,8 +141,8 @@ QWidget* TOversteekbaarheidForm::MaakOversteeklengteGroep()
 {
     CheckBox1 = new QCheckBox(QStringLiteral("&Middeneiland tussen rijbanen aanwezig"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    Edit5 = GetalEdit(QStringLiteral("Edit5"));
-    Edit6 = GetalEdit(QStringLiteral("Edit6"));
+    Edit5 = MaatEdit(QStringLiteral("Edit5"));
+    Edit6 = MaatEdit(QStringLiteral("Edit6"));
     Label6 = WaardeLabel(QStringLiteral("Label6"));
 
     QGroupBox* groep = Groep(QStringLiteral("GroupBox3"), QStringLiteral(" Oversteeklengte: "));
@@ -164,7 +164,7 @@ QWidget* TOversteekbaarheidForm::MaakOversteeksnelheidGroep()
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (const vdl::OversteekType& type : vdl::OversteekTypeTabel)
         ComboBox1->addItem(Tekst(type.ItemTekst));
-    Edit7 = GetalEdit(QStringLiteral("Edit7"));
+    Edit7 = MaatEdit(QStringLiteral("Edit7"));
 
     QGroupBox* groep = Groep(QStringLiteral("GroupBox4"), QStringLiteral(" Oversteeksnelheid: "));
     QGridLayout* rooster = GetalRooster(groep, OpschriftBreedte(this));
@@ -177,7 +177,7 @@ QWidget* TOversteekbaarheidForm::MaakOversteeksnelheidGroep()
 QWidget* TOversteekbaarheidForm::MaakOversteektijdGroep()
 {
     Label12 = WaardeLabel(QStringLiteral("Label12"));
-    Edit8 = GetalEdit(QStringLiteral("Edit8"));
+    Edit8 = MaatEdit(QStringLiteral("Edit8"));
     Label17 = WaardeLabel(QStringLiteral("Label17"));
 
     QGroupBox* groep = Groep(QStringLiteral("GroupBox5"), QStringLiteral(" Oversteektijd: "));
@@ -282,7 +282,7 @@ void TOversteekbaarheidForm::VolgWijzigingen()
     connect(CheckBox2, &QCheckBox::toggled, this, &TOversteekbaarheidForm::CheckBox2Click);
     // Only the user's choice applies the type's defaults; loading keeps the stored speed.
     connect(ComboBox1, &QComboBox::activated, this, &TOversteekbaarheidForm::ComboBox1Change);
-    for (QLineEdit* edit : {Edit5, Edit6, Edit7, Edit8})
+    for (GetalEdit* edit : {Edit5, Edit6, Edit7, Edit8})
         connect(edit, &QLineEdit::textChanged, this, &TOversteekbaarheidForm::LabelsBijwerken);
     for (QSpinBox* spin : {SpinEdit1, SpinEdit2})
         connect(spin, &QSpinBox::valueChanged, this, &TOversteekbaarheidForm::LabelsBijwerken);
@@ -395,11 +395,11 @@ vdl::OversteekInvoer TOversteekbaarheidForm::Invoer() const
 {
     vdl::OversteekInvoer invoer;
     invoer.Middeneiland = CheckBox1->isChecked();
-    invoer.BreedteRijbaan = Edit5->text().toStdString();
-    invoer.BreedteParkeer = Edit6->text().toStdString();
+    invoer.BreedteRijbaan = Edit5->Getal();
+    invoer.BreedteParkeer = Edit6->Getal();
     invoer.TypeOverstekers = ComboBox1->currentIndex();
-    invoer.Snelheid = Edit7->text().toStdString();
-    invoer.Reactie = Edit8->text().toStdString();
+    invoer.Snelheid = Edit7->Getal();
+    invoer.Reactie = Edit8->Getal();
     invoer.Poisson = CheckBox2->isChecked();
     invoer.SnelheidRijbaan = ComboBox3->currentIndex();
     invoer.MvtIntRijbaan = SpinEdit1->value();

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class GetalEdit;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -61,11 +62,11 @@ private:
     QLineEdit* Edit3;
     QLineEdit* Edit4;
     QCheckBox* CheckBox1;
-    QLineEdit* Edit5;
-    QLineEdit* Edit6;
+    GetalEdit* Edit5;
+    GetalEdit* Edit6;
     QComboBox* ComboBox1;
-    QLineEdit* Edit7;
-    QLineEdit* Edit8;
+    GetalEdit* Edit7;
+    GetalEdit* Edit8;
     QCheckBox* CheckBox2;
     QComboBox* ComboBox3;
     QSpinBox* SpinEdit1;

@@ -10,6 +10,7 @@
 #include "report/SchetsBeeld.h"
 #include "shell/HoofdForm.h"
 #include "toolkit/EVcl.h"
+#include "toolkit/GetalEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -184,7 +185,7 @@ void TSlopForm::GegevensOpslaan()
     project.SlopIntenArm2 = FSpinEdits[1]->value();
     project.SlopIntenArm3 = FSpinEdits[2]->value();
     project.SlopIntenArm4 = FSpinEdits[3]->value();
-    project.Slop8eUur = vdl::StringToReal(Edit7->text().toStdString());
+    project.Slop8eUur = vdl::StringToReal(Edit7->Getal());
     project.SlopNeUur = std::to_string(NeSpinEdit->value());
 }
 
@@ -202,7 +203,7 @@ vdl::SlopInvoer TSlopForm::Invoer() const
     invoer.EtmaalIntensiteitArm2 = FSpinEdits[1]->value();
     invoer.EtmaalIntensiteitArm3 = FSpinEdits[2]->value();
     invoer.EtmaalIntensiteitArm4 = FSpinEdits[3]->value();
-    invoer.AandeelNeUurTekst = Edit7->text().toStdString();
+    invoer.AandeelNeUurTekst = Edit7->Getal();
     invoer.NeUur = NeSpinEdit->value();
     return invoer;
 }

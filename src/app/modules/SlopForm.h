@@ -7,6 +7,7 @@
 
 #include <array>
 
+class GetalEdit;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -69,7 +70,7 @@ private:
     QLineEdit* Edit1;
     std::array<QLineEdit*, 4> FArmEdits{};  // Edit2 .. Edit5
     QLineEdit* Edit6;
-    QLineEdit* Edit7;
+    GetalEdit* Edit7;
     QCheckBox* CheckBox1;
     std::array<QComboBox*, 4> FRijstrookCombos{};  // ComboBox1 .. ComboBox4
     QRadioButton* RadioButton1;

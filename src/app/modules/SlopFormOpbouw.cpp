@@ -2,6 +2,7 @@
 #include "modules/SlopForm.h"
 
 #include "modules/SlopTeksten.h"
+#include "toolkit/GetalEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,7 +58,7 @@ QWidget* TSlopForm::MaakAlgemeen()
     RadioButton3->setChecked(true);
     RadioButton4 = RadioButton(QStringLiteral("RadioButton4"), QStringLiteral("&T-kruispunt"));
     Edit1 = Edit(QStringLiteral("Edit1"));
-    Edit1->setMinimumWidth(230);
+    Edit1->setMinimumWidth(NaamEditBreedte);
 
     QGroupBox* groep = Groep({}, QStringLiteral(" Algemene gegevens: "));
     auto* rooster = new QGridLayout(groep);
@@ -154,7 +155,7 @@ QWidget* TSlopForm::MaakIntensiteiten()
     NeSpinEdit->setRange(1, 24);
     NeSpinEdit->setValue(8);
     NeSpinEdit->setAlignment(Qt::AlignRight);
-    Edit7 = Edit(QStringLiteral("Edit7"));
+    Edit7 = new GetalEdit(QStringLiteral("Edit7"));
     Edit7->setAlignment(Qt::AlignRight);
     Edit7->setMaximumWidth(NeSpinEdit->sizeHint().width() + 20);
     Label21 = Label(QStringLiteral("Label21"), QStringLiteral("Het Ne drukste &uur is"), Edit7);

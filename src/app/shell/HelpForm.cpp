@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
@@ -71,6 +72,15 @@ THelpForm::THelpForm(QWidget* ouder) : QWidget(ouder, Qt::Window)
     hoofd->setSpacing(0);
     hoofd->addLayout(balk);
     hoofd->addWidget(FBrowser, 1);
+}
+
+void THelpForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString THelpForm::OnderwerpAdres(int onderwerp)

@@ -18,6 +18,10 @@ public:
 
     static QString OnderwerpAdres(int onderwerp);
 
+protected:
+    // Escape closes the window, as it does a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QTextBrowser* FBrowser;
 };

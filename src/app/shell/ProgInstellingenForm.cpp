@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,6 +51,7 @@ QSpinBox* SpinEdit(const QString& naam, QWidget* ouder)
     auto* spin = new QSpinBox(ouder);
     spin->setObjectName(naam);
     spin->setRange(0, GrootsteGetal);
+    spin->setAlignment(Qt::AlignRight);
     spin->setMinimumWidth(90);
     return spin;
 }
@@ -232,7 +234,7 @@ void TProgInstellingenForm::GegevensOpslaan()
     else
         instellingen.InterfaceTheme = 1;
     instellingen.CheckForUpdates = UpdCheckBox->isChecked();
-    instellingen.FontName = Edit1->text();
+    instellingen.FontName = FLettertypeNaam;
     instellingen.FontSize = SpinEdit1->value();
     instellingen.LineWidth = SpinEdit2->value();
     instellingen.PathToPelvaro = EenRegel(Edit4->text());
@@ -241,19 +243,34 @@ void TProgInstellingenForm::GegevensOpslaan()
 // Edit1 shows the report font by name and in that font.
 void TProgInstellingenForm::LettertypeZetten(const QString& naam)
 {
-    Edit1->setText(naam);
+    FLettertypeNaam = naam;
     QFont lettertype = font();
     lettertype.setFamily(naam);
     Edit1->setFont(lettertype);
+    const QString gebruikt = GebruiktLettertype();
+    Edit1->setText(gebruikt.compare(naam, Qt::CaseInsensitive) == 0
+                       ? naam
+                       : QStringLiteral("%1 (gebruikt: %2)").arg(naam, gebruikt));
+    Edit1->setCursorPosition(0);
 }
 
+QString TProgInstellingenForm::GebruiktLettertype() const
+{
+    QFont lettertype = font();
+    lettertype.setFamily(FLettertypeNaam);
+    return QFontInfo(lettertype).family();
+}
+
+// The dialog lists the installed families, so it starts on the one in use;
+// confirming that one keeps the stored name.
 void TProgInstellingenForm::FontButtonClick()
 {
     bool gekozen = false;
     QFont huidig = font();
-    huidig.setFamily(Edit1->text());
+    const QString gebruikt = GebruiktLettertype();
+    huidig.setFamily(gebruikt);
     const QFont keuze = QFontDialog::getFont(&gekozen, huidig, this);
-    if (gekozen)
+    if (gekozen && keuze.family() != gebruikt)
         LettertypeZetten(keuze.family());
 }
 

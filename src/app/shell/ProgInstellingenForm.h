@@ -31,7 +31,11 @@ public:
     void GegevensLaden();
     void GegevensOpslaan();
 
+    // The report font by its stored name; Edit1 also names the family the
+    // desktop draws for it when that is another ("Arial" is Liberation Sans).
     void LettertypeZetten(const QString& naam);
+    // The family the report is drawn in, which the font dialog starts on.
+    QString GebruiktLettertype() const;
 
 private:
     QWidget* MaakThemaGroep();
@@ -57,4 +61,5 @@ private:
     QPushButton* HelpButton;
     QPushButton* Button1;
     QPushButton* Button2;
+    QString FLettertypeNaam;
 };

@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyle>
@@ -70,8 +71,37 @@ public:
     }
 };
 
+// Fusion fills a tab page with a shade of its button colour (80 grey here)
+// and leaves a group box open; the dark theme lays both on the panel colour,
+// so that edits stand out lighter and disabled text stays legible.
 class DonkereStijl : public ProgrammaStijl {
 public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* optie, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        ProgrammaStijl::drawPrimitive(element, optie, painter, widget);
+        if (element == PE_FrameTabWidget)
+            painter->fillRect(optie->rect.adjusted(1, 1, -1, -1), DonkerPaneel);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* optie, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control != CC_GroupBox) {
+            ProgrammaStijl::drawComplexControl(control, optie, painter, widget);
+            return;
+        }
+        // Inside the rounded frame, which begins under the title. Fusion's
+        // frame picture shades what it covers, so its inside is filled again.
+        QRect binnen = subControlRect(control, optie, SC_GroupBoxFrame, widget);
+        const QRect titel = subControlRect(control, optie, SC_GroupBoxLabel, widget);
+        if (titel.isValid())
+            binnen.setTop(titel.bottom() + 1);
+        painter->fillRect(binnen.adjusted(2, 2, -2, -2), DonkerPaneel);
+        ProgrammaStijl::drawComplexControl(control, optie, painter, widget);
+        painter->fillRect(binnen.adjusted(4, 4, -4, -4), DonkerPaneel);
+    }
+
     QPixmap generatedIconPixmap(QIcon::Mode modus, const QPixmap& beeld, const QStyleOption* optie) const override
     {
         if (modus != QIcon::Disabled)

@@ -89,6 +89,14 @@ std::string RealNaarBestandsTekst(double waarde, char decimaalTeken)
 
 std::optional<double> BestandsTekstNaarReal(std::string_view tekst)
 {
+    const std::optional<std::string> puntVorm = GetalInPuntVorm(tekst);
+    if (!puntVorm)
+        return std::nullopt;
+    return DecimaalGetalNaarDouble(*puntVorm);
+}
+
+std::optional<std::string> GetalInPuntVorm(std::string_view tekst)
+{
     const auto begin = tekst.find_first_not_of(' ');
     if (begin == std::string_view::npos) {
         return std::nullopt;
@@ -138,7 +146,7 @@ std::optional<double> BestandsTekstNaarReal(std::string_view tekst)
     if (i != einde) {
         return std::nullopt;
     }
-    return DecimaalGetalNaarDouble(getal);
+    return getal;
 }
 
 std::optional<std::int32_t> BestandsTekstNaarInt(std::string_view tekst)

@@ -23,6 +23,11 @@ std::string RealNaarBestandsTekst(double waarde, char decimaalTeken);
 // range the text reads as the largest double with its sign, below it as 0.
 std::optional<double> BestandsTekstNaarReal(std::string_view tekst);
 
+// The same number text in point form, as typed: without the blanks around and
+// a "+" sign, "," turned into "." ("  7,50" gives "7.50"); nothing for a text
+// that BestandsTekstNaarReal does not read.
+std::optional<std::string> GetalInPuntVorm(std::string_view tekst);
+
 // A 32-bit decimal integer with an optional sign and blanks in front.
 std::optional<std::int32_t> BestandsTekstNaarInt(std::string_view tekst);
 

@@ -1,11 +1,21 @@
 #include "app/report/RapportOmgeving.h"
 
+#include "app/toolkit/Contrast.h"
+
+#include "harders/FactorForm.h"
 #include "harders/HardersForm.h"
 #include "report/SchetsBeeld.h"
 #include "report/TekenDoel.h"
 #include "toolkit/Thema.h"
 
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QTabWidget>
+
+#include <algorithm>
 
 // The dark theme: light on dark grey on the screen (the dialog's sketch and
 // the report window), black on white on paper and in files. Dark mode stays
@@ -35,6 +45,34 @@ protected:
         return kleuren;
     }
 };
+
+// Where `w` lies on the picture of its window.
+QRect Vak(const QWidget* w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// The colour of most pixels in `vak`: the background there.
+QColor Achtergrond(const QImage& beeld, const QRect& vak)
+{
+    QMap<QRgb, int> aantal;
+    for (int y = vak.top(); y <= vak.bottom(); ++y)
+        for (int x = vak.left(); x <= vak.right(); ++x)
+            ++aantal[beeld.pixel(x, y)];
+    return QColor::fromRgb(std::max_element(aantal.keyValueBegin(), aantal.keyValueEnd(),
+                                            [](auto a, auto b) { return a.second < b.second; })
+                               ->first);
+}
+
+// The pixel of `vak` that stands out most from `achtergrond`: the core of the text.
+double GrootsteContrast(const QImage& beeld, const QRect& vak, const QColor& achtergrond)
+{
+    double grootste = 1;
+    for (int y = vak.top(); y <= vak.bottom(); ++y)
+        for (int x = vak.left(); x <= vak.right(); ++x)
+            grootste = std::max(grootste, Contrast(beeld.pixelColor(x, y), achtergrond));
+    return grootste;
+}
 
 const std::set<std::tuple<int, int, int>> Licht = {{240, 240, 240}};
 const std::set<std::tuple<int, int, int>> Zwart = {{0, 0, 0}};
@@ -86,4 +124,40 @@ TEST_F(DonkerThema, HetVoorbeeldIsDonkerDeExportEnDeAfdrukZwartOpWit)
     Kies("ActionRapportAfdrukken");
     EXPECT_TRUE(QFile::exists(Pad("afdruk.pdf")));
     EXPECT_EQ(PaginaKleuren(), Zwart);
+}
+
+// Tab pages and group boxes lie on the panel grey, edits lighter on them;
+// disabled text ("Lengte wachtruimte (Lw):" without the waiting space) stays
+// legible there, at 4.5:1 at least.
+TEST_F(DonkerThema, PaginasEnGroepenOpPaneelgrijsMetLeesbareUitgeschakeldeTekst)
+{
+    Project().OpstelruimteAanwezig = "0";
+    QWidget hoofdVenster;
+    THardersForm dialoog(&hoofdVenster);
+    dialoog.show();
+    auto* paginas = dialoog.findChild<QTabWidget*>("PageControl1");
+    paginas->setCurrentIndex(1);
+    QImage beeld = dialoog.grab().toImage();
+
+    const QRect pagina = Vak(paginas->currentWidget());
+    EXPECT_EQ(beeld.pixelColor(pagina.left() + 10, pagina.bottom() - 4), Thema::DonkerPaneel);
+    const QLabel* lengte = dialoog.findChild<QLabel*>("Label6");
+    ASSERT_FALSE(lengte->isEnabled());
+    const QColor achterLengte = Achtergrond(beeld, Vak(lengte));
+    EXPECT_EQ(achterLengte, Thema::DonkerPaneel);
+    EXPECT_GE(GrootsteContrast(beeld, Vak(lengte), achterLengte), 4.5);
+
+    paginas->setCurrentIndex(0);
+    beeld = dialoog.grab().toImage();
+    const QRect omschrijving = Vak(dialoog.findChild<QLineEdit*>("Edit1"));
+    EXPECT_GT(qGray(beeld.pixel(omschrijving.center())), qGray(Thema::DonkerPaneel.rgb())) << "edits lighter";
+    dialoog.hide();
+
+    // A group box on a dialog's own background is a panel too.
+    TFactorForm factor(&hoofdVenster);
+    factor.show();
+    const QImage factorBeeld = factor.grab().toImage();
+    const QRect groep = Vak(factor.findChild<QGroupBox*>("GroupBox1"));
+    EXPECT_EQ(factorBeeld.pixelColor(groep.left() + 6, groep.bottom() - 6), Thema::DonkerPaneel);
+    EXPECT_EQ(factorBeeld.pixelColor(2, 2), Thema::DonkerVenster);
 }

@@ -345,6 +345,75 @@ TEST_F(HardersFormTest, RekenenToontHetEersteVoorbeeld)
     EXPECT_EQ(Project().HardersIntenDS4, 66);
 }
 
+// Where a label's text ends on the dialog, whatever its alignment.
+int TekstEinde(const QLabel* label, const QWidget* venster)
+{
+    const QRect vak = label->contentsRect();
+    const int breedte = label->fontMetrics().horizontalAdvance(label->text());
+    int einde = vak.left() + breedte;
+    if (label->alignment() & Qt::AlignRight)
+        einde = vak.right() + 1;
+    else if (label->alignment() & Qt::AlignHCenter)
+        einde = vak.left() + (vak.width() + breedte) / 2;
+    return label->mapTo(venster, QPoint(einde, 0)).x();
+}
+
+// The numbers of a result column end at one x, so that their digits line up
+// whatever their length ("0", "110", "-1024", ">20 sec.").
+TEST_F(HardersFormTest, DeCijfersVanEenKolomStaanOnderElkaar)
+{
+    ASSERT_TRUE(DataBestandOpenen(Data + "/HardersVoorbeeld.vdl", Project(), Document()));
+    Openen();
+    Control<QTabWidget>("PageControl1")->setCurrentIndex(4);
+    // Per column: the streams' labels from Label69 (stream, intensity, ..., waiting time).
+    const int kolommen[5][8] = {{69, 75, 112, 118, 124, 130, 136, 142},  {70, 76, 113, 119, 125, 131, 137, 143},
+                                {71, 77, 114, 120, 126, 132, 138, 144},  {72, 109, 115, 121, 127, 133, 139, 145},
+                                {73, 110, 116, 122, 128, 134, 140, 146}};
+    for (const auto& kolom : kolommen) {
+        const int einde = TekstEinde(Control<QLabel>(Naam("Label", kolom[0])), FForm.get());
+        for (int nummer : kolom) {
+            const QLabel* label = Control<QLabel>(Naam("Label", nummer));
+            EXPECT_EQ(TekstEinde(label, FForm.get()), einde) << label->objectName().toStdString() << " \""
+                                                                 << label->text().toStdString() << '"';
+        }
+    }
+}
+
+// Tab goes through the buttons under the sketch in the order they stand,
+// after the pages and before them again.
+TEST_F(HardersFormTest, TabVolgtDeKnoppenZoalsZeOpHetSchermStaan)
+{
+    Openen();
+    const auto bereikbaar = [](const QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
+    };
+    const auto volgende = [&](QWidget* w) {
+        do
+            w = w->nextInFocusChain();
+        while (!bereikbaar(w));
+        return w;
+    };
+    const auto vorige = [&](QWidget* w) {
+        do
+            w = w->previousInFocusChain();
+        while (!bereikbaar(w));
+        return w;
+    };
+    const QStringList knoppen = {"PelvaroButton", "HelpButton", "Button1", "Button2"};
+    QWidget* w = Control<QWidget>(knoppen[0]);
+    int links = -1;
+    for (const QString& knop : knoppen) {
+        ASSERT_EQ(w->objectName(), knop);
+        const int x = w->mapTo(FForm.get(), QPoint(0, 0)).x();
+        EXPECT_GT(x, links) << "left to right on the screen";
+        links = x;
+        w = volgende(w);
+    }
+    QWidget* pagina = Control<QWidget>("PageControl1");
+    EXPECT_TRUE(pagina->isAncestorOf(w)) << "after Annuleren the pages again: " << w->objectName().toStdString();
+    EXPECT_TRUE(pagina->isAncestorOf(vorige(Control<QWidget>(knoppen[0]))));
+}
+
 TEST_F(HardersFormTest, OpenenOpDePaginaRekenenRekentNaHetLaden)
 {
     Openen();

@@ -25,3 +25,15 @@ TEST(QtTekstMeter, LettertypeOpPixelhoogte)
     EXPECT_EQ(font.pixelSize(), 75);
     EXPECT_EQ(font.family(), "Arial");
 }
+
+// The page layout was made for Arial's widths. At 2048 px, a font's units
+// are pixels: Arial's advances (R 1479, i 455, c 1024, r 682, space, colon
+// and slash 569, digits and most lower case 1139) add up to 21177 for this
+// line. The font that stands in for Arial here must keep them.
+TEST(QtTekstMeter, ArialHeeftDeBreedtesVanArial)
+{
+    QtTekstMeter meter;
+    const vdl::Lettertype arial{"Arial", 1536, vdl::Zwart};
+    ASSERT_EQ(QtTekstMeter::Font(arial).pixelSize(), 2048);
+    EXPECT_EQ(meter.Meet(arial, "Richting 12: 44 pae/uur").Breedte, 21177);
+}

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -75,6 +76,18 @@ TEST(Help, HelpTonenHergebruiktEenVenster)
     EXPECT_TRUE(vensters.first()->isVisible());
     EXPECT_EQ(vensters.first()->HuidigOnderwerp(), 160);
     vensters.first()->close();
+}
+
+// Escape in the page itself, where the focus is after a link or a scroll.
+TEST(Help, EscapeSluitHetVenster)
+{
+    QWidget hoofd;
+    HelpTonen(80, &hoofd);
+    THelpForm* help = hoofd.findChild<THelpForm*>();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    QTest::keyClick(help->findChild<QTextBrowser*>("HelpBrowser"), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
 }
 
 TEST(Help, LeesMijOpentHetBestandNaastHetProgramma)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +116,33 @@ TEST_F(ProgInstellingenFormTest, LadenToontDeInstellingen)
     EXPECT_EQ(Control<QSpinBox>("SpinEdit2")->value(), 2);
     EXPECT_EQ(Control<QLineEdit>("Edit4")->text(), "/opt/pelvaro/Pelvaro.exe");
     EXPECT_EQ(Control<QLabel>("Label7")->text(), MakerWebAdres());
+}
+
+// The stored default "Arial" is no font of Debian's own: the package brings
+// Liberation Sans, with Arial's metrics, which fontconfig draws for it. The
+// dialog says so and its font dialog starts there; confirming that keeps "Arial".
+TEST_F(ProgInstellingenFormTest, ToontHetLettertypeDatHetRapportGebruikt)
+{
+    ProgrammaInstellingen().FontName = "Arial";
+    FForm.GegevensLaden();
+    EXPECT_EQ(Control<QLineEdit>("Edit1")->text(), "Arial (gebruikt: Liberation Sans)");
+
+    QString beginLettertype;
+    QTimer::singleShot(0, [&beginLettertype] {
+        auto* dialoog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialoog, nullptr);
+        beginLettertype = dialoog->currentFont().family();
+        dialoog->accept();
+    });
+    QTest::mouseClick(Control<QAbstractButton>("FontButton"), Qt::LeftButton);
+    EXPECT_EQ(beginLettertype, "Liberation Sans");
+    FForm.GegevensOpslaan();
+    EXPECT_EQ(ProgrammaInstellingen().FontName, "Arial");
+
+    FForm.LettertypeZetten("DejaVu Serif");
+    EXPECT_EQ(Control<QLineEdit>("Edit1")->text(), "DejaVu Serif") << "an installed family by its own name";
+    FForm.GegevensOpslaan();
+    EXPECT_EQ(ProgrammaInstellingen().FontName, "DejaVu Serif");
 }
 
 TEST_F(ProgInstellingenFormTest, OkBewaartDeWijzigingenEnAnnulerenNiets)

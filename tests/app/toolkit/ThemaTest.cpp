@@ -1,3 +1,4 @@
+#include "app/toolkit/Contrast.h"
 #include "toolkit/Iconen.h"
 #include "toolkit/Thema.h"
 
@@ -49,7 +50,12 @@ TEST(Thema, DonkerPaletHeeftDeKleurenVanHetThema)
     EXPECT_EQ(donker.color(QPalette::WindowText), QColor(240, 240, 240));
     EXPECT_EQ(donker.color(QPalette::Text), QColor(240, 240, 240));
     EXPECT_EQ(donker.color(QPalette::Base), QColor(64, 64, 64));
-    EXPECT_EQ(donker.color(QPalette::Disabled, QPalette::WindowText), QColor(115, 115, 115));
+    for (QPalette::ColorRole rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        const QColor uitgeschakeld = donker.color(QPalette::Disabled, rol);
+        EXPECT_GE(Contrast(uitgeschakeld, Thema::DonkerPaneel), 4.5) << rol;
+        EXPECT_GE(Contrast(uitgeschakeld, donker.color(QPalette::Window)), 4.5) << rol;
+        EXPECT_GE(Contrast(uitgeschakeld, donker.color(QPalette::Disabled, QPalette::Base)), 4.5) << rol;
+    }
     EXPECT_EQ(donker.color(QPalette::Link), QColor(0, 230, 255));
     EXPECT_EQ(donker.color(QPalette::Highlight), QColor(0, 120, 215));
     EXPECT_TRUE(Thema::PaletIsDonker(donker));

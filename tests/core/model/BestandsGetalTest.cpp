@@ -59,6 +59,19 @@ TEST(BestandsTekstNaarReal, AcceptsACommaOrAPointWhateverTheUsersSeparator)
     }
 }
 
+// A typed number keeps its digits as typed; only the blanks, a plus sign and
+// the kind of separator go.
+TEST(GetalInPuntVorm, KeepsTheDigitsAsTyped)
+{
+    const std::pair<const char*, const char*> gevallen[] = {
+        {" 7,50 ", "7.50"}, {"7.5", "7.5"}, {"+0,5", "0.5"}, {"-,5", "-.5"}, {"007", "007"}, {"1,5e2", "1.5e2"},
+    };
+    for (const auto& [tekst, puntVorm] : gevallen)
+        EXPECT_EQ(vdl::GetalInPuntVorm(tekst), puntVorm) << '"' << tekst << '"';
+    for (const char* fout : {"", " ", ",", "-", "7,5,", "7 5", "7,5m"})
+        EXPECT_FALSE(vdl::GetalInPuntVorm(fout).has_value()) << '"' << fout << '"';
+}
+
 TEST(BestandsTekstNaarReal, BeyondTheDoubleRangeIsTheLargestDoubleAndBelowItZero)
 {
     const double grootste = std::numeric_limits<double>::max();
