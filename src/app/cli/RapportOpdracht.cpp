@@ -9,6 +9,7 @@
 #include "report/RapportInvoerUitProject.h"
 #include "shell/ProgInstellingen.h"
 
+#include <QFile>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -170,6 +171,7 @@ int RapportOpdrachtUitvoeren(int argc, char** argv)
     const int breedte = opdracht->breedte;
     const int hoogte = vdl::Rond(breedte * 297.0L / 210.0L);
     const vdl::TekenKleuren kleuren = vdl::KleurenVoor(vdl::TekenDoel::Export, false);
+    const QString titel = RapportTitel(QFile::decodeName(opdracht->project.c_str()));
     const vdl::RapportOpmaak opmaak = ProgrammaRapportOpmaak(1.0);
     QtTekstMeter meter;
     vdl::Metafile tekening(meter);
@@ -187,9 +189,9 @@ int RapportOpdrachtUitvoeren(int argc, char** argv)
         std::vector<const vdl::Metafile*> lijst;
         for (const auto& pagina : paginas)
             lijst.push_back(pagina.get());
-        fout = RapportPdfSchrijven(lijst, uit);
+        fout = RapportPdfSchrijven(lijst, uit, titel);
     } else {
-        fout = RapportBestandSchrijven(*paginas.front(), kleuren.Achtergrond, uit);
+        fout = RapportBestandSchrijven(*paginas.front(), kleuren.Achtergrond, uit, titel);
     }
     if (!fout.isEmpty()) {
         std::cerr << fout.toStdString() << '\n';

@@ -209,8 +209,8 @@ void RapportBeheer::ActionRapportExporterenExecute()
     const vdl::Metafile* pagina = TekstOpRapport(vdl::TekenDoel::Export, papier.width(), papier.height());
     if (!pagina)
         return;
-    const QString fout =
-        RapportBestandSchrijven(*pagina, vdl::KleurenVoor(vdl::TekenDoel::Export, false).Achtergrond, naam);
+    const QString fout = RapportBestandSchrijven(*pagina, vdl::KleurenVoor(vdl::TekenDoel::Export, false).Achtergrond,
+                                                 naam, RapportTitel(ProjectNaam()));
     if (!fout.isEmpty())
         EVcl::MesError(Caption(), QString(), fout, QStringLiteral("&OK"));
 }
@@ -241,7 +241,7 @@ void RapportBeheer::PdfAfdrukken()
         QPdfWriter pdf(&bestand);
         pdf.setPageLayout(FPrinters.Opmaak(Printers::PdfNaam));
         pdf.setResolution(Printers::PdfResolutie);
-        pdf.setTitle(FHoofd.windowTitle());
+        pdf.setTitle(RapportTitel(ProjectNaam()));
         pdf.setCreator(Caption());
         if (!PaginaAfdrukken(pdf, Printers::PdfNaam)) {
             bestand.cancelWriting();
@@ -257,7 +257,7 @@ void RapportBeheer::PdfAfdrukken()
 void RapportBeheer::PrinterAfdrukken(const QString& naam)
 {
     const std::unique_ptr<QPrinter> printer = FPrinters.MaakPrinter(naam);
-    printer->setDocName(FHoofd.windowTitle());
+    printer->setDocName(RapportTitel(ProjectNaam()));
     PaginaAfdrukken(*printer, naam);
 }
 

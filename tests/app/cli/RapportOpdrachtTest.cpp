@@ -141,6 +141,25 @@ TEST_F(RapportOpdracht, AlleModulesMetVerkeerEnDeGroeiInEenPdf)
     EXPECT_TRUE(Inhoud(Pad("groei.svg")).contains(">Acceptabel: Nee bij 1,63 (stroom 4)</text>"));
 }
 
+// A PDF and an SVG carry the title of the main window for the project; the
+// SVG is an A4 sheet in size whatever its width in pixels.
+TEST_F(RapportOpdracht, TitelVanHetProjectEnSvgOpA4)
+{
+    ASSERT_EQ(Rapport({Project, "--module", "Harders", "--uit", Pad("titel.pdf")}).afsluitCode, 0);
+    QProcess info;
+    info.start("pdfinfo", {Pad("titel.pdf")});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression("Title: +Vandrelo 3\\.1 - Rapportvoorbeeld\\.vdl\\n")));
+    for (const char* breedte : {"800", "4960"}) {
+        ASSERT_EQ(Rapport({Project, "--module", "Harders", "--uit", Pad("a4.svg"), "--breedte", breedte}).afsluitCode, 0);
+        const QByteArray svg = Inhoud(Pad("a4.svg"));
+        EXPECT_TRUE(svg.contains("<title>Vandrelo 3.1 - Rapportvoorbeeld.vdl</title>")) << breedte;
+        EXPECT_TRUE(svg.contains("width=\"210mm\" height=\"297mm\"")) << breedte;
+        EXPECT_TRUE(svg.contains("viewBox=\"0 0 " + QByteArray(breedte) + " ")) << breedte;
+    }
+}
+
 TEST_F(RapportOpdracht, HelpNoemtDeOptie)
 {
     const Uitkomst hulp = Start({"--help"});
