@@ -24,6 +24,8 @@
 #include <QSaveFile>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -221,10 +223,13 @@ QString RapportBeheer::BestandKiezen(const OpslaanVraag& vraag)
     const QString gekozen = OpslaanDialoog(&FHoofd, vraag, &filter);
     if (gekozen.isEmpty())
         return {};
-    // The first kind unless the user chose another of those offered.
+    // The kind of a typed extension, else the filter's: the first unless the user chose another.
     const QString extensie = FilterExtensie(vraag.filters.contains(filter) ? filter : vraag.filters.constFirst());
-    const QString naam =
-        QString::fromStdString(vdl::ExportBestandsNaam(gekozen.toStdString(), extensie.toStdString()));
+    std::vector<std::string> aangeboden;
+    for (const QString& f : vraag.filters)
+        aangeboden.push_back(FilterExtensie(f).toStdString());
+    const QString naam = QString::fromStdString(
+        vdl::ExportBestandsNaam(gekozen.toStdString(), extensie.toStdString(), aangeboden));
     return MagOverschrijven(naam) ? naam : QString();
 }
 

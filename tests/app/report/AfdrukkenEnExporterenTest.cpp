@@ -197,7 +197,9 @@ TEST_F(AfdrukkenEnExporteren, BestaandBestandAlleenNaOverschrijven)
     EXPECT_TRUE(Inhoud(wmf).startsWith(QByteArray("\xD7\xCD\xC6\x9A", 4)));
 }
 
-TEST_F(AfdrukkenEnExporteren, DeGekozenSoortBepaaltDeExtensieNaarDeRegelVanDeMetafile)
+// A typed extension of an offered kind, in any case, chooses that kind; the
+// filter's extension comes after any other name.
+TEST_F(AfdrukkenEnExporteren, EenGetypteExtensieKiestDeSoortAndersDieVanHetFilter)
 {
     const struct {
         const char* gekozen;
@@ -206,9 +208,12 @@ TEST_F(AfdrukkenEnExporteren, DeGekozenSoortBepaaltDeExtensieNaarDeRegelVanDeMet
     } gevallen[] = {
         {"rapport", "Metafile (*.wmf)", "rapport.wmf"},
         {"rapport.wmf", "Metafile (*.wmf)", "rapport.wmf"},
-        {"rapport.WMF", "Metafile (*.wmf)", "rapport.WMF.wmf"},
-        {"rapport.pdf", "Metafile (*.wmf)", "rapport.pdf.wmf"},
+        {"rapport.WMF", "Metafile (*.wmf)", "rapport.WMF"},
+        {"x.pdf", "Metafile (*.wmf)", "x.pdf"},
+        {"x.SVG", "PDF (*.pdf)", "x.SVG"},
+        {"rapport.v2", "SVG (*.svg)", "rapport.v2.svg"},
         {"rapport", "PDF (*.pdf)", "rapport.pdf"},
+        {"rapport.Pdf", "SVG (*.svg)", "rapport.Pdf"},
         {"rapport", "SVG (*.svg)", "rapport.svg"},
     };
     for (const auto& geval : gevallen) {
@@ -221,12 +226,16 @@ TEST_F(AfdrukkenEnExporteren, DeGekozenSoortBepaaltDeExtensieNaarDeRegelVanDeMet
         const QString pad = Pad(geval.bestand);
         ASSERT_TRUE(QFile::exists(pad));
         const QByteArray inhoud = Inhoud(pad);
-        if (pad.endsWith(".pdf"))
+        // A PDF and an SVG carry the title the printed PDF carries: the main window's.
+        if (pad.endsWith(".pdf", Qt::CaseInsensitive)) {
             EXPECT_TRUE(Uitvoer("pdftotext", {pad, "-"}).contains("Capaciteitsberekening met methode Harders"));
-        else if (pad.endsWith(".svg"))
+            EXPECT_TRUE(Uitvoer("pdfinfo", {pad}).contains("Vandrelo 3.1 - Rapportvoorbeeld.vdl"));
+        } else if (pad.endsWith(".svg", Qt::CaseInsensitive)) {
             EXPECT_TRUE(inhoud.contains(">Capaciteitsberekening met methode Harders</text>"));
-        else
+            EXPECT_TRUE(inhoud.contains("<title>Vandrelo 3.1 - Rapportvoorbeeld.vdl</title>"));
+        } else {
             EXPECT_TRUE(inhoud.startsWith(QByteArray("\xD7\xCD\xC6\x9A", 4)));
+        }
         QFile::remove(pad);
     }
 }
