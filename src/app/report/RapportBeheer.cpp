@@ -166,7 +166,6 @@ void RapportBeheer::ActionRapportAfdrukinstellingenExecute()
                          QStringLiteral("&OK"));
         return;
     }
-    FPrinters.Staand();
     if (InstellingenDialoog(&FHoofd, FPrinters))
         MaakRapport();
 }

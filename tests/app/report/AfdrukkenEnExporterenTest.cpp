@@ -1,8 +1,13 @@
 #include "RapportOmgeving.h"
 
+#include "report/AfdrukInstellingenForm.h"
+
 #include <QFile>
 #include <QLabel>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 
 // Printing to the built-in "PDF" printer, the printer set-up, the warning
 // without printers and the export as a Windows metafile, a PDF or an SVG,
@@ -121,30 +126,66 @@ TEST_F(AfdrukkenEnExporteren, ZonderPrintersWaarschuwtAlleenDeAfdrukinstellingen
     EXPECT_EQ(Venster(), nullptr);
 }
 
-TEST_F(AfdrukkenEnExporteren, AfdrukinstellingenZettenDePaginaRechtopEnOpenenHetVoorbeeld)
+// The report is a portrait page: whatever layout a printer or its set-up
+// gives, the page stays upright, for the preview, printing and the PDF.
+TEST_F(AfdrukkenEnExporteren, AfdrukinstellingenHoudenDePaginaStaandEnOpenenHetVoorbeeld)
 {
     HardersBevestigd();
     Printers& printers = FHoofd->Rapport().PrinterLijst();
     QPageLayout liggend = printers.Opmaak("PDF");
     liggend.setOrientation(QPageLayout::Landscape);
     printers.ZetOpmaak("PDF", liggend);
+    EXPECT_EQ(printers.Opmaak("PDF").orientation(), QPageLayout::Portrait);
 
-    QPageLayout::Orientation gezien = QPageLayout::Landscape;
     FHoofd->Rapport().InstellingenDialoog = [&](QWidget*, Printers& p) {
-        gezien = p.Opmaak(p.Huidige()).orientation();
         p.ZetOpmaak(p.Huidige(), liggend);
         return true;
     };
     Kies("ActionRapportAfdrukinstellingen");
-    EXPECT_EQ(gezien, QPageLayout::Portrait) << "upright before the set-up shows";
     TPapierForm* venster = Venster();
     ASSERT_NE(venster, nullptr) << "the sheet takes the new page";
-    EXPECT_GT(venster->PrinterPagina().width(), venster->PrinterPagina().height());
+    EXPECT_LT(venster->PrinterPagina().width(), venster->PrinterPagina().height());
+    EXPECT_EQ(printers.MaakPrinter("PDF")->pageLayout().orientation(), QPageLayout::Portrait);
 
     FHoofd->Rapport().InstellingenDialoog = [](QWidget*, Printers&) { return false; };
     Kies("ActionRapportAfdrukinstellingen");
     EXPECT_EQ(Venster(), venster) << "cancelled: the report window stays as it was";
     EXPECT_TRUE(FMeldingen.isEmpty());
+}
+
+// The page set-up shows the orientation upright and lets no other be
+// chosen; a landscape page that comes back all the same is turned upright.
+// Qt's warning that its page set-up is not for a PDF printer stays out.
+TEST_F(AfdrukkenEnExporteren, PaginaInstellingZonderKeuzeVanDeStand)
+{
+    HardersBevestigd();
+    Printers& printers = FHoofd->Rapport().PrinterLijst();
+    TAfdrukInstellingenForm form(printers);
+    static QStringList waarschuwingen;
+    waarschuwingen.clear();
+    const QtMessageHandler vorige = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& tekst) { waarschuwingen << tekst; });
+    bool getoond = false;
+    form.PaginaInstellingTonen = [&getoond](QDialog& dialoog) {
+        getoond = true;
+        auto* staand = dialoog.findChild<QRadioButton*>("portrait");
+        if (!staand) {
+            ADD_FAILURE() << "no orientation in the page set-up";
+            return int(QDialog::Rejected);
+        }
+        EXPECT_TRUE(staand->isChecked());
+        for (const char* naam : {"portrait", "landscape", "reverseLandscape", "reversePortrait"})
+            EXPECT_FALSE(dialoog.findChild<QRadioButton*>(naam)->isEnabled()) << naam;
+        static_cast<QPageSetupDialog&>(dialoog).printer()->setPageOrientation(QPageLayout::Landscape);
+        return int(QDialog::Accepted);
+    };
+    form.PaginaInstellingClick();
+    qInstallMessageHandler(vorige);
+    EXPECT_TRUE(getoond);
+    EXPECT_TRUE(waarschuwingen.isEmpty()) << waarschuwingen.join('\n').toStdString();
+    EXPECT_EQ(form.findChild<QLabel*>("PaginaLabel")->text(), "A4, staand, marges 0,0 x 0,0 mm");
+    form.accept();
+    EXPECT_EQ(printers.Opmaak("PDF").orientation(), QPageLayout::Portrait);
 }
 
 TEST_F(AfdrukkenEnExporteren, ExportAlsWmfDieEenAnderProgrammaLeest)
