@@ -1,5 +1,6 @@
 #include "cli/RapportOpdracht.h"
 
+#include "cli/ZonderBeeldscherm.h"
 #include "groei/GroeiGevoeligheid.h"
 #include "metafile/Metafile.h"
 #include "model/ProjectBestandFormaat.h"
@@ -153,7 +154,7 @@ int RapportOpdrachtUitvoeren(int argc, char** argv)
         return 1;
 
     // Fonts need a GUI application, but never a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ZonderBeeldschermVoorbereiden();
     QGuiApplication app(argc, argv);
 
     vdl::ProjectData data;
@@ -177,6 +178,9 @@ int RapportOpdrachtUitvoeren(int argc, char** argv)
     vdl::Metafile tekening(meter);
     std::vector<std::unique_ptr<vdl::Metafile>> paginas;
     for (const std::string& module : PaginaModules(data, opdracht->module)) {
+        // What the preview would show in a message, as --bereken does.
+        for (const std::string& melding : vdl::RapportMeldingen(data, module))
+            std::cerr << melding << '\n';
         const vdl::RapportPaginaInvoer invoer{data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden,
                                               *vdl::RapportInvoerUitProject(data, module)};
         paginas.push_back(std::make_unique<vdl::Metafile>(meter));
