@@ -66,38 +66,122 @@ void Chunk(QByteArray& uit, const char* soort, const QByteArray& data)
     Getal(uit, static_cast<std::uint32_t>(crc));
 }
 
+// Feeds `lengte` bytes to `z` with `flush`, its output onto `uit`.
+bool Deflate(z_stream& z, const std::uint8_t* data, std::size_t lengte, int flush, QByteArray& uit)
+{
+    z.next_in = const_cast<Bytef*>(data);
+    z.avail_in = static_cast<uInt>(lengte);
+    constexpr qsizetype Blok = 1 << 16;
+    int uitkomst = Z_OK;
+    do {
+        const qsizetype oud = uit.size();
+        if (uit.capacity() < oud + Blok)
+            uit.reserve(2 * (oud + Blok));
+        uit.resize(oud + Blok);
+        z.next_out = reinterpret_cast<Bytef*>(uit.data() + oud);
+        z.avail_out = static_cast<uInt>(Blok);
+        uitkomst = deflate(&z, flush);
+        uit.resize(oud + Blok - static_cast<qsizetype>(z.avail_out));
+        if (uitkomst == Z_STREAM_ERROR)
+            return false;
+    } while (z.avail_out == 0 || (flush == Z_FINISH && uitkomst != Z_STREAM_END));
+    return true;
+}
+
+// A row of paper alone, compressed once: a blank row of a band is this
+// piece again, not deflated anew. Before it the stream is flushed in full,
+// so that nothing after it refers back to bytes the compressor did not see.
+struct LegeRij {
+    QByteArray Data;
+    uLong Adler = 0;
+    std::size_t Lengte = 0;
+    bool Ok = false;
+
+    LegeRij(int breedte, PngKleur kleur, QRgb papier)
+    {
+        std::vector<std::uint8_t> rij{0};  // filter: none
+        for (int x = 0; x < breedte; ++x) {
+            if (kleur == PngKleur::Grijs) {
+                rij.push_back(static_cast<std::uint8_t>(qBlue(papier)));
+            } else {
+                rij.push_back(static_cast<std::uint8_t>(qRed(papier)));
+                rij.push_back(static_cast<std::uint8_t>(qGreen(papier)));
+                rij.push_back(static_cast<std::uint8_t>(qBlue(papier)));
+            }
+        }
+        Lengte = rij.size();
+        Adler = adler32_z(adler32(0L, nullptr, 0), rij.data(), rij.size());
+        z_stream z{};
+        if (deflateInit2(&z, Compressie, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK)
+            return;
+        Ok = Deflate(z, rij.data(), rij.size(), Z_FULL_FLUSH, Data);
+        deflateEnd(&z);
+    }
+};
+
 // A piece of the deflate stream of the rows: each band's rows compress on
-// their own, at the same time as the next band is drawn, and end on a byte
+// their own, beside the drawing of the next band, and end on a byte
 // boundary, so the pieces one after the other are the stream.
 struct Stuk {
     QByteArray Data;
     uLong Adler = 0;  // the checksum of the rows the piece holds
     std::size_t Lengte = 0;
     bool Ok = false;
+    bool Grijs = true;  // false when a pixel of a grey page was not a grey
 };
 
-Stuk Comprimeren(const std::vector<std::uint8_t>& rijen, bool laatste)
+// The rows of `band` as a PNG has them, a filter byte ("none") and the
+// samples, compressed.
+Stuk BandComprimeren(const QImage& band, PngKleur kleur, QRgb papier, const LegeRij& leeg, bool laatste)
 {
     Stuk stuk;
-    stuk.Lengte = rijen.size();
-    stuk.Adler = adler32_z(adler32(0L, nullptr, 0), rijen.data(), rijen.size());
+    stuk.Adler = adler32(0L, nullptr, 0);
     z_stream z{};
-    if (deflateInit2(&z, Compressie, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK)
+    if (!leeg.Ok || deflateInit2(&z, Compressie, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK)
         return stuk;
-    z.next_in = const_cast<Bytef*>(rijen.data());
-    z.avail_in = static_cast<uInt>(rijen.size());
-    stuk.Data.resize(static_cast<qsizetype>(deflateBound(&z, z.avail_in) + 16));
-    const int flush = laatste ? Z_FINISH : Z_SYNC_FLUSH;
-    int uitkomst = Z_OK;
-    do {
-        if (z.total_out == static_cast<uLong>(stuk.Data.size()))
-            stuk.Data.resize(stuk.Data.size() * 2);
-        z.next_out = reinterpret_cast<Bytef*>(stuk.Data.data()) + z.total_out;
-        z.avail_out = static_cast<uInt>(stuk.Data.size() - static_cast<qsizetype>(z.total_out));
-        uitkomst = deflate(&z, flush);
-    } while (uitkomst == Z_OK && (laatste || z.avail_in != 0 || z.avail_out == 0));
-    stuk.Ok = laatste ? uitkomst == Z_STREAM_END : uitkomst == Z_OK || uitkomst == Z_BUF_ERROR;
-    stuk.Data.resize(static_cast<qsizetype>(z.total_out));
+    const int breedte = band.width();
+    std::vector<std::uint8_t> rij(leeg.Lengte);
+    rij[0] = 0;
+    bool ok = true;
+    bool inhoud = false;  // rows given to the compressor since its last full flush
+    for (int y = 0; y < band.height() && ok; ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(band.constScanLine(y));
+        if (std::all_of(pixels, pixels + breedte, [papier](QRgb p) { return p == papier; })) {
+            if (inhoud)
+                ok = Deflate(z, nullptr, 0, Z_FULL_FLUSH, stuk.Data);
+            inhoud = false;
+            stuk.Data.append(leeg.Data);
+            stuk.Adler = adler32_combine(stuk.Adler, leeg.Adler, static_cast<z_off_t>(leeg.Lengte));
+            continue;
+        }
+        std::uint8_t* uit = rij.data() + 1;
+        if (kleur == PngKleur::Grijs) {
+            for (int x = 0; x < breedte; ++x) {
+                const QRgb p = pixels[x];
+                if (qRed(p) != qBlue(p) || qGreen(p) != qBlue(p)) {
+                    stuk.Grijs = false;
+                    deflateEnd(&z);
+                    return stuk;
+                }
+                *uit++ = static_cast<std::uint8_t>(qBlue(p));
+            }
+        } else {
+            for (int x = 0; x < breedte; ++x) {
+                const QRgb p = pixels[x];
+                *uit++ = static_cast<std::uint8_t>(qRed(p));
+                *uit++ = static_cast<std::uint8_t>(qGreen(p));
+                *uit++ = static_cast<std::uint8_t>(qBlue(p));
+            }
+        }
+        stuk.Adler = adler32_z(stuk.Adler, rij.data(), rij.size());
+        ok = Deflate(z, rij.data(), rij.size(), Z_NO_FLUSH, stuk.Data);
+        inhoud = true;
+    }
+    // The last piece ends the stream with a final block; the others end in a full flush.
+    if (ok && (laatste || inhoud))
+        ok = Deflate(z, nullptr, 0, laatste ? Z_FINISH : Z_FULL_FLUSH, stuk.Data);
+    stuk.Lengte = leeg.Lengte * static_cast<std::size_t>(band.height());
+    stuk.Ok = ok;
     deflateEnd(&z);
     return stuk;
 }
@@ -145,72 +229,48 @@ private:
     uLong FAdler = adler32(0L, nullptr, 0);
 };
 
-// The rows of `band` as a PNG has them: a filter byte ("none") and the
-// samples; false when a pixel of a grey page is not a grey.
-bool RijenVan(const QImage& band, PngKleur kleur, std::vector<std::uint8_t>& rijen)
-{
-    const int breedte = band.width();
-    const std::size_t samples = kleur == PngKleur::Grijs ? 1 : 3;
-    rijen.resize((1 + samples * static_cast<std::size_t>(breedte)) * static_cast<std::size_t>(band.height()));
-    std::uint8_t* uit = rijen.data();
-    for (int y = 0; y < band.height(); ++y) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(band.constScanLine(y));
-        *uit++ = 0;
-        if (kleur == PngKleur::Grijs) {
-            for (int x = 0; x < breedte; ++x) {
-                const QRgb p = pixels[x];
-                if (qRed(p) != qBlue(p) || qGreen(p) != qBlue(p))
-                    return false;
-                *uit++ = static_cast<std::uint8_t>(qBlue(p));
-            }
-        } else {
-            for (int x = 0; x < breedte; ++x) {
-                const QRgb p = pixels[x];
-                *uit++ = static_cast<std::uint8_t>(qRed(p));
-                *uit++ = static_cast<std::uint8_t>(qGreen(p));
-                *uit++ = static_cast<std::uint8_t>(qBlue(p));
-            }
-        }
-    }
-    return true;
-}
-
 // The page played band by band into a PNG of `kleur`; empty when a pixel
 // turns out not to be a grey after all.
 QByteArray BandenSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, PngKleur kleur)
 {
     const int breedte = pagina.Breedte();
+    const QRgb papier = QtKleur(achtergrond).rgb();
+    const LegeRij leeg(breedte, kleur, papier);
+
     const std::vector<int> grenzen = BandGrenzen(pagina, std::max(1, BandPixels / breedte));
     int grootsteBand = 1;
     for (std::size_t b = 1; b < grenzen.size(); ++b)
         grootsteBand = std::max(grootsteBand, grenzen[b] - grenzen[b - 1]);
-    std::vector<QRgb> geheugen(static_cast<std::size_t>(breedte) * static_cast<std::size_t>(grootsteBand));
+    // As many bands compressing at once as there are processors, beside the
+    // one being drawn; each has an image of its own.
+    const std::size_t tegelijk = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::vector<QRgb>> geheugen(tegelijk + 1);
+    for (auto& g : geheugen)
+        g.resize(static_cast<std::size_t>(breedte) * static_cast<std::size_t>(grootsteBand));
 
     PngBestandMaker png(breedte, pagina.Hoogte(), kleur);
-    // As many pieces compressing at once as there are processors, beside the drawing.
-    const std::size_t tegelijk = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
     std::deque<std::future<Stuk>> bezig;
     bool grijs = true;
+    const auto klaar = [&] {
+        Stuk stuk = bezig.front().get();
+        bezig.pop_front();
+        grijs = grijs && stuk.Grijs;
+        png.Erbij(stuk);
+    };
     for (std::size_t b = 1; b < grenzen.size() && grijs; ++b) {
-        QImage band(reinterpret_cast<uchar*>(geheugen.data()), breedte, grenzen[b] - grenzen[b - 1],
-                    static_cast<qsizetype>(4) * breedte, QImage::Format_RGB32);
-        band.fill(QtKleur(achtergrond));
+        QImage band(reinterpret_cast<uchar*>(geheugen[b % geheugen.size()].data()), breedte,
+                    grenzen[b] - grenzen[b - 1], static_cast<qsizetype>(4) * breedte, QImage::Format_RGB32);
+        band.fill(papier);
         MetafileBandAfspelen(pagina, band, grenzen[b - 1]);
-        std::vector<std::uint8_t> rijen;
-        grijs = RijenVan(band, kleur, rijen);
-        if (!grijs)
-            break;
         const bool laatste = b + 1 == grenzen.size();
-        bezig.push_back(std::async(std::launch::async, [rijen = std::move(rijen), laatste] {
-            return Comprimeren(rijen, laatste);
+        bezig.push_back(std::async(std::launch::async, [band, kleur, papier, &leeg, laatste] {
+            return BandComprimeren(band, kleur, papier, leeg, laatste);
         }));
-        if (bezig.size() >= tegelijk) {
-            png.Erbij(bezig.front().get());
-            bezig.pop_front();
-        }
+        if (bezig.size() >= tegelijk)
+            klaar();
     }
-    for (; !bezig.empty(); bezig.pop_front())
-        png.Erbij(bezig.front().get());
+    while (!bezig.empty())
+        klaar();
     return grijs ? png.Einde() : QByteArray();
 }
 
