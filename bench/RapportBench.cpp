@@ -155,10 +155,41 @@ void BM_HardersPaginaAlsPdf(benchmark::State& state)
     Samensteller s;
     for (auto _ : state) {
         s.Samenstellen(PaginaVan(state));
-        benchmark::DoNotOptimize(RapportBestandInhoud(s.PaginaMetafile(), vdl::Wit, "pdf").size());
+        benchmark::DoNotOptimize(RapportBestandInhoud(s.PaginaMetafile(), vdl::Wit, "pdf", "Vandrelo").size());
     }
 }
 BENCHMARK(BM_HardersPaginaAlsPdf)->Arg(800)->Arg(4960)->Unit(benchmark::kMillisecond);
+
+// Composed and written as PNG at the page's own size: the Harders page,
+// black on white, and the growth page with its coloured charts. The
+// compression runs beside the drawing: the CPU time is that of all threads.
+void PaginaAlsPng(benchmark::State& state, const std::string& module)
+{
+    const vdl::ProjectData data = DrukProject();
+    Samensteller s(module == vdl::GroeiRapportModule
+                       ? vdl::RapportPaginaInvoer{data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden,
+                                                  vdl::GroeiRapportInvoerUitProject(data)}
+                       : ModulePagina(module));
+    s.Samenstellen(PaginaVan(state));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        s.Samenstellen(PaginaVan(state));
+        bytes = RapportBestandInhoud(s.PaginaMetafile(), vdl::Wit, "png", "Vandrelo").size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["png_kB"] = static_cast<double>(bytes) / 1024;
+}
+BENCHMARK_CAPTURE(PaginaAlsPng, Harders, std::string("Harders"))
+    ->Arg(800)
+    ->Arg(4960)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PaginaAlsPng, Groei, std::string(vdl::GroeiRapportModule))
+    ->Arg(4960)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_HardersWmf(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 #include "cli/RapportOpdracht.h"
 
+#include "cli/ZonderBeeldscherm.h"
 #include "groei/GroeiGevoeligheid.h"
 #include "metafile/Metafile.h"
 #include "model/ProjectBestandFormaat.h"
@@ -9,6 +10,7 @@
 #include "report/RapportInvoerUitProject.h"
 #include "shell/ProgInstellingen.h"
 
+#include <QFile>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -152,7 +154,7 @@ int RapportOpdrachtUitvoeren(int argc, char** argv)
         return 1;
 
     // Fonts need a GUI application, but never a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ZonderBeeldschermVoorbereiden();
     QGuiApplication app(argc, argv);
 
     vdl::ProjectData data;
@@ -170,11 +172,15 @@ int RapportOpdrachtUitvoeren(int argc, char** argv)
     const int breedte = opdracht->breedte;
     const int hoogte = vdl::Rond(breedte * 297.0L / 210.0L);
     const vdl::TekenKleuren kleuren = vdl::KleurenVoor(vdl::TekenDoel::Export, false);
+    const QString titel = RapportTitel(QFile::decodeName(opdracht->project.c_str()));
     const vdl::RapportOpmaak opmaak = ProgrammaRapportOpmaak(1.0);
     QtTekstMeter meter;
     vdl::Metafile tekening(meter);
     std::vector<std::unique_ptr<vdl::Metafile>> paginas;
     for (const std::string& module : PaginaModules(data, opdracht->module)) {
+        // What the preview would show in a message, as --bereken does.
+        for (const std::string& melding : vdl::RapportMeldingen(data, module))
+            std::cerr << melding << '\n';
         const vdl::RapportPaginaInvoer invoer{data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden,
                                               *vdl::RapportInvoerUitProject(data, module)};
         paginas.push_back(std::make_unique<vdl::Metafile>(meter));
@@ -187,9 +193,9 @@ int RapportOpdrachtUitvoeren(int argc, char** argv)
         std::vector<const vdl::Metafile*> lijst;
         for (const auto& pagina : paginas)
             lijst.push_back(pagina.get());
-        fout = RapportPdfSchrijven(lijst, uit);
+        fout = RapportPdfSchrijven(lijst, uit, titel);
     } else {
-        fout = RapportBestandSchrijven(*paginas.front(), kleuren.Achtergrond, uit);
+        fout = RapportBestandSchrijven(*paginas.front(), kleuren.Achtergrond, uit, titel);
     }
     if (!fout.isEmpty()) {
         std::cerr << fout.toStdString() << '\n';

@@ -10,6 +10,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -19,6 +20,47 @@ namespace {
 QString Millimeters(double waarde)
 {
     return QString::fromStdString(vdl::RealToString(waarde, 1));
+}
+
+}  // namespace
+
+namespace {
+
+// Qt's page set-up on Linux handles a PDF printer as well as a desktop one,
+// but its common part warns that it cannot: while it is made, that one
+// warning is left out; every other message goes where it always goes.
+class ZonderPdfPrinterWaarschuwing {
+public:
+    ZonderPdfPrinterWaarschuwing() { FVorige = qInstallMessageHandler(Melding); }
+    ~ZonderPdfPrinterWaarschuwing() { qInstallMessageHandler(FVorige); }
+    ZonderPdfPrinterWaarschuwing(const ZonderPdfPrinterWaarschuwing&) = delete;
+    ZonderPdfPrinterWaarschuwing& operator=(const ZonderPdfPrinterWaarschuwing&) = delete;
+
+private:
+    static void Melding(QtMsgType soort, const QMessageLogContext& context, const QString& tekst)
+    {
+        if (soort == QtWarningMsg && tekst == QLatin1String("QPageSetupDialog: Cannot be used on non-native printers"))
+            return;
+        if (FVorige)
+            FVorige(soort, context, tekst);
+        else
+            qt_message_output(soort, context, tekst);
+    }
+
+    static inline QtMessageHandler FVorige = nullptr;
+};
+
+// The report is a portrait page: the orientation is shown, upright, but cannot be chosen.
+void StaandVastzetten(QPageSetupDialog& dialoog)
+{
+    if (auto* staand = dialoog.findChild<QRadioButton*>(QStringLiteral("portrait"))) {
+        staand->setChecked(true);
+        if (QWidget* groep = staand->parentWidget(); groep && groep != &dialoog)
+            groep->setEnabled(false);
+    }
+    for (const char* naam : {"landscape", "reverseLandscape", "reversePortrait"})
+        if (auto* knop = dialoog.findChild<QRadioButton*>(QLatin1String(naam)))
+            knop->setEnabled(false);
 }
 
 }  // namespace
@@ -99,11 +141,16 @@ void TAfdrukInstellingenForm::PaginaInstellingClick()
         printer = FPrinters.MaakPrinter(naam);
     }
     printer->setPageLayout(Opmaak(naam));
-    QPageSetupDialog dialoog(printer.get(), this);
-    dialoog.setWindowTitle(QStringLiteral("Pagina-instelling - ") + naam);
-    if (dialoog.exec() != QDialog::Accepted)
+    std::unique_ptr<QPageSetupDialog> dialoog;
+    {
+        const ZonderPdfPrinterWaarschuwing stil;
+        dialoog = std::make_unique<QPageSetupDialog>(printer.get(), this);
+    }
+    dialoog->setWindowTitle(QStringLiteral("Pagina-instelling - ") + naam);
+    StaandVastzetten(*dialoog);
+    if (PaginaInstellingTonen(*dialoog) != QDialog::Accepted)
         return;
-    FGewijzigd.insert(naam, printer->pageLayout());
+    FGewijzigd.insert(naam, Printers::Staand(printer->pageLayout()));
     PaginaTonen();
 }
 

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QPageLayout>
 
+#include <functional>
+
 class Printers;
 class QComboBox;
 class QLabel;
@@ -17,8 +19,10 @@ public:
     TAfdrukInstellingenForm(Printers& printers, QWidget* ouder = nullptr);
 
     void accept() override;
-    // Opens the page set-up of the chosen printer.
+    // Opens the page set-up of the chosen printer, its orientation fixed upright.
     void PaginaInstellingClick();
+    // Shows the page set-up; tests answer it themselves.
+    std::function<int(QDialog& dialoog)> PaginaInstellingTonen = [](QDialog& dialoog) { return dialoog.exec(); };
 
 private:
     QString Gekozen() const;

@@ -49,7 +49,7 @@ const Printers::Pagina& Printers::PaginaVan(const QString& naam) const
         pagina.opmaak = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
     } else {
         const QPrinter printer(QPrinterInfo::printerInfo(naam), QPrinter::HighResolution);
-        pagina.opmaak = printer.pageLayout();
+        pagina.opmaak = Staand(printer.pageLayout());
         pagina.resolutie = printer.resolution();
     }
     return *FPaginas.insert(naam, pagina);
@@ -63,7 +63,7 @@ QPageLayout Printers::Opmaak(const QString& naam) const
 void Printers::ZetOpmaak(const QString& naam, const QPageLayout& opmaak)
 {
     PaginaVan(naam);
-    FPaginas[naam].opmaak = opmaak;
+    FPaginas[naam].opmaak = Staand(opmaak);
 }
 
 int Printers::Resolutie(const QString& naam) const
@@ -71,14 +71,10 @@ int Printers::Resolutie(const QString& naam) const
     return PaginaVan(naam).resolutie;
 }
 
-void Printers::Staand()
+QPageLayout Printers::Staand(QPageLayout opmaak)
 {
-    const QString naam = Huidige();
-    if (naam.isEmpty())
-        return;
-    QPageLayout opmaak = Opmaak(naam);
     opmaak.setOrientation(QPageLayout::Portrait);
-    ZetOpmaak(naam, opmaak);
+    return opmaak;
 }
 
 QSize Printers::PaginaPixels() const

@@ -34,13 +34,13 @@ public:
     void ZetHuidige(const QString& naam);
     static bool IsPdf(const QString& naam) { return naam == PdfNaam; }
 
-    // A printer's page (paper, orientation, margins) as the set-up left it,
-    // at first the printer's own.
+    // A printer's page (paper, margins) as the set-up left it, at first the
+    // printer's own; always upright, as the report is a portrait page.
     QPageLayout Opmaak(const QString& naam) const;
     void ZetOpmaak(const QString& naam, const QPageLayout& opmaak);
     int Resolutie(const QString& naam) const;
-    // The current printer's page turned upright.
-    void Staand();
+    // `opmaak` turned upright.
+    static QPageLayout Staand(QPageLayout opmaak);
 
     // The printable part of the current printer's page in printer pixels:
     // PrinterBreedte x PrinterHoogte.

@@ -24,6 +24,8 @@
 #include <QSaveFile>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -164,7 +166,6 @@ void RapportBeheer::ActionRapportAfdrukinstellingenExecute()
                          QStringLiteral("&OK"));
         return;
     }
-    FPrinters.Staand();
     if (InstellingenDialoog(&FHoofd, FPrinters))
         MaakRapport();
 }
@@ -209,8 +210,8 @@ void RapportBeheer::ActionRapportExporterenExecute()
     const vdl::Metafile* pagina = TekstOpRapport(vdl::TekenDoel::Export, papier.width(), papier.height());
     if (!pagina)
         return;
-    const QString fout =
-        RapportBestandSchrijven(*pagina, vdl::KleurenVoor(vdl::TekenDoel::Export, false).Achtergrond, naam);
+    const QString fout = RapportBestandSchrijven(*pagina, vdl::KleurenVoor(vdl::TekenDoel::Export, false).Achtergrond,
+                                                 naam, RapportTitel(ProjectNaam()));
     if (!fout.isEmpty())
         EVcl::MesError(Caption(), QString(), fout, QStringLiteral("&OK"));
 }
@@ -221,10 +222,13 @@ QString RapportBeheer::BestandKiezen(const OpslaanVraag& vraag)
     const QString gekozen = OpslaanDialoog(&FHoofd, vraag, &filter);
     if (gekozen.isEmpty())
         return {};
-    // The first kind unless the user chose another of those offered.
+    // The kind of a typed extension, else the filter's: the first unless the user chose another.
     const QString extensie = FilterExtensie(vraag.filters.contains(filter) ? filter : vraag.filters.constFirst());
-    const QString naam =
-        QString::fromStdString(vdl::ExportBestandsNaam(gekozen.toStdString(), extensie.toStdString()));
+    std::vector<std::string> aangeboden;
+    for (const QString& f : vraag.filters)
+        aangeboden.push_back(FilterExtensie(f).toStdString());
+    const QString naam = QString::fromStdString(
+        vdl::ExportBestandsNaam(gekozen.toStdString(), extensie.toStdString(), aangeboden));
     return MagOverschrijven(naam) ? naam : QString();
 }
 
@@ -241,7 +245,7 @@ void RapportBeheer::PdfAfdrukken()
         QPdfWriter pdf(&bestand);
         pdf.setPageLayout(FPrinters.Opmaak(Printers::PdfNaam));
         pdf.setResolution(Printers::PdfResolutie);
-        pdf.setTitle(FHoofd.windowTitle());
+        pdf.setTitle(RapportTitel(ProjectNaam()));
         pdf.setCreator(Caption());
         if (!PaginaAfdrukken(pdf, Printers::PdfNaam)) {
             bestand.cancelWriting();
@@ -257,7 +261,7 @@ void RapportBeheer::PdfAfdrukken()
 void RapportBeheer::PrinterAfdrukken(const QString& naam)
 {
     const std::unique_ptr<QPrinter> printer = FPrinters.MaakPrinter(naam);
-    printer->setDocName(FHoofd.windowTitle());
+    printer->setDocName(RapportTitel(ProjectNaam()));
     PaginaAfdrukken(*printer, naam);
 }
 

@@ -1,13 +1,14 @@
 #include "report/RapportBestand.h"
 
 #include "metafile/WmfSchrijver.h"
+#include "model/DocumentRegels.h"
 #include "model/ProjectData.h"
 #include "report/MetafileAfspelen.h"
+#include "report/PngBestand.h"
 #include "report/QtKleur.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -21,31 +22,19 @@ QString Extensie(const QString& pad)
     return QFileInfo(pad).suffix().toLower();
 }
 
-QByteArray Png(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond)
-{
-    QImage beeld(pagina.Breedte(), pagina.Hoogte(), QImage::Format_RGB32);
-    beeld.fill(QtKleur(achtergrond));
-    {
-        QPainter painter(&beeld);
-        MetafileAfspelen(pagina, painter);
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    beeld.save(&buffer, "PNG");
-    return bytes;
-}
-
-QByteArray Svg(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond)
+// An A4 page in physical size, whatever the page's width in pixels: the
+// size in tenths of a millimetre at 254 dots an inch is exactly 210 x 297
+// mm; the view box keeps the page's own pixels.
+QByteArray Svg(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& titel)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(pagina.Breedte(), pagina.Hoogte()));
+    svg.setSize(QSize(2100, 2970));
+    svg.setResolution(254);
     svg.setViewBox(QRect(0, 0, pagina.Breedte(), pagina.Hoogte()));
-    svg.setResolution(96);
-    svg.setTitle(QString::fromLatin1(vdl::ApplicatieNaam));
+    svg.setTitle(titel);
     QPainter painter(&svg);
     painter.fillRect(QRect(0, 0, pagina.Breedte(), pagina.Hoogte()), QtKleur(achtergrond));
     MetafileAfspelen(pagina, painter);
@@ -54,7 +43,7 @@ QByteArray Svg(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond)
 }
 
 // A4 pages as the printer gets them: each composed page scaled to the paper's width.
-QByteArray Pdf(const std::vector<const vdl::Metafile*>& paginas)
+QByteArray Pdf(const std::vector<const vdl::Metafile*>& paginas, const QString& titel)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -64,7 +53,7 @@ QByteArray Pdf(const std::vector<const vdl::Metafile*>& paginas)
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setResolution(600);
     pdf.setCreator(QString::fromLatin1(vdl::ApplicatieNaam));
-    pdf.setTitle(QString::fromLatin1(vdl::ApplicatieNaam));
+    pdf.setTitle(titel);
     QPainter painter(&pdf);
     for (std::size_t i = 0; i < paginas.size(); ++i) {
         if (i > 0)
@@ -91,33 +80,40 @@ QString Opslaan(const QByteArray& inhoud, const QString& pad)
 
 }  // namespace
 
+QString RapportTitel(const QString& projectBestand)
+{
+    return ApplicatieTitel(QFileInfo(projectBestand).fileName());
+}
+
 bool RapportBestandsTypeBekend(const QString& pad)
 {
     const QString extensie = Extensie(pad);
     return extensie == "wmf" || extensie == "pdf" || extensie == "svg" || extensie == "png";
 }
 
-QByteArray RapportBestandInhoud(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& extensie)
+QByteArray RapportBestandInhoud(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& extensie,
+                                const QString& titel)
 {
     if (extensie == "wmf")
         return QByteArray::fromStdString(vdl::WmfBytes(pagina));
     if (extensie == "pdf")
-        return Pdf({&pagina});
+        return Pdf({&pagina}, titel);
     if (extensie == "svg")
-        return Svg(pagina, achtergrond);
+        return Svg(pagina, achtergrond, titel);
     if (extensie == "png")
-        return Png(pagina, achtergrond);
+        return PngInhoud(pagina, achtergrond);
     return {};
 }
 
-QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& pad)
+QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& pad,
+                                const QString& titel)
 {
     if (!RapportBestandsTypeBekend(pad))
         return "Onbekend bestandstype \"" + QFileInfo(pad).suffix() + "\"; kies .wmf, .pdf, .svg of .png.";
-    return Opslaan(RapportBestandInhoud(pagina, achtergrond, Extensie(pad)), pad);
+    return Opslaan(RapportBestandInhoud(pagina, achtergrond, Extensie(pad), titel), pad);
 }
 
-QString RapportPdfSchrijven(const std::vector<const vdl::Metafile*>& paginas, const QString& pad)
+QString RapportPdfSchrijven(const std::vector<const vdl::Metafile*>& paginas, const QString& pad, const QString& titel)
 {
-    return Opslaan(Pdf(paginas), pad);
+    return Opslaan(Pdf(paginas, titel), pad);
 }

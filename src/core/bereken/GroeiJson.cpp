@@ -63,13 +63,16 @@ Json ModuleJson(const GroeiModuleResultaat& module, const GroeiBereik& bereik)
     curve.get_ref<Json::array_t&>().reserve(module.Curve.size());
     for (const GroeiPunt& punt : module.Curve)
         curve.push_back(PuntJson(module, punt));
-    return JsonObject()
-        .Lid("Titel", GroeiModuleTitel(module.Module))
+    JsonObject json;
+    json.Lid("Titel", GroeiModuleTitel(module.Module))
         .Lid("Figuur", module.Figuur)
         .Lid("Eenheid", module.Eenheid)
         .Lid("BijHuidig", PuntJson(module, module.Huidig))
-        .Lid("Grenzen", std::move(grenzen))
-        .Lid("Curve", std::move(curve));
+        .Lid("Grenzen", std::move(grenzen));
+    if (!module.GeenOordeel.empty())
+        json.Lid("GeenOordeel", module.GeenOordeel);
+    json.Lid("Curve", std::move(curve));
+    return Json(std::move(json));
 }
 
 }  // namespace

@@ -18,23 +18,38 @@ double FactorWaarde(int honderdsten)
     return StringToReal(FactorTekst(honderdsten));
 }
 
-// Each limit: passed at 1,00 already, or the first factor above 1,00 that passes it.
-void KritiekeFactorenBepalen(GroeiModuleResultaat& module)
+// Each limit: passed at 1,00 already, or the first hundredth from 1,01 up to
+// Tot that passes it. Points of the curve are taken as they are; the
+// hundredths between them are measured, only as far as a limit is still open.
+void KritiekeFactorenBepalen(GroeiMeter& meter, GroeiModuleResultaat& module, const GroeiBereik& bereik)
 {
+    std::size_t open = 0;
     for (std::size_t g = 0; g < module.Grenzen.size(); ++g) {
         GroeiGrens& grens = module.Grenzen[g];
         if (const auto& plaats = module.Huidig.Overschreden[g]) {
             grens.Uitkomst = GroeiUitkomst::AlBijHuidig;
             grens.Plaats = *plaats;
-            continue;
+            grens.Waarde = module.Huidig.Waarde;
+        } else {
+            ++open;
         }
-        for (const GroeiPunt& punt : module.Curve) {
-            if (punt.Factor <= HuidigeFactor || !punt.Overschreden[g])
+    }
+    for (int factor = HuidigeFactor + 1; open > 0 && factor <= bereik.Tot; ++factor) {
+        const bool opCurve = factor >= bereik.Van && (factor - bereik.Van) % bereik.Stap == 0;
+        GroeiPunt gemeten;
+        if (!opCurve)
+            gemeten = meter.Meet(factor, FactorWaarde(factor));
+        const GroeiPunt& punt =
+            opCurve ? module.Curve[static_cast<std::size_t>((factor - bereik.Van) / bereik.Stap)] : gemeten;
+        for (std::size_t g = 0; g < module.Grenzen.size(); ++g) {
+            GroeiGrens& grens = module.Grenzen[g];
+            if (grens.Uitkomst != GroeiUitkomst::NietBereikt || !punt.Overschreden[g])
                 continue;
             grens.Uitkomst = GroeiUitkomst::BinnenBereik;
-            grens.Factor = punt.Factor;
+            grens.Factor = factor;
             grens.Plaats = *punt.Overschreden[g];
-            break;
+            grens.Waarde = punt.Waarde;
+            --open;
         }
     }
 }
@@ -112,7 +127,7 @@ GroeiResultaat GroeiGevoeligheid(const ProjectData& data, const GroeiBereik& ber
         m.Curve.reserve(factoren.size());
         for (std::size_t i = 0; i < factoren.size(); ++i)
             m.Curve.push_back(meter->Meet(factoren[i], waarden[i]));
-        KritiekeFactorenBepalen(m);
+        KritiekeFactorenBepalen(*meter, m, bereik);
         resultaat.Modules.push_back(std::move(m));
     }
     return resultaat;

@@ -57,7 +57,9 @@ enum class GroeiUitkomst {
     NietBereikt,   // not passed within the range above 1,00
 };
 
-// One verdict of a module and the first factor that gives it.
+// One verdict of a module and the first factor that gives it, found to the
+// hundredth from 1,01 up to the range's end whatever the range's step, so
+// that the answer never depends on the chart's resolution.
 struct GroeiGrens {
     std::string Naam;             // the verdict: "Maatregel noodzakelijk", "Nee", "I/C-verhouding 1,00", ...
     std::optional<double> Lijn;   // where it lies on the figure's scale, when the figure decides it
@@ -65,6 +67,7 @@ struct GroeiGrens {
     GroeiUitkomst Uitkomst = GroeiUitkomst::NietBereikt;
     int Factor = 0;               // with BinnenBereik
     std::string Plaats;           // the stream or arm that fails first (at Factor, or at 1,00)
+    std::optional<double> Waarde; // the figure where it fails first, if the module shows one there
 };
 
 struct GroeiModuleResultaat {
@@ -73,6 +76,9 @@ struct GroeiModuleResultaat {
     std::string Eenheid;  // "pae/uur", "sec."; empty for a ratio
     GroeiPunt Huidig;     // at 1,00
     std::vector<GroeiGrens> Grenzen;
+    // Why a module that gives verdicts gives none for this project ("cyclustijd
+    // (C) is 0"); empty otherwise, also for a module that never gives one.
+    std::string GeenOordeel;
     std::vector<GroeiPunt> Curve;  // the factors of the range, in order
 };
 

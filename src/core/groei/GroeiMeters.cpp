@@ -259,7 +259,11 @@ public:
         GroeiModuleResultaat m;
         m.Module = GroeiModule::Akcelik;
         m.Figuur = "Verzadigingsgraad x";
-        m.Grenzen = {Grens("Verzadigingsgraad \u2265 1,00", 1.0, "x = 1,00")};
+        // Without a cycle the share of green, and so x, means nothing.
+        if (ZonderCyclus())
+            m.GeenOordeel = "cyclustijd (C) is 0";
+        else
+            m.Grenzen = {Grens("Verzadigingsgraad \u2265 1,00", 1.0, "x = 1,00")};
         return m;
     }
 
@@ -269,23 +273,36 @@ protected:
         AkcelikInvoer invoer = FInvoer;
         invoer.I = i[0];
         const AkcelikResultaat resultaat = AkcelikRekenen(invoer);
-        const AkcelikTeksten teksten = AkcelikLabelTeksten(resultaat);
         GroeiPunt punt;
-        punt.Tekst = teksten.Verzadigingsgraad;
         if (resultaat.Berekend) {
-            punt.Waarde = StringToReal(teksten.Verzadigingsgraad);
-            punt.Overschreden = {*punt.Waarde >= 1.0 ? std::optional<std::string>("") : Houdt};
-        } else {
-            // At or above the saturation flow the dialog shows "0" and says
-            // so: the formula no longer holds, which is past x = 1 as well.
-            const bool verzadigd = std::find(resultaat.Meldingen.begin(), resultaat.Meldingen.end(),
-                                             MeldingIntensiteitNietOnderAfrijcapaciteit) != resultaat.Meldingen.end();
-            punt.Overschreden = {verzadigd ? std::optional<std::string>("") : Houdt};
+            punt.Tekst = AkcelikLabelTeksten(resultaat).Verzadigingsgraad;
+            punt.Waarde = StringToReal(punt.Tekst);
+        }
+        // Where the dialog shows its all-"0" result there is no x to show:
+        // the point keeps no figure rather than pass for x = 0.
+        if (!ZonderCyclus()) {
+            const bool voorbijGrens = punt.Waarde ? *punt.Waarde >= 1.0 : OnbegrensdeX(invoer, resultaat);
+            punt.Overschreden = {voorbijGrens ? std::optional<std::string>("") : Houdt};
         }
         return punt;
     }
 
 private:
+    bool ZonderCyclus() const { return FInvoer.C <= 0; }
+
+    // Where the formula gives no x, whether traffic is past x = 1 all the
+    // same: with no saturation flow (y without bound), with no green (u = 0,
+    // x without bound), or at or above the saturation flow (the dialog says so).
+    static bool OnbegrensdeX(const AkcelikInvoer& invoer, const AkcelikResultaat& resultaat)
+    {
+        if (invoer.I <= 0)
+            return false;
+        if (invoer.K <= 0 || invoer.Geff <= 0)
+            return true;
+        return std::find(resultaat.Meldingen.begin(), resultaat.Meldingen.end(),
+                         MeldingIntensiteitNietOnderAfrijcapaciteit) != resultaat.Meldingen.end();
+    }
+
     AkcelikInvoer FInvoer;
 };
 

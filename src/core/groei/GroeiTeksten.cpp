@@ -52,6 +52,11 @@ std::string GroeiPuntTekst(const GroeiModuleResultaat& module, const GroeiPunt& 
     return tekst;
 }
 
+std::string GroeiGeenOordeelTekst(const GroeiModuleResultaat& module)
+{
+    return module.GeenOordeel.empty() ? "geen oordeel" : "geen oordeel: " + module.GeenOordeel;
+}
+
 std::string GroeiBereikTekst(const GroeiBereik& bereik)
 {
     return "Factor op alle intensiteiten: " + FactorTekst(bereik.Van) + " tot en met " + FactorTekst(bereik.Tot) +
@@ -81,7 +86,7 @@ std::vector<GroeiTabelRij> GroeiTabel(const GroeiResultaat& resultaat)
     for (const GroeiModuleResultaat& m : resultaat.Modules) {
         const std::string huidig = GroeiPuntTekst(m, m.Huidig);
         if (m.Grenzen.empty())
-            rijen.push_back({KorteNaam(m.Module), huidig, "geen oordeel", "-", ""});
+            rijen.push_back({KorteNaam(m.Module), huidig, GroeiGeenOordeelTekst(m), "-", ""});
         for (std::size_t g = 0; g < m.Grenzen.size(); ++g) {
             const GroeiGrens& grens = m.Grenzen[g];
             rijen.push_back({g == 0 ? KorteNaam(m.Module) : "", g == 0 ? huidig : "", grens.Naam,

@@ -24,6 +24,10 @@ std::string GroeiUitkomstTekst(const GroeiGrens& grens, const GroeiBereik& berei
 // "0,77 (arm 2)", "8 sec. (5 - 10 sec.)"; "-" where the module shows none.
 std::string GroeiPuntTekst(const GroeiModuleResultaat& module, const GroeiPunt& punt);
 
+// "geen oordeel", with the reason where a module that gives verdicts gives
+// none: "geen oordeel: cyclustijd (C) is 0".
+std::string GroeiGeenOordeelTekst(const GroeiModuleResultaat& module);
+
 // "Factor op alle intensiteiten: 0,50 tot en met 3,00 in stappen van 0,01".
 std::string GroeiBereikTekst(const GroeiBereik& bereik);
 

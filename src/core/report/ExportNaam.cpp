@@ -1,5 +1,8 @@
 #include "report/ExportNaam.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <filesystem>
 
 namespace vdl {
@@ -9,9 +12,15 @@ std::string ExportNaamVoorstel(const std::string& bestandsNaam, const std::strin
     return std::filesystem::path(bestandsNaam).stem().string() + extensie;
 }
 
-std::string ExportBestandsNaam(const std::string& gekozen, const std::string& extensie)
+std::string ExportBestandsNaam(const std::string& gekozen, const std::string& extensie,
+                               const std::vector<std::string>& aangeboden)
 {
-    if (gekozen.ends_with(extensie))
+    const auto eindigtOp = [&gekozen](const std::string& staart) {
+        return gekozen.size() >= staart.size() &&
+               std::equal(staart.begin(), staart.end(), gekozen.end() - static_cast<std::ptrdiff_t>(staart.size()),
+                          [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+    };
+    if (eindigtOp(extensie) || std::any_of(aangeboden.begin(), aangeboden.end(), eindigtOp))
         return gekozen;
     return gekozen + extensie;
 }

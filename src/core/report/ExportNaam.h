@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vdl {
 
@@ -14,9 +15,12 @@ inline constexpr const char* WmfExtensie = ".wmf";
 // "Kruispunt.wmf" and "Nieuw.wmf").
 std::string ExportNaamVoorstel(const std::string& bestandsNaam, const std::string& extensie = WmfExtensie);
 
-// The file to write for the name the user chose: `extensie` is appended
-// unless the name ends in exactly that, letter case included ("rapport.WMF"
-// gives "rapport.WMF.wmf").
-std::string ExportBestandsNaam(const std::string& gekozen, const std::string& extensie = WmfExtensie);
+// The file to write for the name the user chose while the filter of
+// `extensie` was selected: a name that ends in the extension of a kind the
+// dialog offers (`aangeboden`), in any letter case, keeps it and is written
+// as that kind ("rapport.PDF" stays so); any other name gets `extensie`
+// ("rapport" and "rapport.v2" give "rapport.wmf" and "rapport.v2.wmf").
+std::string ExportBestandsNaam(const std::string& gekozen, const std::string& extensie,
+                               const std::vector<std::string>& aangeboden);
 
 }  // namespace vdl

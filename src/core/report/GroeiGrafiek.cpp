@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -93,6 +94,25 @@ int Decimalen(long double stap)
 // Steps of the factor scale in hundredths, the finest first.
 constexpr std::array<int, 14> FactorStappen = {1, 2, 5, 10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000, 5000};
 
+// A caption to place inside the plot.
+struct Onderschrift {
+    std::string Tekst;
+    Lettertype Letter;
+    std::vector<Punt> Plaatsen;   // top-left corners of the text, the best first
+    std::optional<Punt> Wijzer;   // the point it belongs to
+    int Straal = 0;               // of the mark at that point
+    bool Vast = false;            // elsewhere only when none of its places is free
+};
+
+// A caption where it goes: its patch of background and its font.
+struct GeplaatstOnderschrift {
+    std::string Tekst;
+    Lettertype Letter;
+    Rechthoek Vlak;
+    std::optional<Punt> Wijzer;
+    int Straal = 0;
+};
+
 class Grafiek {
 public:
     Grafiek(Canvas& c, const Rechthoek& kader, const GroeiModuleResultaat& m, const GroeiBereik& bereik,
@@ -129,6 +149,7 @@ public:
         GrenzenTekenen();
         CurveTekenen();
         KritiekePuntenTekenen();
+        OnderschriftenTekenen();
     }
 
 private:
@@ -142,21 +163,32 @@ private:
     }
     bool BinnenFactoren(int honderdsten) const { return honderdsten >= FXVan && honderdsten <= FXTot; }
 
-    // The values shown: the curve, the point at 1,00 and the limits, from 0
-    // for a figure that cannot go below it. A ratio far beyond its limit is
-    // cut off at three times the limit, so the limit stays readable.
+    // The factor where a limit fails first.
+    static int KritiekeFactor(const GroeiGrens& g)
+    {
+        return g.Uitkomst == GroeiUitkomst::AlBijHuidig ? HuidigeFactor : g.Factor;
+    }
+
+    // The values shown: the curve, the point at 1,00, the critical points
+    // and the limits, from 0 for a figure that cannot go below it. A ratio
+    // far beyond its limit is cut off at three times the limit, so the
+    // limit stays readable.
     void WaardeSchaalBepalen()
     {
         std::vector<long double> waarden;
         for (const GroeiPunt& p : M.Curve)
             if (p.Waarde)
                 waarden.push_back(*p.Waarde);
+        if (M.Huidig.Waarde)
+            waarden.push_back(*M.Huidig.Waarde);
         long double grootsteLijn = 0;
         for (const GroeiGrens& g : M.Grenzen) {
             if (g.Lijn) {
                 waarden.push_back(*g.Lijn);
                 grootsteLijn = std::max(grootsteLijn, static_cast<long double>(*g.Lijn));
             }
+            if (g.Waarde && g.Uitkomst != GroeiUitkomst::NietBereikt)
+                waarden.push_back(*g.Waarde);
         }
         long double laag = 0;
         long double hoog = 1;
@@ -171,8 +203,9 @@ private:
         FYStap = RondeStap(hoog - laag, 5);
         FYVan = std::floor(laag / FYStap + 1e-9L) * FYStap;
         FYTot = std::ceil(hoog / FYStap - 1e-9L) * FYStap;
-        if (FYTot <= FYVan)
-            FYTot = FYVan + FYStap;
+        // A limit at the top of the scale stays clear of the frame.
+        if (FYTot <= FYVan || (grootsteLijn > 0 && FYTot <= grootsteLijn * (1 + 1e-9L)))
+            FYTot += FYStap;
     }
 
     std::string WaardeTekst(long double waarde) const
@@ -190,6 +223,9 @@ private:
         const int halveFactor = C.TextExtent("0,00").Breedte / 2 + 2;
         FVlak = {FKader.Links + breedste + FRegel / 2, boven, FKader.Rechts - halveFactor,
                  FKader.Onder - 2 * FRegel - FRegel / 2};
+        // Captions keep clear of the frame's lines, whatever their width.
+        const int rand = FOpmaak.LijnDikte / 2 + 1;
+        FBinnen = {FVlak.Links + rand, FVlak.Boven + rand, FVlak.Rechts - rand, FVlak.Onder - rand};
         return FVlak.Rechts - FVlak.Links > 4 * FRegel && FVlak.Onder - FVlak.Boven > 3 * FRegel;
     }
 
@@ -212,19 +248,44 @@ private:
         }
     }
 
+    // The figures the line runs through: those of the range's factors, and
+    // the point at 1,00 and each critical point where they fall between
+    // two of them, so that every marked point lies on the line.
+    std::vector<std::pair<int, std::optional<double>>> CurvePunten() const
+    {
+        std::vector<std::pair<int, std::optional<double>>> punten;
+        punten.reserve(M.Curve.size() + M.Grenzen.size() + 1);
+        for (const GroeiPunt& p : M.Curve)
+            punten.emplace_back(p.Factor, p.Waarde);
+        const auto erbij = [&](int factor, std::optional<double> waarde) {
+            if (!BinnenFactoren(factor))
+                return;
+            const auto plek = std::lower_bound(punten.begin(), punten.end(), factor,
+                                               [](const auto& punt, int f) { return punt.first < f; });
+            if (plek == punten.end() || plek->first != factor)
+                punten.emplace(plek, factor, waarde);
+        };
+        erbij(HuidigeFactor, M.Huidig.Waarde);
+        for (const GroeiGrens& g : M.Grenzen)
+            if (g.Uitkomst == GroeiUitkomst::BinnenBereik)
+                erbij(g.Factor, g.Waarde);
+        return punten;
+    }
+
     // The curve in pixels, cut to the plot; a factor without a figure breaks it.
     void CurveBepalen()
     {
-        for (std::size_t i = 0; i < M.Curve.size(); ++i) {
-            const GroeiPunt& p = M.Curve[i];
-            if (!p.Waarde)
+        const auto punten = CurvePunten();
+        for (std::size_t i = 0; i < punten.size(); ++i) {
+            const auto& [factor, waarde] = punten[i];
+            if (!waarde)
                 continue;
-            const PuntF punt{X(p.Factor), Y(*p.Waarde)};
-            const bool vorigeHeeftWaarde = i > 0 && M.Curve[i - 1].Waarde;
-            const bool volgendeHeeftWaarde = i + 1 < M.Curve.size() && M.Curve[i + 1].Waarde;
+            const PuntF punt{X(factor), Y(*waarde)};
+            const bool vorigeHeeftWaarde = i > 0 && punten[i - 1].second;
+            const bool volgendeHeeftWaarde = i + 1 < punten.size() && punten[i + 1].second;
             if (vorigeHeeftWaarde) {
-                const GroeiPunt& v = M.Curve[i - 1];
-                if (const auto deel = Knip({X(v.Factor), Y(*v.Waarde)}, punt, FVlak))
+                const auto& [vorigeFactor, vorigeWaarde] = punten[i - 1];
+                if (const auto deel = Knip({X(vorigeFactor), Y(*vorigeWaarde)}, punt, FVlak))
                     FCurve.push_back(*deel);
             } else if (!volgendeHeeftWaarde && Knip(punt, punt, FVlak)) {
                 // A figure between two factors without one still shows, as a dot.
@@ -272,7 +333,7 @@ private:
         C.TextOut({links, FVlak.Onder + tik + FRegel}, onderschrift);
     }
 
-    // A dotted upright line at 1,00 and the figure there as an open circle.
+    // A dotted upright line at 1,00, "huidig" at its top.
     void HuidigTekenen()
     {
         if (!BinnenFactoren(HuidigeFactor))
@@ -280,29 +341,49 @@ private:
         const int x = Rond(X(HuidigeFactor));
         C.ZetPen({FOpmaak.Kleuren.Voorgrond, FOpmaak.LijnDikte, PenStijl::Gestippeld});
         Lijn(C, {x, FVlak.Boven}, {x, FVlak.Onder});
+        FLijnen.push_back({{static_cast<long double>(x), static_cast<long double>(FVlak.Boven)},
+                           {static_cast<long double>(x), static_cast<long double>(FVlak.Onder)}});
         // Right of the line, or left of it when the range ends there.
         const int breedte = C.TextExtent("huidig").Breedte;
-        const int links = x + 2 + breedte <= FVlak.Rechts ? x + 2 : x - 2 - breedte;
-        Bezet({links, FVlak.Boven + 1, links + breedte, FVlak.Boven + 1 + FRegel});
-        C.TextOut({links, FVlak.Boven + 1}, "huidig");
+        FOnderschriften.push_back({"huidig",
+                                   FSchaal,
+                                   {{x + 2, FBinnen.Boven}, {x - 2 - breedte, FBinnen.Boven},
+                                    {x + 2, FBinnen.Onder - FRegel}, {x - 2 - breedte, FBinnen.Onder - FRegel}},
+                                   std::nullopt,
+                                   0,
+                                   true});
     }
 
+    // Each limit as a dashed line, its caption at the line's right end, above or below it.
     void GrenzenTekenen()
     {
         C.ZetPen({FGrensKleur, FOpmaak.LijnDikte, PenStijl::Gestreept});
+        C.ZetLettertype(FLabel);
         for (const GroeiGrens& g : M.Grenzen) {
             if (!g.Lijn || *g.Lijn < FYVan || *g.Lijn > FYTot)
                 continue;
             const int y = Rond(Y(*g.Lijn));
             Lijn(C, {FVlak.Links, y}, {FVlak.Rechts, y});
-            FGrensLabels.push_back({{FVlak.Rechts, y}, g.LijnTekst});
+            FLijnen.push_back({{static_cast<long double>(FVlak.Links), static_cast<long double>(y)},
+                               {static_cast<long double>(FVlak.Rechts), static_cast<long double>(y)}});
+            // At the right end, then the left, then further in; above the line, then below it.
+            const TekstMaat maat = C.TextExtent(g.LijnTekst);
+            const int rechts = FBinnen.Rechts - maat.Breedte - 3;
+            const int links = FBinnen.Links + 3;
+            Onderschrift o{g.LijnTekst, FLabel, {}, std::nullopt, 0, true};
+            for (const int x : {rechts, links, links + (rechts - links) / 2, links + (rechts - links) * 3 / 4,
+                                links + (rechts - links) / 4})
+                for (const int boven : {y - maat.Hoogte - 1, y + 2})
+                    o.Plaatsen.push_back({x, boven});
+            FGrensOnderschriften.push_back(std::move(o));
         }
+        C.ZetLettertype(FSchaal);
     }
 
+    // One line through the pixels, a new start only after a break.
     void CurveTekenen()
     {
         C.ZetPen({FCurveKleur, 2 * FOpmaak.LijnDikte, PenStijl::Doorgetrokken});
-        // One line through the pixels, a new start only after a break.
         std::optional<Punt> pen;
         for (const auto& [van, naar] : FCurve) {
             const Punt begin = Afgerond(van);
@@ -320,149 +401,232 @@ private:
         for (const Punt& punt : FLossePunten)
             C.Ellipse(CirkelRechthoek(punt, std::max(2, FRegel / 5)));
         C.ZetPenseel({false, FCurveKleur});
-        // The limits' captions at the right end of their lines, clear of the curve.
-        C.ZetLettertype(FLabel);
-        for (const auto& [anker, tekst] : FGrensLabels) {
-            const TekstMaat maat = C.TextExtent(tekst);
-            const int links = anker.X - maat.Breedte - 3;
-            const int rechtsLinks = FVlak.Links + 3;
-            Label({{links, anker.Y - maat.Hoogte}, {links, anker.Y + 1}, {rechtsLinks, anker.Y - maat.Hoogte},
-                   {rechtsLinks, anker.Y + 1}},
-                  tekst, maat);
-        }
-        C.ZetLettertype(FSchaal);
     }
 
-    const GroeiPunt* PuntBij(int honderdsten) const
-    {
-        if (honderdsten == HuidigeFactor)
-            return &M.Huidig;
-        for (const GroeiPunt& p : M.Curve)
-            if (p.Factor == honderdsten)
-                return &p;
-        return nullptr;
-    }
-
-    // The open circle at 1,00, a filled one at each critical factor, and the
-    // verdict beside it; a limit the range does not reach gets a note in a corner.
+    // The open circle at 1,00, a filled one at each critical factor with its
+    // verdict beside it; a limit the range does not reach, or one that fails
+    // before the range begins, gets a note instead.
     void KritiekePuntenTekenen()
     {
         const int straal = std::max(3, FRegel / 4);
         if (BinnenFactoren(HuidigeFactor) && M.Huidig.Waarde && *M.Huidig.Waarde >= FYVan && *M.Huidig.Waarde <= FYTot) {
             C.ZetPen({FOpmaak.Kleuren.Voorgrond, FOpmaak.LijnDikte, PenStijl::Doorgetrokken});
             C.ZetPenseel({true, FOpmaak.Kleuren.Achtergrond});
-            C.Ellipse(CirkelRechthoek(Afgerond({X(HuidigeFactor), Y(*M.Huidig.Waarde)}), straal));
+            const Rechthoek cirkel = CirkelRechthoek(Afgerond({X(HuidigeFactor), Y(*M.Huidig.Waarde)}), straal);
+            C.Ellipse(cirkel);
+            Bezet(cirkel, (FOpmaak.LijnDikte + 1) / 2 + 1);
         }
         C.ZetLettertype(FLabel);
-        int notities = 0;
         for (const GroeiGrens& g : M.Grenzen) {
             const std::string plaats = g.Plaats.empty() ? "" : " (" + g.Plaats + ")";
             if (g.Uitkomst == GroeiUitkomst::NietBereikt) {
-                const std::string tekst = g.Naam + " niet bereikt t/m " + FactorTekst(FBereik.Tot);
-                const TekstMaat maat = C.TextExtent(tekst);
-                const int y = FVlak.Boven + 2 + notities++ * maat.Hoogte;
-                Label({{FVlak.Links + 3, y}, {FVlak.Rechts - 3 - maat.Breedte, y},
-                       {FVlak.Links + 3, FVlak.Onder - 2 - (notities)*maat.Hoogte}},
-                      tekst, maat);
+                Notitie(g.Naam + " niet bereikt t/m " + FactorTekst(FBereik.Tot));
                 continue;
             }
-            const int factor = g.Uitkomst == GroeiUitkomst::AlBijHuidig ? HuidigeFactor : g.Factor;
+            const int factor = KritiekeFactor(g);
             const std::string tekst =
                 g.Naam + (g.Uitkomst == GroeiUitkomst::AlBijHuidig ? " al bij " : " bij ") + FactorTekst(factor) + plaats;
-            if (!BinnenFactoren(factor))
+            if (!BinnenFactoren(factor)) {
+                Notitie(tekst);
                 continue;
-            const GroeiPunt* punt = PuntBij(factor);
-            const long double y = punt && punt->Waarde ? Y(*punt->Waarde) : FVlak.Boven + FRegel;
+            }
+            const long double y = g.Waarde ? Y(*g.Waarde) : FVlak.Boven + FRegel;
             // A figure beyond the scale (a ratio cut off) keeps its caption at the plot's edge.
             const PuntF anker{X(factor), std::clamp<long double>(y, FVlak.Boven, FVlak.Onder)};
-            if (punt && punt->Waarde && y >= FVlak.Boven && y <= FVlak.Onder) {
+            const Punt a = Afgerond(anker);
+            if (g.Waarde && y >= FVlak.Boven && y <= FVlak.Onder) {
                 C.ZetPen({FGrensKleur, FOpmaak.LijnDikte, PenStijl::Doorgetrokken});
                 C.ZetPenseel({true, FGrensKleur});
-                C.Ellipse(CirkelRechthoek(Afgerond(anker), straal));
+                const Rechthoek cirkel = CirkelRechthoek(a, straal);
+                C.Ellipse(cirkel);
+                Bezet(cirkel, (FOpmaak.LijnDikte + 1) / 2 + 1);
             } else {
                 // No figure at that factor (the formula stops there): an upright mark.
                 C.ZetPen({FGrensKleur, FOpmaak.LijnDikte, PenStijl::Gestreept});
-                Lijn(C, {Rond(anker.X), FVlak.Boven}, {Rond(anker.X), FVlak.Onder});
+                Lijn(C, {a.X, FVlak.Boven}, {a.X, FVlak.Onder});
+                FLijnen.push_back({{anker.X, static_cast<long double>(FVlak.Boven)},
+                                   {anker.X, static_cast<long double>(FVlak.Onder)}});
             }
             const TekstMaat maat = C.TextExtent(tekst);
-            const Punt a = Afgerond(anker);
             const int d = straal + 2;
             // Beside the point, then further up or down, left or right of it.
-            std::vector<Punt> plaatsen;
+            Onderschrift o{tekst, FLabel, {}, a, straal};
             for (const int dy : {-maat.Hoogte - d, d, -2 * maat.Hoogte - d, maat.Hoogte + d, -3 * maat.Hoogte - d,
                                  2 * maat.Hoogte + d})
                 for (const int x : {a.X - maat.Breedte - d, a.X + d})
-                    plaatsen.push_back({x, a.Y + dy});
-            Label(plaatsen, tekst, maat, a, straal);
+                    o.Plaatsen.push_back({x, a.Y + dy});
+            FKritiekeOnderschriften.push_back(std::move(o));
         }
+        if (!M.GeenOordeel.empty())
+            Notitie(GroeiGeenOordeelTekst(M));
+        C.ZetPenseel({false, FGrensKleur});
         C.ZetLettertype(FSchaal);
     }
 
-    // `tekst` on a patch of background at the first of `plaatsen` (top-left
-    // corners, moved into the plot) that covers the least of the curve and
-    // nothing of other captions. A caption that ends up away from the point
-    // `wijzer` it belongs to gets a thin line to it.
-    void Label(const std::vector<Punt>& plaatsen, const std::string& tekst, TekstMaat maat,
-               std::optional<Punt> wijzer = std::nullopt, int straal = 0)
+    // A caption of the chart as a whole, in a corner.
+    void Notitie(const std::string& tekst)
     {
-        // A caption wider than the plot in a font that fits.
-        const int ruimte = FVlak.Rechts - FVlak.Links - 4;
-        if (maat.Breedte > ruimte) {
-            Lettertype kleiner = FLabel;
-            kleiner.Punten = std::max(1, FLabel.Punten * ruimte / maat.Breedte);
-            C.ZetLettertype(kleiner);
-            maat = C.TextExtent(tekst);
+        const TekstMaat maat = C.TextExtent(tekst);
+        Onderschrift o{tekst, FLabel, {}, std::nullopt, 0};
+        for (int regel = 0; regel < 3; ++regel) {
+            o.Plaatsen.push_back({FBinnen.Links + 3, FBinnen.Boven + 1 + regel * maat.Hoogte});
+            o.Plaatsen.push_back({FBinnen.Rechts - 3 - maat.Breedte, FBinnen.Boven + 1 + regel * maat.Hoogte});
+            o.Plaatsen.push_back({FBinnen.Links + 3, FBinnen.Onder - 1 - (regel + 1) * maat.Hoogte});
         }
-        std::optional<Rechthoek> gekozen;
+        FNotities.push_back(std::move(o));
+    }
+
+    // The captions in order of weight: "huidig", the critical points, the
+    // limits' lines, the notes. Each keeps clear of those placed before and
+    // of every marked point; then the leader lines, and the captions on
+    // their patches over them.
+    void OnderschriftenTekenen()
+    {
+        std::vector<GeplaatstOnderschrift> geplaatst;
+        for (const auto* lijst : {&FOnderschriften, &FKritiekeOnderschriften, &FGrensOnderschriften, &FNotities})
+            for (const Onderschrift& o : *lijst)
+                if (auto plek = Plaatsen(o))
+                    geplaatst.push_back(std::move(*plek));
+
+        C.ZetPen({FGrensKleur, FOpmaak.LijnDikte, PenStijl::Doorgetrokken});
+        for (const GeplaatstOnderschrift& g : geplaatst) {
+            if (!g.Wijzer)
+                continue;
+            const Rechthoek& r = g.Vlak;
+            const Punt rand{std::clamp(g.Wijzer->X, r.Links, r.Rechts), std::clamp(g.Wijzer->Y, r.Boven, r.Onder)};
+            if (std::hypot(rand.X - g.Wijzer->X, rand.Y - g.Wijzer->Y) > g.Straal + 6)
+                Lijn(C, *g.Wijzer, rand);
+        }
+        for (const GeplaatstOnderschrift& g : geplaatst) {
+            const Rechthoek& r = g.Vlak;
+            C.ZetPen({FOpmaak.Kleuren.Achtergrond, 1, PenStijl::Doorgetrokken});
+            C.ZetPenseel({true, FOpmaak.Kleuren.Achtergrond});
+            C.Polygon({{r.Links, r.Boven}, {r.Rechts, r.Boven}, {r.Rechts, r.Onder}, {r.Links, r.Onder}});
+            C.ZetLettertype(g.Letter);
+            C.TextOut({r.Links + 1, r.Boven}, g.Tekst);
+        }
+        C.ZetPenseel({false, FOpmaak.Kleuren.Achtergrond});
+        C.ZetLettertype(FSchaal);
+    }
+
+    // The patch of `o` in `letter`: the first of its own places that is
+    // free and clear of the curve and the lines. Else, for a caption bound
+    // to its places, the free one of them that covers the least; for the
+    // others, and when none of its own is free, the free place anywhere in
+    // the plot that covers the least, the nearest to its first place. Free
+    // means: inside the plot, clear of its frame, of every caption placed
+    // and of every marked point.
+    std::optional<Rechthoek> Plek(const Onderschrift& o, const Lettertype& letter)
+    {
+        C.ZetLettertype(letter);
+        const TekstMaat maat = C.TextExtent(o.Tekst);
+        const int breedte = maat.Breedte + 2;
+        if (breedte > FBinnen.Rechts - FBinnen.Links || maat.Hoogte > FBinnen.Onder - FBinnen.Boven)
+            return std::nullopt;
+        const auto vlak = [&](Punt linksBoven) {
+            return BinnenVlak({linksBoven.X - 1, linksBoven.Y, linksBoven.X - 1 + breedte, linksBoven.Y + maat.Hoogte});
+        };
+        std::optional<Rechthoek> beste;
         int minsteBedekking = 0;
-        for (const Punt& p : plaatsen) {
-            const Rechthoek r = BinnenVlak({p.X - 1, p.Y, p.X + maat.Breedte + 1, p.Y + maat.Hoogte});
+        for (const Punt& p : o.Plaatsen) {
+            const Rechthoek r = vlak(p);
+            if (!Vrij(r))
+                continue;
             const int bedekking = Bedekking(r);
-            if (!gekozen || bedekking < minsteBedekking) {
-                gekozen = r;
+            if (bedekking == 0)
+                return r;
+            if (!beste || bedekking < minsteBedekking) {
+                beste = r;
                 minsteBedekking = bedekking;
             }
-            if (bedekking == 0)
-                break;
         }
-        const Rechthoek r = *gekozen;
-        if (wijzer) {
-            const Punt rand{std::clamp(wijzer->X, r.Links, r.Rechts), std::clamp(wijzer->Y, r.Boven, r.Onder)};
-            if (std::hypot(rand.X - wijzer->X, rand.Y - wijzer->Y) > straal + 6) {
-                C.ZetPen({FGrensKleur, FOpmaak.LijnDikte, PenStijl::Doorgetrokken});
-                Lijn(C, *wijzer, rand);
+        if (beste && o.Vast)
+            return beste;
+        // The free places of the plot from the nearest on: the first that covers nothing wins.
+        const Rechthoek eerste = vlak(o.Plaatsen.front());
+        const int stap = std::max(2, FRegel / 3);
+        std::vector<std::pair<long double, Rechthoek>> vrij;
+        for (int y = FBinnen.Boven; y + maat.Hoogte <= FBinnen.Onder; y += stap) {
+            for (int x = FBinnen.Links; x + breedte <= FBinnen.Rechts; x += stap) {
+                const Rechthoek r{x, y, x + breedte, y + maat.Hoogte};
+                if (Vrij(r))
+                    vrij.emplace_back(std::hypot(x - eerste.Links, y - eerste.Boven), r);
             }
         }
-        C.ZetPen({FOpmaak.Kleuren.Achtergrond, 1, PenStijl::Doorgetrokken});
-        C.ZetPenseel({true, FOpmaak.Kleuren.Achtergrond});
-        C.Polygon({{r.Links, r.Boven}, {r.Rechts, r.Boven}, {r.Rechts, r.Onder}, {r.Links, r.Onder}});
-        C.ZetPenseel({false, FOpmaak.Kleuren.Achtergrond});
-        C.TextOut({r.Links + 1, r.Boven}, tekst);
-        C.ZetLettertype(FLabel);
-        Bezet(r);
+        std::stable_sort(vrij.begin(), vrij.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [afstand, r] : vrij) {
+            const int bedekking = Bedekking(r, beste ? minsteBedekking : std::numeric_limits<int>::max());
+            if (!beste || bedekking < minsteBedekking) {
+                beste = r;
+                minsteBedekking = bedekking;
+                if (bedekking == 0)
+                    break;
+            }
+        }
+        return beste;
+    }
+
+    // `o` in its own font, or a smaller one where that finds no free place;
+    // nothing when not even the smallest does.
+    std::optional<GeplaatstOnderschrift> Plaatsen(const Onderschrift& o)
+    {
+        if (o.Plaatsen.empty())
+            return std::nullopt;
+        Lettertype letter = o.Letter;
+        // A caption wider than the plot starts in a font that fits.
+        C.ZetLettertype(letter);
+        const int ruimte = FBinnen.Rechts - FBinnen.Links - 4;
+        const int breedte = C.TextExtent(o.Tekst).Breedte;
+        if (breedte > ruimte && breedte > 0)
+            letter.Punten = std::max(1, letter.Punten * ruimte / breedte);
+        const int kleinste = std::max(1, o.Letter.Punten / 2);
+        for (;;) {
+            if (const auto r = Plek(o, letter)) {
+                Bezet(*r, 1);
+                return GeplaatstOnderschrift{o.Tekst, letter, *r, o.Wijzer, o.Straal};
+            }
+            if (letter.Punten <= kleinste)
+                return std::nullopt;
+            letter.Punten = std::max(kleinste, letter.Punten * 4 / 5);
+        }
     }
 
     Rechthoek BinnenVlak(Rechthoek r) const
     {
-        const int dx = std::max(0, FVlak.Links + 1 - r.Links) - std::max(0, r.Rechts - (FVlak.Rechts - 1));
-        const int dy = std::max(0, FVlak.Boven + 1 - r.Boven) - std::max(0, r.Onder - (FVlak.Onder - 1));
+        const int dx = std::max(0, FBinnen.Links - r.Links) - std::max(0, r.Rechts - FBinnen.Rechts);
+        const int dy = std::max(0, FBinnen.Boven - r.Boven) - std::max(0, r.Onder - FBinnen.Onder);
         return {r.Links + dx, r.Boven + dy, r.Rechts + dx, r.Onder + dy};
     }
 
-    // How much of the drawing `r` would hide: another caption weighs far more than a piece of the curve.
-    int Bedekking(const Rechthoek& r) const
+    bool Vrij(const Rechthoek& r) const
+    {
+        if (r.Links < FBinnen.Links || r.Rechts > FBinnen.Rechts || r.Boven < FBinnen.Boven || r.Onder > FBinnen.Onder)
+            return false;
+        return std::none_of(FBezet.begin(), FBezet.end(), [&](const Rechthoek& b) { return Overlapt(r, b); });
+    }
+
+    // How many pieces of the curve and of the lines `r` would hide, counted
+    // no further than `grens`.
+    int Bedekking(const Rechthoek& r, int grens = std::numeric_limits<int>::max()) const
     {
         int bedekking = 0;
-        for (const Rechthoek& b : FBezet)
-            if (Overlapt(r, b))
-                bedekking += 1000;
-        for (const auto& [van, naar] : FCurve)
-            if (Knip(van, naar, r))
-                ++bedekking;
+        for (const auto* lijnen : {&FCurve, &FLijnen}) {
+            for (const auto& [van, naar] : *lijnen) {
+                if (std::max(van.X, naar.X) < r.Links || std::min(van.X, naar.X) > r.Rechts ||
+                    std::max(van.Y, naar.Y) < r.Boven || std::min(van.Y, naar.Y) > r.Onder)
+                    continue;
+                if (Knip(van, naar, r) && ++bedekking >= grens)
+                    return bedekking;
+            }
+        }
         return bedekking;
     }
 
-    void Bezet(const Rechthoek& r) { FBezet.push_back(r); }
+    // A caption's patch or a marked point, with `rand` pixels of room round it.
+    void Bezet(const Rechthoek& r, int rand)
+    {
+        FBezet.push_back({r.Links - rand, r.Boven - rand, r.Rechts + rand, r.Onder + rand});
+    }
 
     Canvas& C;
     Rechthoek FKader;
@@ -477,12 +641,17 @@ private:
     Lettertype FLabel;  // the captions of limits and critical points
     int FRegel = 0;  // line height of the scales' font
     Rechthoek FVlak;
+    Rechthoek FBinnen;  // where captions may go: the plot less its frame
     long double FYVan = 0, FYTot = 1, FYStap = 1;
     int FXVan = 0, FXTot = 1, FXStap = 1;
     std::vector<std::pair<PuntF, PuntF>> FCurve;
+    std::vector<std::pair<PuntF, PuntF>> FLijnen;  // the limits, 1,00 and upright marks
     std::vector<Punt> FLossePunten;
-    std::vector<std::pair<Punt, std::string>> FGrensLabels;
-    std::vector<Rechthoek> FBezet;
+    std::vector<Onderschrift> FOnderschriften;
+    std::vector<Onderschrift> FKritiekeOnderschriften;
+    std::vector<Onderschrift> FGrensOnderschriften;
+    std::vector<Onderschrift> FNotities;
+    std::vector<Rechthoek> FBezet;  // captions and marked points
 };
 
 }  // namespace

@@ -94,4 +94,17 @@ std::optional<RapportModuleInvoer> RapportInvoerUitProject(const ProjectData& da
     return std::nullopt;
 }
 
+std::vector<std::string> RapportMeldingen(const ProjectData& data, const std::string& rapportModule)
+{
+    if (rapportModule == "Slop")
+        return SlopRekenen(SlopInvoerUitProject(data)).Meldingen;
+    if (rapportModule == "Harders")
+        return HardersRekenen(HardersInvoerUitProject(data)).Meldingen;
+    if (rapportModule == "Akcelik")
+        return AkcelikRekenen(AkcelikInvoerUitProject(data)).Meldingen;
+    if (rapportModule == "Oversteekbaarheid")
+        return OversteekRekenen(OversteekInvoerUitProject(data)).Meldingen;
+    return {};
+}
+
 }  // namespace vdl

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vdl {
 
@@ -22,5 +23,10 @@ GroeiRapportInvoer GroeiRapportInvoerUitProject(const ProjectData& data, const G
 // nothing for another name.
 std::optional<RapportModuleInvoer> RapportInvoerUitProject(const ProjectData& data,
                                                            const std::string& rapportModule);
+
+// The messages the calculation of `rapportModule` gives for `data` while its
+// page is composed, as its dialog shows them (Slop's plausibility message,
+// Akçelik's green longer than the cycle, ...); none for the other pages.
+std::vector<std::string> RapportMeldingen(const ProjectData& data, const std::string& rapportModule);
 
 }  // namespace vdl

@@ -141,6 +141,67 @@ TEST_F(RapportOpdracht, AlleModulesMetVerkeerEnDeGroeiInEenPdf)
     EXPECT_TRUE(Inhoud(Pad("groei.svg")).contains(">Acceptabel: Nee bij 1,63 (stroom 4)</text>"));
 }
 
+// The message the preview shows while composing the page goes to standard
+// error; the page is written all the same and the exit status stays 0.
+TEST_F(RapportOpdracht, MeldingVanDeBerekeningOpDeStandaardfout)
+{
+    const QString project = Pad("zijweg.vdl");
+    QFile bestand(project);
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write("[Databestand voor Vandrelo]\r\n\r\n[**Algemeen**]\r\nBestandsversie=100\r\n"
+                  "TypeKruispunt=Kruispunt\r\n\r\n[**Slop**]\r\nSlopIntenArm1=1000\r\nSlopIntenArm2=5000\r\n"
+                  "SlopIntenArm3=1000\r\nSlopIntenArm4=500\r\n");
+    bestand.close();
+    const QString melding = QString::fromUtf8(
+        "De intensiteit op \u00E9\u00E9n van de zijwegen is groter dan de som van de intensiteiten op de hoofdweg.\n");
+    for (const char* module : {"Slop", "alle"}) {
+        const Uitkomst u = Rapport({project, "--module", module, "--uit", Pad("zijweg.pdf")});
+        EXPECT_EQ(u.afsluitCode, 0) << module;
+        EXPECT_EQ(u.fout, melding) << module;
+        EXPECT_TRUE(Inhoud(Pad("zijweg.pdf")).startsWith("%PDF-")) << module;
+    }
+    const Uitkomst harders = Rapport({project, "--module", "Harders", "--uit", Pad("harders.pdf")});
+    EXPECT_EQ(harders.fout, "") << "another module's message is not this page's";
+}
+
+// As from cron: no display, no runtime folder, nothing but PATH and HOME.
+// The report is written and nothing is said.
+TEST_F(RapportOpdracht, ZonderOmgevingZegtHetNiets)
+{
+    for (const char* uit : {"kaal.pdf", "kaal.png", "kaal.svg"}) {
+        QProcess proces;
+        QProcessEnvironment kaal;
+        kaal.insert("PATH", qEnvironmentVariable("PATH"));
+        kaal.insert("HOME", FMap.path());
+        proces.setProcessEnvironment(kaal);
+        proces.start(VANDRELO_PROGRAMMA, {"--rapport", Project, "--module", "Harders", "--uit", Pad(uit)});
+        ASSERT_TRUE(proces.waitForFinished(30000));
+        EXPECT_EQ(proces.exitCode(), 0) << uit;
+        EXPECT_EQ(proces.readAllStandardError().toStdString(), "") << uit;
+        EXPECT_EQ(proces.readAllStandardOutput().toStdString(), "") << uit;
+        EXPECT_FALSE(Inhoud(Pad(uit)).isEmpty()) << uit;
+    }
+}
+
+// A PDF and an SVG carry the title of the main window for the project; the
+// SVG is an A4 sheet in size whatever its width in pixels.
+TEST_F(RapportOpdracht, TitelVanHetProjectEnSvgOpA4)
+{
+    ASSERT_EQ(Rapport({Project, "--module", "Harders", "--uit", Pad("titel.pdf")}).afsluitCode, 0);
+    QProcess info;
+    info.start("pdfinfo", {Pad("titel.pdf")});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression("Title: +Vandrelo 3\\.1 - Rapportvoorbeeld\\.vdl\\n")));
+    for (const char* breedte : {"800", "4960"}) {
+        ASSERT_EQ(Rapport({Project, "--module", "Harders", "--uit", Pad("a4.svg"), "--breedte", breedte}).afsluitCode, 0);
+        const QByteArray svg = Inhoud(Pad("a4.svg"));
+        EXPECT_TRUE(svg.contains("<title>Vandrelo 3.1 - Rapportvoorbeeld.vdl</title>")) << breedte;
+        EXPECT_TRUE(svg.contains("width=\"210mm\" height=\"297mm\"")) << breedte;
+        EXPECT_TRUE(svg.contains("viewBox=\"0 0 " + QByteArray(breedte) + " ")) << breedte;
+    }
+}
+
 TEST_F(RapportOpdracht, HelpNoemtDeOptie)
 {
     const Uitkomst hulp = Start({"--help"});

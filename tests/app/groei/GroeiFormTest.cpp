@@ -107,6 +107,20 @@ TEST_F(GroeiForm, AnotherRangeComputesAgainAndAWrongOneIsSaidAndNotAccepted)
     EXPECT_EQ(Document().RapportModule, "");
 }
 
+// The step only sets the chart's points: the critical factors stay those
+// found to the hundredth. Akçelik without a saturation flow fails today.
+TEST_F(GroeiForm, CriticalFactorsWhateverTheStepAkcelikWithoutSaturationFlow)
+{
+    Project().AkcelikK = 0;
+    Openen();
+    EXPECT_EQ(Cel(0, 3), "1,39");
+    const QStringList akcelik = {Cel(5, 0), Cel(5, 1), Cel(5, 2), Cel(5, 3)};
+    EXPECT_EQ(akcelik, QStringList({"Ak\u00E7elik", "-", "Verzadigingsgraad \u2265 1,00", "al bij 1,00"}));
+    Typ("StapEdit", "0,25");
+    EXPECT_EQ(FForm.Bereik().Stap, 25);
+    EXPECT_EQ(Cel(0, 3), "1,39") << "not 1,50, the next factor of the range";
+}
+
 TEST_F(GroeiForm, OkMakesTheGrowthTheReportWithItsRangeCancelKeepsTheOld)
 {
     Openen();

@@ -1,8 +1,13 @@
 #include "RapportOmgeving.h"
 
+#include "report/AfdrukInstellingenForm.h"
+
 #include <QFile>
 #include <QLabel>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 
 // Printing to the built-in "PDF" printer, the printer set-up, the warning
 // without printers and the export as a Windows metafile, a PDF or an SVG,
@@ -121,30 +126,66 @@ TEST_F(AfdrukkenEnExporteren, ZonderPrintersWaarschuwtAlleenDeAfdrukinstellingen
     EXPECT_EQ(Venster(), nullptr);
 }
 
-TEST_F(AfdrukkenEnExporteren, AfdrukinstellingenZettenDePaginaRechtopEnOpenenHetVoorbeeld)
+// The report is a portrait page: whatever layout a printer or its set-up
+// gives, the page stays upright, for the preview, printing and the PDF.
+TEST_F(AfdrukkenEnExporteren, AfdrukinstellingenHoudenDePaginaStaandEnOpenenHetVoorbeeld)
 {
     HardersBevestigd();
     Printers& printers = FHoofd->Rapport().PrinterLijst();
     QPageLayout liggend = printers.Opmaak("PDF");
     liggend.setOrientation(QPageLayout::Landscape);
     printers.ZetOpmaak("PDF", liggend);
+    EXPECT_EQ(printers.Opmaak("PDF").orientation(), QPageLayout::Portrait);
 
-    QPageLayout::Orientation gezien = QPageLayout::Landscape;
     FHoofd->Rapport().InstellingenDialoog = [&](QWidget*, Printers& p) {
-        gezien = p.Opmaak(p.Huidige()).orientation();
         p.ZetOpmaak(p.Huidige(), liggend);
         return true;
     };
     Kies("ActionRapportAfdrukinstellingen");
-    EXPECT_EQ(gezien, QPageLayout::Portrait) << "upright before the set-up shows";
     TPapierForm* venster = Venster();
     ASSERT_NE(venster, nullptr) << "the sheet takes the new page";
-    EXPECT_GT(venster->PrinterPagina().width(), venster->PrinterPagina().height());
+    EXPECT_LT(venster->PrinterPagina().width(), venster->PrinterPagina().height());
+    EXPECT_EQ(printers.MaakPrinter("PDF")->pageLayout().orientation(), QPageLayout::Portrait);
 
     FHoofd->Rapport().InstellingenDialoog = [](QWidget*, Printers&) { return false; };
     Kies("ActionRapportAfdrukinstellingen");
     EXPECT_EQ(Venster(), venster) << "cancelled: the report window stays as it was";
     EXPECT_TRUE(FMeldingen.isEmpty());
+}
+
+// The page set-up shows the orientation upright and lets no other be
+// chosen; a landscape page that comes back all the same is turned upright.
+// Qt's warning that its page set-up is not for a PDF printer stays out.
+TEST_F(AfdrukkenEnExporteren, PaginaInstellingZonderKeuzeVanDeStand)
+{
+    HardersBevestigd();
+    Printers& printers = FHoofd->Rapport().PrinterLijst();
+    TAfdrukInstellingenForm form(printers);
+    static QStringList waarschuwingen;
+    waarschuwingen.clear();
+    const QtMessageHandler vorige = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& tekst) { waarschuwingen << tekst; });
+    bool getoond = false;
+    form.PaginaInstellingTonen = [&getoond](QDialog& dialoog) {
+        getoond = true;
+        auto* staand = dialoog.findChild<QRadioButton*>("portrait");
+        if (!staand) {
+            ADD_FAILURE() << "no orientation in the page set-up";
+            return int(QDialog::Rejected);
+        }
+        EXPECT_TRUE(staand->isChecked());
+        for (const char* naam : {"portrait", "landscape", "reverseLandscape", "reversePortrait"})
+            EXPECT_FALSE(dialoog.findChild<QRadioButton*>(naam)->isEnabled()) << naam;
+        static_cast<QPageSetupDialog&>(dialoog).printer()->setPageOrientation(QPageLayout::Landscape);
+        return int(QDialog::Accepted);
+    };
+    form.PaginaInstellingClick();
+    qInstallMessageHandler(vorige);
+    EXPECT_TRUE(getoond);
+    EXPECT_TRUE(waarschuwingen.isEmpty()) << waarschuwingen.join('\n').toStdString();
+    EXPECT_EQ(form.findChild<QLabel*>("PaginaLabel")->text(), "A4, staand, marges 0,0 x 0,0 mm");
+    form.accept();
+    EXPECT_EQ(printers.Opmaak("PDF").orientation(), QPageLayout::Portrait);
 }
 
 TEST_F(AfdrukkenEnExporteren, ExportAlsWmfDieEenAnderProgrammaLeest)
@@ -197,7 +238,9 @@ TEST_F(AfdrukkenEnExporteren, BestaandBestandAlleenNaOverschrijven)
     EXPECT_TRUE(Inhoud(wmf).startsWith(QByteArray("\xD7\xCD\xC6\x9A", 4)));
 }
 
-TEST_F(AfdrukkenEnExporteren, DeGekozenSoortBepaaltDeExtensieNaarDeRegelVanDeMetafile)
+// A typed extension of an offered kind, in any case, chooses that kind; the
+// filter's extension comes after any other name.
+TEST_F(AfdrukkenEnExporteren, EenGetypteExtensieKiestDeSoortAndersDieVanHetFilter)
 {
     const struct {
         const char* gekozen;
@@ -206,9 +249,12 @@ TEST_F(AfdrukkenEnExporteren, DeGekozenSoortBepaaltDeExtensieNaarDeRegelVanDeMet
     } gevallen[] = {
         {"rapport", "Metafile (*.wmf)", "rapport.wmf"},
         {"rapport.wmf", "Metafile (*.wmf)", "rapport.wmf"},
-        {"rapport.WMF", "Metafile (*.wmf)", "rapport.WMF.wmf"},
-        {"rapport.pdf", "Metafile (*.wmf)", "rapport.pdf.wmf"},
+        {"rapport.WMF", "Metafile (*.wmf)", "rapport.WMF"},
+        {"x.pdf", "Metafile (*.wmf)", "x.pdf"},
+        {"x.SVG", "PDF (*.pdf)", "x.SVG"},
+        {"rapport.v2", "SVG (*.svg)", "rapport.v2.svg"},
         {"rapport", "PDF (*.pdf)", "rapport.pdf"},
+        {"rapport.Pdf", "SVG (*.svg)", "rapport.Pdf"},
         {"rapport", "SVG (*.svg)", "rapport.svg"},
     };
     for (const auto& geval : gevallen) {
@@ -221,12 +267,16 @@ TEST_F(AfdrukkenEnExporteren, DeGekozenSoortBepaaltDeExtensieNaarDeRegelVanDeMet
         const QString pad = Pad(geval.bestand);
         ASSERT_TRUE(QFile::exists(pad));
         const QByteArray inhoud = Inhoud(pad);
-        if (pad.endsWith(".pdf"))
+        // A PDF and an SVG carry the title the printed PDF carries: the main window's.
+        if (pad.endsWith(".pdf", Qt::CaseInsensitive)) {
             EXPECT_TRUE(Uitvoer("pdftotext", {pad, "-"}).contains("Capaciteitsberekening met methode Harders"));
-        else if (pad.endsWith(".svg"))
+            EXPECT_TRUE(Uitvoer("pdfinfo", {pad}).contains("Vandrelo 3.1 - Rapportvoorbeeld.vdl"));
+        } else if (pad.endsWith(".svg", Qt::CaseInsensitive)) {
             EXPECT_TRUE(inhoud.contains(">Capaciteitsberekening met methode Harders</text>"));
-        else
+            EXPECT_TRUE(inhoud.contains("<title>Vandrelo 3.1 - Rapportvoorbeeld.vdl</title>"));
+        } else {
             EXPECT_TRUE(inhoud.startsWith(QByteArray("\xD7\xCD\xC6\x9A", 4)));
+        }
         QFile::remove(pad);
     }
 }

@@ -58,4 +58,26 @@ TEST(GroeiProjectBestanden, OneLinePerFileWithCriticalFactorsAndCurves)
                              R"(\" niet openen."})");
 }
 
+// Akçelik with traffic and no saturation flow fails today; without a cycle
+// it has no limits, and says why.
+TEST(GroeiJson, AkcelikWithoutSaturationFlowOrCycle)
+{
+    vdl::ProjectData data;
+    data.AkcelikK = 0;
+    data.AkcelikI = 500;
+    const vdl::Json zonderK = vdl::GroeiJson(vdl::GroeiGevoeligheid(data))["Akcelik"];
+    EXPECT_EQ(zonderK["BijHuidig"].dump(), R"({"Factor":1.0,"Waarde":null,"Tekst":"","Overschreden":["Verzadigingsgraad )"
+                                           "\u2265"
+                                           R"( 1,00"]})");
+    EXPECT_EQ(zonderK["Grenzen"][0]["Kritiek"], "al bij 1,00");
+    EXPECT_FALSE(zonderK.contains("GeenOordeel"));
+
+    data.AkcelikK = 1800;
+    data.AkcelikC = 0;
+    const vdl::Json zonderC = vdl::GroeiJson(vdl::GroeiGevoeligheid(data))["Akcelik"];
+    EXPECT_TRUE(zonderC["Grenzen"].empty());
+    EXPECT_EQ(zonderC["GeenOordeel"], "cyclustijd (C) is 0");
+    EXPECT_FALSE(zonderC["Curve"][0].contains("Overschreden"));
+}
+
 }  // namespace

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,7 +139,95 @@ TEST(GroeiGevoeligheid, AkcelikAtTheSaturationFlowHasPassedItsLimit)
     const vdl::GroeiPunt& verzadigd = akcelik.Curve.at(180 - 50);
     EXPECT_EQ(verzadigd.Factor, 180);
     EXPECT_FALSE(verzadigd.Waarde);
-    EXPECT_EQ(verzadigd.Tekst, "0");
+    EXPECT_EQ(vdl::GroeiPuntTekst(akcelik, verzadigd), "-") << "the dialog's all-0 result is no x = 0";
+}
+
+// Traffic with no saturation flow or no green: x has no bound, so the limit
+// fails today. Without a cycle there is no x at all: no verdict, and why.
+TEST(GroeiGevoeligheid, AkcelikWithoutSaturationFlowGreenOrCycle)
+{
+    const struct {
+        std::int32_t K, I, C, Geff;
+        const char* huidig;
+        const char* grens;
+        const char* kritiek;
+    } gevallen[] = {
+        {0, 500, 60, 30, "-", "Verzadigingsgraad \u2265 1,00", "al bij 1,00"},
+        {1800, 500, 60, 0, "-", "Verzadigingsgraad \u2265 1,00", "al bij 1,00"},
+        {0, 500, 60, 0, "-", "Verzadigingsgraad \u2265 1,00", "al bij 1,00"},
+        {1800, 500, 0, 30, "-", "geen oordeel: cyclustijd (C) is 0", "-"},
+        {0, 500, 0, 0, "-", "geen oordeel: cyclustijd (C) is 0", "-"},
+        {1800, 500, 60, 30, "0,56", "Verzadigingsgraad \u2265 1,00", "1,80"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.K) + " " + std::to_string(g.C) + " " + std::to_string(g.Geff));
+        vdl::ProjectData data = TestProject("Standaard.vdl");
+        data.AkcelikK = g.K;
+        data.AkcelikI = g.I;
+        data.AkcelikC = g.C;
+        data.AkcelikGeff = g.Geff;
+        const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(data);
+        const std::vector<vdl::GroeiTabelRij> tabel = vdl::GroeiTabel(r);
+        ASSERT_EQ(tabel.size(), 1u);
+        EXPECT_EQ(tabel[0], (vdl::GroeiTabelRij{"Ak\u00E7elik", g.huidig, g.grens, g.kritiek, ""}));
+    }
+
+    // A factor that leaves no traffic leaves nothing to fail.
+    vdl::ProjectData data = TestProject("Standaard.vdl");
+    data.AkcelikK = 0;
+    data.AkcelikI = 1;
+    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(data, {0, 300, 1});
+    const auto& akcelik = Module(r, GroeiModule::Akcelik);
+    EXPECT_FALSE(akcelik.Curve.front().Overschreden[0]) << "I = Round(0,5) = 0 at 0,50";
+    EXPECT_TRUE(akcelik.Curve.back().Overschreden[0]);
+}
+
+// The critical factor is found to the hundredth, whatever the range's step
+// and start: x reaches 1,00 at 1,05 in Verzadigd105.vdl, and Groeivoorbeeld's
+// modules fail where the default range finds them. The curve keeps the
+// range's own factors; "> tot" only when no hundredth up to tot fails.
+TEST(GroeiGevoeligheid, CriticalFactorDoesNotDependOnTheStepOrStartOfTheRange)
+{
+    const vdl::ProjectData verzadigd = TestProject("Verzadigd105.vdl");
+    const struct {
+        vdl::GroeiBereik bereik;
+        const char* kritiek;
+        std::size_t punten;
+    } gevallen[] = {
+        {{50, 300, 1}, "1,05", 251},
+        {{50, 300, 25}, "1,05", 11},
+        {{50, 105, 7}, "1,05", 8},
+        {{110, 300, 10}, "1,05", 20},
+        {{200, 300, 50}, "1,05", 3},
+        {{50, 104, 1}, "> 1,04", 55},
+        {{50, 104, 30}, "> 1,04", 2},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(vdl::GroeiBereikTekst(g.bereik));
+        const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(verzadigd, g.bereik);
+        const auto& akcelik = Module(r, GroeiModule::Akcelik);
+        EXPECT_EQ(vdl::GroeiUitkomstTekst(akcelik.Grenzen.at(0), r.Bereik), g.kritiek);
+        ASSERT_EQ(akcelik.Curve.size(), g.punten);
+        for (std::size_t i = 0; i < akcelik.Curve.size(); ++i)
+            EXPECT_EQ(akcelik.Curve[i].Factor, g.bereik.Van + static_cast<int>(i) * g.bereik.Stap);
+    }
+    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(verzadigd, {50, 300, 25});
+    EXPECT_EQ(Module(r, GroeiModule::Akcelik).Grenzen[0].Waarde, 1.0) << "x where it fails first";
+
+    const vdl::ProjectData voorbeeld = TestProject("Groeivoorbeeld.vdl");
+    const std::vector<vdl::GroeiTabelRij> standaard = vdl::GroeiTabel(vdl::GroeiGevoeligheid(voorbeeld));
+    for (const vdl::GroeiBereik& bereik :
+         {vdl::GroeiBereik{50, 300, 25}, vdl::GroeiBereik{50, 300, 7}, vdl::GroeiBereik{150, 300, 10},
+          vdl::GroeiBereik{0, 300, 300}}) {
+        SCOPED_TRACE(vdl::GroeiBereikTekst(bereik));
+        std::vector<vdl::GroeiTabelRij> tabel = vdl::GroeiTabel(vdl::GroeiGevoeligheid(voorbeeld, bereik));
+        ASSERT_EQ(tabel.size(), standaard.size());
+        for (std::size_t rij = 0; rij < tabel.size(); ++rij) {
+            EXPECT_EQ(tabel[rij][2], standaard[rij][2]);
+            EXPECT_EQ(tabel[rij][3], standaard[rij][3]);
+            EXPECT_EQ(tabel[rij][4], standaard[rij][4]);
+        }
+    }
 }
 
 // Factors whose intensities round alike reuse the figures of the factor

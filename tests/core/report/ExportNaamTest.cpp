@@ -11,23 +11,29 @@ TEST(ExportNaam, VoorstelNaarHetProjectbestand)
     EXPECT_EQ(vdl::ExportNaamVoorstel("/data/Kruispunt.vdl", ".pdf"), "Kruispunt.pdf");
 }
 
-TEST(ExportNaam, WmfAchterDeGekozenNaamTenzijDieAlPreciesZoEindigt)
+// A typed extension of an offered kind, in any letter case, chooses that
+// kind; the selected filter's extension comes only after any other name.
+TEST(ExportNaam, EenGetypteAangebodenExtensieKiestDieSoort)
 {
-    const std::pair<const char*, const char*> gevallen[] = {
-        {"/tmp/rapport", "/tmp/rapport.wmf"},
-        {"/tmp/rapport.wmf", "/tmp/rapport.wmf"},
-        {"/tmp/rapport.WMF", "/tmp/rapport.WMF.wmf"},
-        {"/tmp/rapport.emf", "/tmp/rapport.emf.wmf"},
-        {"/tmp/map.wmf/rapport", "/tmp/map.wmf/rapport.wmf"},
+    const std::vector<std::string> export_ = {".wmf", ".pdf", ".svg"};
+    const struct {
+        const char* gekozen;
+        const char* filter;
+        std::vector<std::string> aangeboden;
+        const char* bestand;
+    } gevallen[] = {
+        {"/tmp/rapport", ".wmf", export_, "/tmp/rapport.wmf"},
+        {"/tmp/rapport.wmf", ".wmf", export_, "/tmp/rapport.wmf"},
+        {"/tmp/rapport.WMF", ".wmf", export_, "/tmp/rapport.WMF"},
+        {"/tmp/x.pdf", ".wmf", export_, "/tmp/x.pdf"},
+        {"/tmp/x.Svg", ".pdf", export_, "/tmp/x.Svg"},
+        {"/tmp/rapport.emf", ".wmf", export_, "/tmp/rapport.emf.wmf"},
+        {"/tmp/rapport.v2", ".svg", export_, "/tmp/rapport.v2.svg"},
+        {"/tmp/map.wmf/rapport", ".wmf", export_, "/tmp/map.wmf/rapport.wmf"},
+        {"/tmp/rapportpdf", ".wmf", export_, "/tmp/rapportpdf.wmf"},
+        {"/tmp/afdruk.wmf", ".pdf", {".pdf"}, "/tmp/afdruk.wmf.pdf"},
+        {"/tmp/afdruk.PDF", ".pdf", {".pdf"}, "/tmp/afdruk.PDF"},
     };
-    for (const auto& [gekozen, bestand] : gevallen)
-        EXPECT_EQ(vdl::ExportBestandsNaam(gekozen), bestand) << gekozen;
-}
-
-TEST(ExportNaam, AndereSoortVolgtDezelfdeRegel)
-{
-    EXPECT_EQ(vdl::ExportBestandsNaam("/tmp/rapport", ".pdf"), "/tmp/rapport.pdf");
-    EXPECT_EQ(vdl::ExportBestandsNaam("/tmp/rapport.pdf", ".pdf"), "/tmp/rapport.pdf");
-    EXPECT_EQ(vdl::ExportBestandsNaam("/tmp/rapport.PDF", ".pdf"), "/tmp/rapport.PDF.pdf");
-    EXPECT_EQ(vdl::ExportBestandsNaam("/tmp/rapport.wmf", ".svg"), "/tmp/rapport.wmf.svg");
+    for (const auto& g : gevallen)
+        EXPECT_EQ(vdl::ExportBestandsNaam(g.gekozen, g.filter, g.aangeboden), g.bestand) << g.gekozen << " " << g.filter;
 }

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 
 namespace {
 
@@ -77,23 +80,164 @@ TEST_F(Grafiek, ShowsScalesLimitAndCriticalPointWithinItsFrame)
         << "a dashed line per limit";
 }
 
-// The captions are laid on patches of background; no patch may cover another.
-TEST_F(Grafiek, CaptionsDoNotCoverEachOther)
+// What a chart shows of its captions, read back from its records: the
+// plot's frame, each caption's patch of background with its text, and the
+// marked points.
+struct Onderschriften {
+    vdl::Rechthoek Frame;
+    int FrameDikte = 1;
+    struct Onderschrift {
+        vdl::Rechthoek Vlak;
+        std::string Tekst;
+        vdl::Rechthoek TekstVlak;
+    };
+    std::vector<Onderschrift> Lijst;
+    std::vector<vdl::Rechthoek> Punten;  // as far as their pen reaches
+};
+
+Onderschriften OnderschriftenVan(const vdl::Metafile& m, const vdl::TekenKleuren& kleuren = {})
 {
-    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(TestProject("Groeivoorbeeld.vdl"));
-    for (std::size_t module = 0; module < r.Modules.size(); ++module) {
-        const auto vlakken = Veelhoeken(Tekenen(r, module));
-        std::vector<vdl::Rechthoek> labels;
-        for (const auto& v : vlakken)
-            labels.push_back({v.Hoeken[0].X, v.Hoeken[0].Y, v.Hoeken[2].X, v.Hoeken[2].Y});
-        labels.erase(labels.begin());  // the plot's frame
-        for (std::size_t i = 0; i < labels.size(); ++i)
-            for (std::size_t j = i + 1; j < labels.size(); ++j) {
-                const auto& a = labels[i];
-                const auto& b = labels[j];
-                EXPECT_FALSE(a.Links < b.Rechts && b.Links < a.Rechts && a.Boven < b.Onder && b.Boven < a.Onder)
-                    << vdl::GroeiModuleNaam(r.Modules[module].Module) << " " << i << " " << j;
+    Onderschriften o;
+    bool frameGezien = false;
+    vdl::Pen pen;
+    vdl::Penseel penseel;
+    vdl::Lettertype letter;
+    std::optional<vdl::Rechthoek> patch;
+    for (const auto& record : m.Records()) {
+        if (const auto* p = std::get_if<vdl::PenRecord>(&record))
+            pen = p->Waarde;
+        else if (const auto* b = std::get_if<vdl::PenseelRecord>(&record))
+            penseel = b->Waarde;
+        else if (const auto* l = std::get_if<vdl::LettertypeRecord>(&record))
+            letter = l->Waarde;
+        else if (const auto* v = std::get_if<vdl::PolygonRecord>(&record)) {
+            const vdl::Rechthoek r{v->Hoeken[0].X, v->Hoeken[0].Y, v->Hoeken[2].X, v->Hoeken[2].Y};
+            if (!frameGezien && !penseel.Gevuld) {
+                o.Frame = r;
+                o.FrameDikte = pen.Breedte;
+                frameGezien = true;
+            } else if (penseel.Gevuld && penseel.Kleur == kleuren.Achtergrond) {
+                patch = r;
             }
+        } else if (const auto* t = std::get_if<vdl::TekstRecord>(&record); t && patch) {
+            const vdl::TekstMaat maat = m.Meter().Meet(letter, t->Tekst);
+            o.Lijst.push_back({*patch, t->Tekst,
+                               {t->LinksBoven.X, t->LinksBoven.Y, t->LinksBoven.X + maat.Breedte,
+                                t->LinksBoven.Y + maat.Hoogte}});
+            patch.reset();
+        } else if (const auto* e = std::get_if<vdl::EllipseRecord>(&record);
+                   e && pen.Kleur != vdl::CurveKleur(kleuren)) {
+            const int d = (pen.Breedte + 1) / 2;
+            o.Punten.push_back({e->R.Links - d, e->R.Boven - d, e->R.Rechts + d, e->R.Onder + d});
+        }
+    }
+    return o;
+}
+
+// Pixels: a patch covers its right and lower edge too.
+bool Raakt(const vdl::Rechthoek& a, const vdl::Rechthoek& b)
+{
+    return a.Links <= b.Rechts && b.Links <= a.Rechts && a.Boven <= b.Onder && b.Boven <= a.Onder;
+}
+
+bool Omvat(const vdl::Rechthoek& buiten, const vdl::Rechthoek& binnen)
+{
+    return binnen.Links >= buiten.Links && binnen.Rechts <= buiten.Rechts && binnen.Boven >= buiten.Boven &&
+           binnen.Onder <= buiten.Onder;
+}
+
+// No caption on another, on a marked point or on the frame's lines (a line
+// w wide covers w / 2 pixels before it and (w - 1) / 2 after it); each
+// caption's text on its own patch. Every limit has its caption.
+void OnderschriftenNagaan(const vdl::Metafile& m, const vdl::GroeiModuleResultaat& module, const std::string& geval)
+{
+    SCOPED_TRACE(geval + " " + vdl::GroeiModuleNaam(module.Module));
+    const Onderschriften o = OnderschriftenVan(m);
+    const int w = o.FrameDikte;
+    const vdl::Rechthoek binnen{o.Frame.Links + (w - 1) / 2 + 1, o.Frame.Boven + (w - 1) / 2 + 1,
+                                o.Frame.Rechts - w / 2 - 1, o.Frame.Onder - w / 2 - 1};
+    for (std::size_t i = 0; i < o.Lijst.size(); ++i) {
+        const auto& a = o.Lijst[i];
+        EXPECT_TRUE(Omvat(binnen, a.Vlak)) << a.Tekst;
+        EXPECT_TRUE(Omvat(a.Vlak, a.TekstVlak)) << a.Tekst;
+        for (std::size_t j = i + 1; j < o.Lijst.size(); ++j)
+            EXPECT_FALSE(Raakt(a.Vlak, o.Lijst[j].Vlak)) << a.Tekst << " | " << o.Lijst[j].Tekst;
+        for (const vdl::Rechthoek& punt : o.Punten)
+            EXPECT_FALSE(Raakt(a.Vlak, punt)) << a.Tekst << " on a marked point";
+    }
+    for (const vdl::GroeiGrens& g : module.Grenzen) {
+        const bool gezien = std::any_of(o.Lijst.begin(), o.Lijst.end(), [&](const auto& onderschrift) {
+            return onderschrift.Tekst.starts_with(g.Naam + (g.Uitkomst == vdl::GroeiUitkomst::NietBereikt ? " niet" : " "));
+        });
+        EXPECT_TRUE(gezien) << g.Naam;
+    }
+}
+
+// A project with random traffic in every module, as engineers fill them in:
+// from empty to far beyond capacity, Akçelik's signal timing included.
+vdl::ProjectData WillekeurigProject(std::mt19937& toeval)
+{
+    vdl::ProjectData data = TestProject("Standaard.vdl");
+    const auto tot = [&](int grootste) { return std::uniform_int_distribution<int>(0, grootste)(toeval); };
+    if (tot(3) == 0)
+        data.TypeKruispunt = "T-kruispunt";
+    for (std::int32_t* i : {&data.SlopIntenArm1, &data.SlopIntenArm2, &data.SlopIntenArm3, &data.SlopIntenArm4})
+        *i = tot(12000);
+    for (std::int32_t* i : {&data.HardersIntenDS1, &data.HardersIntenDS2, &data.HardersIntenDS3, &data.HardersIntenDS4,
+                            &data.HardersIntenDS5, &data.HardersIntenDS6, &data.HardersIntenDS7, &data.HardersIntenDS8,
+                            &data.HardersIntenDS9, &data.HardersIntenDS10, &data.HardersIntenDS11,
+                            &data.HardersIntenDS12})
+        *i = tot(3) == 0 ? 0 : tot(700);
+    for (std::int32_t* i : {&data.BrilonIntenR1, &data.BrilonIntenR2, &data.BrilonIntenR3, &data.BrilonIntenR4,
+                            &data.BrilonIntenR5, &data.BrilonIntenR6, &data.BrilonIntenR7, &data.BrilonIntenR8,
+                            &data.BrilonIntenR9, &data.BrilonIntenR10, &data.BrilonIntenR11, &data.BrilonIntenR12})
+        *i = tot(2) == 0 ? 0 : tot(600);
+    data.BrilonArm4DoetMee = tot(2) != 0;
+    data.AkcelikK = tot(5) == 0 ? 0 : 50 * tot(50);
+    data.AkcelikI = tot(2500);
+    data.AkcelikC = tot(5) == 0 ? 0 : tot(120);
+    data.AkcelikGeff = tot(5) == 0 ? 0 : tot(data.AkcelikC + 5);
+    data.OverstBreedteRijbaan = 3.0 + tot(100) / 10.0;
+    data.OverstMvtIntRijbaan = tot(1500);
+    data.OverstFietsIntRijbaan = tot(500);
+    return data;
+}
+
+// The charts of many generated projects and of the growth example, over
+// ranges of every kind, in frames as the window, the report page at the
+// screen's size and at a printer's give them.
+TEST(GrafiekOnderschriften, NeverCoverEachOtherAMarkedPointOrTheFrame)
+{
+    VasteTekstMeter meter;
+    const struct {
+        vdl::Rechthoek kader;
+        vdl::GrafiekOpmaak opmaak;
+    } kaders[] = {
+        {{6, 6, 370, 290}, {"Arial", 9, 1, {}}},
+        {{80, 500, 410, 830}, {"Arial", 9, 1, {}}},
+        {{496, 3000, 2604, 5108}, {"Arial", 56, 3, {}}},
+        {{0, 0, 900, 420}, {"Arial", 12, 2, {}}},
+    };
+    const auto nagaan = [&](const vdl::GroeiResultaat& r, const std::string& geval) {
+        for (const vdl::GroeiModuleResultaat& module : r.Modules) {
+            for (const auto& k : kaders) {
+                vdl::Metafile m(meter);
+                m.Legen(k.kader.Rechts + 10, k.kader.Onder + 10);
+                vdl::GroeiGrafiekTekenen(m, k.kader, module, r.Bereik, k.opmaak);
+                OnderschriftenNagaan(m, module, geval + " in " + std::to_string(k.kader.Rechts - k.kader.Links));
+            }
+        }
+    };
+    nagaan(vdl::GroeiGevoeligheid(TestProject("Groeivoorbeeld.vdl")), "Groeivoorbeeld");
+
+    std::mt19937 toeval(18);
+    const vdl::GroeiBereik bereiken[] = {{}, {50, 300, 25}, {50, 105, 7}, {120, 400, 10}, {0, 200, 1}, {90, 150, 3}};
+    for (int project = 0; project < 60; ++project) {
+        const vdl::ProjectData data = WillekeurigProject(toeval);
+        const vdl::GroeiBereik& bereik = bereiken[static_cast<std::size_t>(project) % std::size(bereiken)];
+        nagaan(vdl::GroeiGevoeligheid(data, bereik), "project " + std::to_string(project));
+        if (HasFailure())
+            return;
     }
 }
 
@@ -104,6 +248,21 @@ TEST_F(Grafiek, SaysAVerdictFailingTodayAndALimitBeyondTheRange)
 
     const vdl::GroeiResultaat kort = vdl::GroeiGevoeligheid(TestProject("Groeivoorbeeld.vdl"), {80, 150, 1});
     EXPECT_TRUE(HeeftTekst(Tekenen(kort, 3), "Verzadigingsgraad \u2265 1,00 niet bereikt t/m 1,50"));
+}
+
+// Akçelik with traffic and no saturation flow: no x anywhere, the limit
+// fails today; without a cycle the chart says there is no verdict.
+TEST_F(Grafiek, AkcelikWithoutSaturationFlowOrCycle)
+{
+    vdl::ProjectData data = TestProject("Standaard.vdl");
+    data.AkcelikK = 0;
+    data.AkcelikI = 500;
+    EXPECT_TRUE(HeeftTekst(Tekenen(vdl::GroeiGevoeligheid(data), 0), "Verzadigingsgraad \u2265 1,00 al bij 1,00"));
+    data.AkcelikK = 1800;
+    data.AkcelikC = 0;
+    const vdl::Metafile zonderCyclus = Tekenen(vdl::GroeiGevoeligheid(data), 0);
+    EXPECT_TRUE(HeeftTekst(zonderCyclus, "geen oordeel: cyclustijd (C) is 0"));
+    EXPECT_FALSE(HeeftTekst(zonderCyclus, "x = 1,00"));
 }
 
 // Harders with traffic only on the main road: no stream is assessed, so
