@@ -8,6 +8,9 @@
 
 #include <QApplication>
 
+#include <string>
+#include <vector>
+
 int main(int argc, char** argv)
 {
     if (const auto afsluitCode = OpdrachtregelUitvoeren(argc, argv)) {
@@ -18,7 +21,7 @@ int main(int argc, char** argv)
     ApplicatieInrichten();
     int resultaat = 0;
     {
-        THoofdForm hoofdForm(QApplication::arguments());
+        THoofdForm hoofdForm(std::vector<std::string>(argv, argv + argc));
         new TUpdateControle(hoofdForm);
         TConfigGegevensForm::KoppelAan(hoofdForm);
         OpstartMerk::Plaatsen(hoofdForm);

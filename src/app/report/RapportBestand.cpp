@@ -1,17 +1,18 @@
 #include "report/RapportBestand.h"
 
 #include "metafile/WmfSchrijver.h"
+#include "model/GewoonBestand.h"
 #include "model/ProjectData.h"
 #include "report/MetafileAfspelen.h"
 #include "report/QtKleur.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace {
@@ -80,12 +81,10 @@ QByteArray Pdf(const std::vector<const vdl::Metafile*>& paginas)
     return bytes;
 }
 
-QString Opslaan(const QByteArray& inhoud, const QString& pad)
+QString Opslaan(const QByteArray& inhoud, const std::string& pad)
 {
-    QSaveFile bestand(pad);
-    if (inhoud.isEmpty() || !bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() ||
-        !bestand.commit())
-        return "Kan bestand \"" + pad + "\" niet opslaan.";
+    if (inhoud.isEmpty() || vdl::VervangGewoonBestand(pad, inhoud.toStdString()) != vdl::SchrijfUitkomst::Geschreven)
+        return "Kan bestand \"" + QFile::decodeName(QByteArray::fromStdString(pad)) + "\" niet opslaan.";
     return {};
 }
 
@@ -112,12 +111,18 @@ QByteArray RapportBestandInhoud(const vdl::Metafile& pagina, vdl::RgbKleur achte
 
 QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& pad)
 {
-    if (!RapportBestandsTypeBekend(pad))
-        return "Onbekend bestandstype \"" + QFileInfo(pad).suffix() + "\"; kies .wmf, .pdf, .svg of .png.";
-    return Opslaan(RapportBestandInhoud(pagina, achtergrond, Extensie(pad)), pad);
+    return RapportBestandSchrijven(pagina, achtergrond, QFile::encodeName(pad).toStdString());
 }
 
-QString RapportPdfSchrijven(const std::vector<const vdl::Metafile*>& paginas, const QString& pad)
+QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const std::string& pad)
+{
+    const QString naam = QFile::decodeName(QByteArray::fromStdString(pad));
+    if (!RapportBestandsTypeBekend(naam))
+        return "Onbekend bestandstype \"" + QFileInfo(naam).suffix() + "\"; kies .wmf, .pdf, .svg of .png.";
+    return Opslaan(RapportBestandInhoud(pagina, achtergrond, Extensie(naam)), pad);
+}
+
+QString RapportPdfSchrijven(const std::vector<const vdl::Metafile*>& paginas, const std::string& pad)
 {
     return Opslaan(Pdf(paginas), pad);
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 // Writes a composed page to `pad`, in the format its extension names: ".wmf"
@@ -12,9 +13,12 @@
 // once it is complete. Returns an empty text, or the Dutch message of what
 // went wrong.
 QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& pad);
+// The same with `pad` in bytes as the system spells it, UTF-8 or not (a name
+// from the command line).
+QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const std::string& pad);
 
-// Several pages, one after the other, in one A4 PDF at `pad`; as above.
-QString RapportPdfSchrijven(const std::vector<const vdl::Metafile*>& paginas, const QString& pad);
+// Several pages, one after the other, in one A4 PDF at `pad` (bytes); as above.
+QString RapportPdfSchrijven(const std::vector<const vdl::Metafile*>& paginas, const std::string& pad);
 
 // Whether RapportBestandSchrijven knows the extension of `pad`.
 bool RapportBestandsTypeBekend(const QString& pad);
