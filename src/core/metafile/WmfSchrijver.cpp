@@ -114,12 +114,17 @@ std::size_t Utf8Lengte(unsigned char lead)
     return 1;
 }
 
-// The face name of a font record: readers look a face up by its name and
-// refuse one with a control character, so such a name (and an empty one)
-// gives the default face. Windows-1252, cut to what the record holds.
+// The face name of a font record. Readers look a face up by its name and
+// refuse the file when that name holds a control character or starts with a
+// blank; no face is named so. Blanks round the name go, and a name that is
+// then empty or holds a control character gives the default face.
+// Windows-1252, cut to what the record holds.
 std::string FaceName(const std::string& naam)
 {
-    const std::string& face = naam.empty() || !IsEenRegel(naam) ? Lettertype{}.Naam : naam;
+    const std::size_t begin = naam.find_first_not_of(' ');
+    const std::string kern =
+        begin == std::string::npos ? std::string() : naam.substr(begin, naam.find_last_not_of(' ') - begin + 1);
+    const std::string face = kern.empty() || !IsEenRegel(kern) ? Lettertype{}.Naam : kern;
     std::string bytes = NaarWindows1252(face).substr(0, FaceNameBytes - 1);
     bytes.resize(FaceNameBytes, '\0');
     return bytes;

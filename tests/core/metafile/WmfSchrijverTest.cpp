@@ -201,8 +201,8 @@ TEST(WmfSchrijver, WaardenBuitenHetFormaatGevenEenGeldigBestand)
     EXPECT_EQ(lijn.Int(1), 32767) << "x";
 }
 
-// Readers look a face up by its name and refuse one with a control
-// character in it, so such a name gives the default face.
+// A reader (wmf2svg) refuses a whole file whose face name holds a control
+// character or starts with a blank.
 TEST(WmfSchrijver, AlleenAfdrukbareLettertypeNamen)
 {
     const struct {
@@ -217,6 +217,8 @@ TEST(WmfSchrijver, AlleenAfdrukbareLettertypeNamen)
         {std::string("Ari\0al", 6), "Arial"},
         {"Sans\u0085", "Arial"},
         {"", "Arial"},
+        {" DejaVu Sans ", "DejaVu Sans"},
+        {"   ", "Arial"},
     };
     for (const auto& geval : gevallen) {
         VasteTekstMeter meter;
