@@ -130,7 +130,8 @@ std::string CommandLineFile(const std::vector<std::string>& argumenten)
     std::erase(bestand, '"');
     constexpr const char* Wit = " \t\n\v\f\r";
     const std::size_t begin = bestand.find_first_not_of(Wit);
-    return begin == std::string::npos ? std::string() : bestand.substr(begin, bestand.find_last_not_of(Wit) - begin + 1);
+    return begin == std::string::npos ? std::string()
+                                      : bestand.substr(begin, bestand.find_last_not_of(Wit) - begin + 1);
 }
 
 bool HerstelVensterPlaats(QWidget& venster, bool gemaximaliseerd, int links, int boven, int breedte, int hoogte)

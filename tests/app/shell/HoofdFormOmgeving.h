@@ -116,7 +116,8 @@ protected:
     }
     THoofdForm& MaakMetBytes(const std::vector<std::string>& argumenten)
     {
-        std::vector<std::string> opdrachtregel{QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()};
+        const QString programma = QCoreApplication::applicationFilePath();
+        std::vector<std::string> opdrachtregel{QFile::encodeName(programma).toStdString()};
         opdrachtregel.insert(opdrachtregel.end(), argumenten.begin(), argumenten.end());
         FHoofd = std::make_unique<THoofdForm>(std::move(opdrachtregel));
         DocumentLevensloop& levensloop = FHoofd->Levensloop();
