@@ -20,10 +20,18 @@ std::size_t RegelBrekerLengte(std::string_view tekst, std::size_t i)
     return 0;
 }
 
+// Bytes that can start a line-breaking character; everything else is text.
+bool KanRegelBrekerBeginnen(unsigned char b)
+{
+    return b < 0x20 || b == 0x7F || b == 0xC2 || b == 0xE2;
+}
+
 }  // namespace
 
 std::string EenRegel(std::string_view utf8)
 {
+    if (IsEenRegel(utf8))
+        return std::string(utf8);
     std::string regel;
     regel.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
@@ -39,8 +47,10 @@ std::string EenRegel(std::string_view utf8)
 
 bool IsEenRegel(std::string_view utf8)
 {
+    // Read on every text field of every project file opened: most bytes are
+    // let through by one comparison.
     for (std::size_t i = 0; i < utf8.size(); ++i)
-        if (RegelBrekerLengte(utf8, i))
+        if (KanRegelBrekerBeginnen(static_cast<unsigned char>(utf8[i])) && RegelBrekerLengte(utf8, i))
             return false;
     return true;
 }

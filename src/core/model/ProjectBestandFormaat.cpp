@@ -74,7 +74,13 @@ void ZetWaarde(ProjectData& data, int& versie, const VeldVerwijzing& veld, std::
         int& versie;
         std::string_view waarde;
         // Cleaned as typing is, so that whatever opens can be saved.
-        void operator()(std::string ProjectData::*v) const { data.*v = EenRegel(waarde); }
+        void operator()(std::string ProjectData::*v) const
+        {
+            if (IsEenRegel(waarde))
+                data.*v = waarde;
+            else
+                data.*v = EenRegel(waarde);
+        }
         void operator()(std::int32_t ProjectData::*v) const { data.*v = AlsInteger(waarde); }
         void operator()(double ProjectData::*v) const
         {
