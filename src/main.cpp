@@ -8,6 +8,9 @@
 
 #include <QApplication>
 
+#include <string>
+#include <vector>
+
 int main(int argc, char** argv)
 {
     Eu::TmpdirControleren();
@@ -19,7 +22,7 @@ int main(int argc, char** argv)
     ApplicatieInrichten();
     int resultaat = 0;
     {
-        THoofdForm hoofdForm(QApplication::arguments());
+        THoofdForm hoofdForm(std::vector<std::string>(argv, argv + argc));
         new TUpdateControle(hoofdForm);
         TConfigGegevensForm::KoppelAan(hoofdForm);
         OpstartMerk::Plaatsen(hoofdForm);

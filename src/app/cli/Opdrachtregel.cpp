@@ -60,7 +60,8 @@ constexpr const char* Uitleg =
     "\n"
     "Afsluitcode: 0 als alles is gelukt, 1 bij een onjuiste aanroep (zoals een\n"
     "onbekende optie), 2 als een of meer projectbestanden niet gelezen konden\n"
-    "worden, 3 als het rapport niet opgeslagen kon worden.\n";
+    "worden, 3 als het rapport of de uitvoer van --bereken of --groei niet\n"
+    "geschreven kon worden.\n";
 
 bool IsLangeOptie(const std::string& argument) { return argument.rfind("--", 0) == 0; }
 

@@ -187,7 +187,7 @@ int RapportOpdrachtUitvoeren(int argc, char** argv)
         vdl::TekstOpRapport(invoer, opmaak, kleuren, breedte, hoogte, *paginas.back(), tekening);
     }
 
-    const QString uit = QString::fromStdString(opdracht->uit);
+    const std::string& uit = opdracht->uit;  // bytes: the name as given, UTF-8 or not
     QString fout;
     if (opdracht->module == "alle") {
         std::vector<const vdl::Metafile*> lijst;

@@ -6,8 +6,8 @@
 #include "model/ProjectBestand.h"
 #include "toolkit/EVcl.h"
 
+#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 
 #include <utility>
 
@@ -83,7 +83,12 @@ void DocumentLevensloop::BestandOpenen()
 
 bool DocumentLevensloop::ProjectBestandOpenen(const QString& naam)
 {
-    const QString pad = VolledigPad(naam);
+    return ProjectBestandOpenen(QFile::encodeName(naam).toStdString());
+}
+
+bool DocumentLevensloop::ProjectBestandOpenen(const std::string& naam)
+{
+    const std::string pad = VolledigPad(naam);
     // The file is read into a record of its own over the defaults, so that
     // fields missing from it keep their default; the open project is
     // replaced only when the whole file was read.
@@ -94,7 +99,7 @@ bool DocumentLevensloop::ProjectBestandOpenen(const QString& naam)
         return false;
     Project() = std::move(gelezen);
     Document() = std::move(document);
-    ProjectVervangen(QFileInfo(pad).fileName());
+    ProjectVervangen(BestandsDeel(pad));
     return true;
 }
 
@@ -140,8 +145,9 @@ void DocumentLevensloop::KoppelModule(const QString& module, ModuleVernieuwing v
 
 void DocumentLevensloop::BestandOpslaan()
 {
-    const QString naam = HuidigeBestandsNaam();
-    if (naam == NaamlozeBestandsNaam()) {
+    // The name as the file system spells it, which QString might not hold.
+    const std::string naam = Document().BestandsNaam;
+    if (naam == vdl::NaamlozeBestandsNaam()) {
         BestandOpslaanAls();
         return;
     }
@@ -157,9 +163,10 @@ void DocumentLevensloop::BestandOpslaanAls()
     const QString naam = MetBestandsExtensie(gekozen);
     if (!MagOverschrijven(naam))
         return;
-    if (VandreloBestandOpslaan(naam)) {
-        Document().BestandsNaam = naam.toStdString();
-        FVenster.GeefApplicationTitle(QFileInfo(naam).fileName());
+    const std::string pad = QFile::encodeName(naam).toStdString();
+    if (VandreloBestandOpslaan(pad)) {
+        Document().BestandsNaam = pad;
+        FVenster.GeefApplicationTitle(BestandsDeel(pad));
     }
     FVenster.InMenuChecken();
 }

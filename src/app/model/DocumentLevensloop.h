@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -46,9 +47,12 @@ public:
     // choice leaves a new project; a chosen file is opened as below.
     void BestandOpenen();
 
-    // Opens `naam`, a full path or one relative to the working folder. The
-    // open project is replaced only when the whole file was read; after a
-    // failure it stays as it was, with its name and modified state.
+    // Opens `naam`, a full path or one relative to the working folder, in
+    // bytes as the system spells it (UTF-8 or not). The open project is
+    // replaced only when the whole file was read; after a failure it stays
+    // as it was, with its name and modified state.
+    bool ProjectBestandOpenen(const std::string& naam);
+    // A name as Qt gives it (a file dialog).
     bool ProjectBestandOpenen(const QString& naam);
 
     void BestandOpslaan();

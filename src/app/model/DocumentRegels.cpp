@@ -4,8 +4,9 @@
 
 #include "Version.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
+
+#include <filesystem>
 
 QString ApplicatieTitel(const QString& bestandsNaam)
 {
@@ -36,7 +37,14 @@ QString NaamlozeBestandsNaam()
     return QString::fromStdString(vdl::NaamlozeBestandsNaam());
 }
 
-QString VolledigPad(const QString& naam)
+std::string VolledigPad(const std::string& naam)
 {
-    return QDir::cleanPath(QFileInfo(naam).absoluteFilePath());
+    std::error_code fout;
+    const std::filesystem::path pad = std::filesystem::absolute(naam, fout);
+    return (fout ? std::filesystem::path(naam) : pad).lexically_normal().string();
+}
+
+QString BestandsDeel(const std::string& pad)
+{
+    return QFile::decodeName(QByteArray::fromStdString(std::filesystem::path(pad).filename().string()));
 }

@@ -30,15 +30,15 @@ char DecimaalTeken()
     return teken.size() == 1 && teken[0].unicode() < 0x80 ? char(teken[0].unicode()) : ',';
 }
 
-bool VandreloBestandOpslaan(const QString& naam)
+bool VandreloBestandOpslaan(const std::string& naam)
 {
     DialoogMeldingen meldingen;
     WachtCursor wacht;
-    return vdl::VandreloBestandOpslaan(naam.toStdString(), Project(), Document(), DecimaalTeken(), meldingen);
+    return vdl::VandreloBestandOpslaan(naam, Project(), Document(), DecimaalTeken(), meldingen);
 }
 
-bool DataBestandOpenen(const QString& naam, vdl::ProjectData& data, vdl::DocumentStatus& document)
+bool DataBestandOpenen(const std::string& naam, vdl::ProjectData& data, vdl::DocumentStatus& document)
 {
     DialoogMeldingen meldingen;
-    return vdl::DataBestandOpenen(naam.toStdString(), data, document, meldingen);
+    return vdl::DataBestandOpenen(naam, data, document, meldingen);
 }

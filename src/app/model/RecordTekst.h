@@ -4,10 +4,9 @@
 
 #include <string>
 
-// Text from an edit box as it enters a record. The project and settings
-// files hold one value per line, so a pasted line break must not reach
-// them: CR LF, every other control character (CR, LF, tab, ...) and the
-// Unicode line and paragraph separators each become one blank.
+// Text from an edit box as it enters a record, cleaned by vdl::EenRegel (a
+// line break or another control character becomes one blank), as a project
+// file's text fields are cleaned when they are read.
 //
 // Every dialog stores its text fields through these, for example
 //   project.BijlageNr = RecordTekst(Edit2->text());

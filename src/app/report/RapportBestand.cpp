@@ -2,17 +2,18 @@
 
 #include "metafile/WmfSchrijver.h"
 #include "model/DocumentRegels.h"
+#include "model/GewoonBestand.h"
 #include "model/ProjectData.h"
 #include "report/MetafileAfspelen.h"
 #include "report/PngBestand.h"
 #include "report/QtKleur.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace {
@@ -69,12 +70,10 @@ QByteArray Pdf(const std::vector<const vdl::Metafile*>& paginas, const QString& 
     return bytes;
 }
 
-QString Opslaan(const QByteArray& inhoud, const QString& pad)
+QString Opslaan(const QByteArray& inhoud, const std::string& pad)
 {
-    QSaveFile bestand(pad);
-    if (inhoud.isEmpty() || !bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() ||
-        !bestand.commit())
-        return "Kan bestand \"" + pad + "\" niet opslaan.";
+    if (inhoud.isEmpty() || vdl::VervangGewoonBestand(pad, inhoud.toStdString()) != vdl::SchrijfUitkomst::Geschreven)
+        return "Kan bestand \"" + QFile::decodeName(QByteArray::fromStdString(pad)) + "\" niet opslaan.";
     return {};
 }
 
@@ -108,12 +107,20 @@ QByteArray RapportBestandInhoud(const vdl::Metafile& pagina, vdl::RgbKleur achte
 QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& pad,
                                 const QString& titel)
 {
-    if (!RapportBestandsTypeBekend(pad))
-        return "Onbekend bestandstype \"" + QFileInfo(pad).suffix() + "\"; kies .wmf, .pdf, .svg of .png.";
-    return Opslaan(RapportBestandInhoud(pagina, achtergrond, Extensie(pad), titel), pad);
+    return RapportBestandSchrijven(pagina, achtergrond, QFile::encodeName(pad).toStdString(), titel);
 }
 
-QString RapportPdfSchrijven(const std::vector<const vdl::Metafile*>& paginas, const QString& pad, const QString& titel)
+QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const std::string& pad,
+                                const QString& titel)
+{
+    const QString naam = QFile::decodeName(QByteArray::fromStdString(pad));
+    if (!RapportBestandsTypeBekend(naam))
+        return "Onbekend bestandstype \"" + QFileInfo(naam).suffix() + "\"; kies .wmf, .pdf, .svg of .png.";
+    return Opslaan(RapportBestandInhoud(pagina, achtergrond, Extensie(naam), titel), pad);
+}
+
+QString RapportPdfSchrijven(const std::vector<const vdl::Metafile*>& paginas, const std::string& pad,
+                            const QString& titel)
 {
     return Opslaan(Pdf(paginas, titel), pad);
 }

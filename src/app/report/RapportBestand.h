@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 // The title a report file and a print job carry: "Vandrelo 3.1 - Kruispunt.vdl"
@@ -18,9 +19,13 @@ QString RapportTitel(const QString& projectBestand);
 // message of what went wrong.
 QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& pad,
                                 const QString& titel);
+// The same with `pad` in bytes as the system spells it, UTF-8 or not (a name
+// from the command line).
+QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const std::string& pad,
+                                const QString& titel);
 
-// Several pages, one after the other, in one A4 PDF at `pad`; as above.
-QString RapportPdfSchrijven(const std::vector<const vdl::Metafile*>& paginas, const QString& pad,
+// Several pages, one after the other, in one A4 PDF at `pad` (bytes); as above.
+QString RapportPdfSchrijven(const std::vector<const vdl::Metafile*>& paginas, const std::string& pad,
                             const QString& titel);
 
 // Whether RapportBestandSchrijven knows the extension of `pad`.

@@ -153,13 +153,18 @@ QString MeegeleverdBestand(const QString& programmaMap, const QString& naam)
     return !QFileInfo::exists(naastProgramma) && QFileInfo::exists(geinstalleerd) ? geinstalleerd : naastProgramma;
 }
 
-QString CommandLineFile(const QStringList& argumenten)
+std::string CommandLineFile(const std::vector<std::string>& argumenten)
 {
     // The arguments after the program, joined again: a name with blanks that
     // the shell split up needs no quotes.
-    QString bestand = argumenten.mid(1).join(' ');
-    bestand.remove('"');
-    return bestand.trimmed();
+    std::string bestand;
+    for (std::size_t i = 1; i < argumenten.size(); ++i)
+        bestand += (i > 1 ? " " : "") + argumenten[i];
+    std::erase(bestand, '"');
+    constexpr const char* Wit = " \t\n\v\f\r";
+    const std::size_t begin = bestand.find_first_not_of(Wit);
+    return begin == std::string::npos ? std::string()
+                                      : bestand.substr(begin, bestand.find_last_not_of(Wit) - begin + 1);
 }
 
 bool HerstelVensterPlaats(QWidget& venster, bool gemaximaliseerd, int links, int boven, int breedte, int hoogte)

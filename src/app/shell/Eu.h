@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <string>
+#include <vector>
+
 class QWidget;
 
 // Shared helpers: folders, the diagnostic log, the command-line file and
@@ -33,8 +36,9 @@ QString MetSlash(const QString& map);
 QString MeegeleverdBestand(const QString& programmaMap, const QString& naam);
 
 // The project file named on the command line (blanks inside a name need
-// no quotes); empty when there is none.
-QString CommandLineFile(const QStringList& argumenten);
+// no quotes); empty when there is none. Arguments and name are bytes as the
+// system gives them, so a name that is no UTF-8 still opens.
+std::string CommandLineFile(const std::vector<std::string>& argumenten);
 
 bool HerstelVensterPlaats(QWidget& venster, bool gemaximaliseerd, int links, int boven, int breedte,
                           int hoogte);

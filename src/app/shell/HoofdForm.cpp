@@ -145,8 +145,8 @@ QString VandaagTekst()
 
 }  // namespace
 
-THoofdForm::THoofdForm(const QStringList& argumenten, QWidget* parent)
-    : QMainWindow(parent), FArgumenten(argumenten), FLevensloop(*this, this)
+THoofdForm::THoofdForm(std::vector<std::string> argumenten, QWidget* parent)
+    : QMainWindow(parent), FArgumenten(std::move(argumenten)), FLevensloop(*this, this)
 {
     setObjectName(QStringLiteral("HoofdForm"));
     // Wide enough for every tool button, the growth window's included.
@@ -408,8 +408,8 @@ void THoofdForm::OpstartNaTonen()
     ShowOpstartInfoForm(nullptr);
     OpstartInfoForm().Timer1Starten();
 
-    const QString bestand = Eu::CommandLineFile(FArgumenten);
-    if (!bestand.isEmpty())
+    const std::string bestand = Eu::CommandLineFile(FArgumenten);
+    if (!bestand.empty())
         FLevensloop.ProjectBestandOpenen(bestand);
     NormaleCursor();
 

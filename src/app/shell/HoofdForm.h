@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -33,8 +35,9 @@ QString MakerNaamRegel();
 class THoofdForm : public QMainWindow, public DocumentVenster {
     Q_OBJECT
 public:
-    // `argumenten` is the command line as QCoreApplication reports it.
-    explicit THoofdForm(const QStringList& argumenten, QWidget* parent = nullptr);
+    // `argumenten` is the command line as main() gets it once QApplication
+    // took its own options out: bytes, so a file name that is no UTF-8 opens.
+    explicit THoofdForm(std::vector<std::string> argumenten, QWidget* parent = nullptr);
 
     DocumentLevensloop& Levensloop() { return FLevensloop; }
     void GeefApplicationTitle(const QString& sFileName) override;
@@ -92,7 +95,7 @@ private:
     void BigButtonClick();
     void MdiPanelBijwerken();
 
-    QStringList FArgumenten;
+    std::vector<std::string> FArgumenten;
     DocumentLevensloop FLevensloop;
     bool FFirstTimeFormShow = true;
     bool FWachtOpBeeld = false;  // the rest of the start-up waits until the window is on screen

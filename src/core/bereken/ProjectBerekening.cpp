@@ -102,6 +102,10 @@ private:
     std::string FFouten;
 };
 
+constexpr const char* NietGeschrevenMelding =
+    "Kan de resultaten niet naar de standaarduitvoer schrijven; mogelijk is de schijf vol of is de uitvoer "
+    "gesloten.";
+
 std::string NietGelezenMelding(const std::string& naam)
 {
     return "Kan bestand \"" + naam + "\" niet openen: het is geen projectbestand dat " + ApplicatieNaam +
@@ -161,8 +165,14 @@ int JsonRegelsPerBestand(const std::vector<std::string>& namen, const std::funct
             afsluitCode = 2;
         }
         uit << JsonRegel(std::move(regel)) << '\n';
+        if (!uit)
+            break;
     }
-    uit.flush();
+    // A script must not take lost results for success.
+    if (!uit.flush()) {
+        fout << NietGeschrevenMelding << '\n';
+        return 3;
+    }
     return afsluitCode;
 }
 

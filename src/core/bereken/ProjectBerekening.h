@@ -18,8 +18,9 @@ Json ProjectBerekeningJson(const ProjectData& data);
 // writes exactly one JSON line per name to `uit`, in order. Each line begins
 // with "Bestand", the name as given; then come the members `resultaten`
 // gives for the project, or for a file that could not be read "Fout" with
-// its message. The file messages also go to `fout`. Returns 0, or 2 when a
-// file could not be read.
+// its message. The file messages also go to `fout`. Returns 0, 2 when a
+// file could not be read, or 3 (with a message on `fout`) when `uit` could
+// not take the lines.
 int JsonRegelsPerBestand(const std::vector<std::string>& namen, const std::function<Json(const ProjectData&)>& resultaten,
                          std::ostream& uit, std::ostream& fout);
 

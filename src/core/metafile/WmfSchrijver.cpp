@@ -1,5 +1,6 @@
 #include "metafile/WmfSchrijver.h"
 
+#include "model/EenRegel.h"
 #include "model/Windows1252.h"
 
 #include <algorithm>
@@ -113,6 +114,22 @@ std::size_t Utf8Lengte(unsigned char lead)
     return 1;
 }
 
+// The face name of a font record. Readers look a face up by its name and
+// refuse the file when that name holds a control character or starts with a
+// blank; no face is named so. Blanks round the name go, and a name that is
+// then empty or holds a control character gives the default face.
+// Windows-1252, cut to what the record holds.
+std::string FaceName(const std::string& naam)
+{
+    const std::size_t begin = naam.find_first_not_of(' ');
+    const std::string kern =
+        begin == std::string::npos ? std::string() : naam.substr(begin, naam.find_last_not_of(' ') - begin + 1);
+    const std::string face = kern.empty() || !IsEenRegel(kern) ? Lettertype{}.Naam : kern;
+    std::string bytes = NaarWindows1252(face).substr(0, FaceNameBytes - 1);
+    bytes.resize(FaceNameBytes, '\0');
+    return bytes;
+}
+
 enum class Figuur { DriehoekOp, DriehoekNeer, DriehoekLinks, DriehoekRechts, KleinerOfGelijk, GroterOfGelijk };
 
 // The signs beyond Windows-1252 that the pages use.
@@ -204,12 +221,10 @@ public:
     void ZetLettertype(const Lettertype& lettertype) override
     {
         FLettertype = lettertype;
-        std::string naam = NaarWindows1252(lettertype.Naam).substr(0, FaceNameBytes - 1);
-        naam.resize(FaceNameBytes, '\0');
         Parameters p;
         p.Int(-std::int64_t{LettertypePixels(lettertype.Punten)}).Int(0).Int(0).Int(0).Woord(FwNormal);
         p.Bytes(std::string{0, 0, 0, static_cast<char>(AnsiCharset), 0, 0, 0, 0});
-        p.Bytes(naam);
+        p.Bytes(FaceName(lettertype.Naam));
         Vervang(FLettertypeObject, MaakObject(MetaCreateFontIndirect, p));
         Record(MetaSetTextColor, Parameters().Kleur(lettertype.Kleur));
     }

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <optional>
+#include <random>
+#include <string>
+#include <utility>
 
 namespace vdl {
 
@@ -19,6 +21,7 @@ namespace fs = std::filesystem;
 class Descriptor {
 public:
     explicit Descriptor(int fd) : FFd(fd) {}
+    Descriptor(Descriptor&& ander) noexcept : FFd(std::exchange(ander.FFd, -1)) {}
     ~Descriptor()
     {
         if (FFd >= 0) {
@@ -27,6 +30,16 @@ public:
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& ander) noexcept
+    {
+        if (this != &ander) {
+            if (FFd >= 0) {
+                ::close(FFd);
+            }
+            FFd = std::exchange(ander.FFd, -1);
+        }
+        return *this;
+    }
 
     int Fd() const { return FFd; }
     bool Sluiten()
@@ -119,6 +132,36 @@ void SyncMap(const fs::path& map)
     }
 }
 
+struct NieuwBestand {
+    fs::path naam;
+    Descriptor descriptor{-1};
+    int fout = 0;  // errno when no file could be made
+};
+
+// A file beside `doel` that this call creates itself: ".NAAM.XXXXXXXX.opslaan"
+// with a random part, made exclusively.
+NieuwBestand MaakNaastDoel(const fs::path& doel, mode_t rechten)
+{
+    static constexpr char Tekens[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device bron;
+    std::uniform_int_distribution<std::size_t> kies(0, sizeof Tekens - 2);
+    NieuwBestand nieuw;
+    for (int poging = 0; poging < 100; ++poging) {
+        std::string deel(8, ' ');
+        for (char& c : deel) {
+            c = Tekens[kies(bron)];
+        }
+        nieuw.naam = doel.parent_path() / ("." + doel.filename().string() + "." + deel + ".opslaan");
+        const int fd = ::open(nieuw.naam.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, rechten);
+        nieuw.fout = errno;
+        nieuw.descriptor = Descriptor(fd);
+        if (nieuw.descriptor.Fd() >= 0 || nieuw.fout != EEXIST) {
+            break;
+        }
+    }
+    return nieuw;
+}
+
 // For a folder that allows no new file: write into the existing one. Its old
 // content is kept in memory and put back when the new one cannot be written.
 SchrijfUitkomst OverschrijfOpZijnPlaats(const fs::path& doel, const std::string& inhoud)
@@ -174,19 +217,19 @@ SchrijfUitkomst VervangGewoonBestand(const std::string& naam, const std::string&
     }
 
     // Write beside the target and swap only a complete file in, so that a
-    // failing save never costs the user the file that was there. A leftover
-    // of an interrupted save goes first; the new one is made fresh, never
-    // through a link someone else put there.
-    const fs::path tijdelijk =
-        doel.parent_path() / std::string(".").append(doel.filename().string()).append(".opslaan");
-    ::unlink(tijdelijk.c_str());
-    Descriptor uit(::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    // failing save never costs the user the file that was there. Each save
+    // makes a file of its own, never through a link someone else put there,
+    // so two saves at once cannot remove each other's: the last one wins.
+    const mode_t rechten = bestaat ? oud.st_mode & 07777 : 0666;
+    NieuwBestand nieuw = MaakNaastDoel(doel, rechten);
+    Descriptor& uit = nieuw.descriptor;
     if (uit.Fd() < 0) {
-        const bool mapAlleenLezen = errno == EACCES || errno == EPERM;
+        const bool mapAlleenLezen = nieuw.fout == EACCES || nieuw.fout == EPERM;
         return bestaat && mapAlleenLezen ? OverschrijfOpZijnPlaats(doel, inhoud) : SchrijfUitkomst::NietTeOpenen;
     }
+    const fs::path& tijdelijk = nieuw.naam;
     if (bestaat) {
-        ::fchmod(uit.Fd(), oud.st_mode & 07777);
+        ::fchmod(uit.Fd(), rechten);  // beyond what the umask let through
     }
     if (!SchrijfInhoud(uit.Fd(), inhoud) || !uit.Sluiten()) {
         ::unlink(tijdelijk.c_str());

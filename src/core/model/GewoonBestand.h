@@ -29,8 +29,10 @@ enum class SchrijfUitkomst {
 
 // Replaces the file `naam` (the target when it is a link) by `inhoud`, durably:
 // the new file is complete and synced before it takes the old one's place, with
-// the old one's permissions. In a folder where no new file may be made, an
-// existing writable file is overwritten in place instead.
+// the old one's permissions (a new one gets 0666 less the umask). Each call
+// writes a temporary file of its own, so of two saves at the same moment the
+// last one wins whole. In a folder where no new file may be made, an existing
+// writable file is overwritten in place instead.
 SchrijfUitkomst VervangGewoonBestand(const std::string& naam, const std::string& inhoud);
 
 }  // namespace vdl

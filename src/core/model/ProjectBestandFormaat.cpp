@@ -1,6 +1,7 @@
 #include "model/ProjectBestandFormaat.h"
 
 #include "model/BestandsGetal.h"
+#include "model/EenRegel.h"
 #include "model/GewoonBestand.h"
 #include "model/ProjectVelden.h"
 #include "model/TekstRegels.h"
@@ -37,12 +38,6 @@ std::string WaardeTekst(const ProjectData& data, const VeldVerwijzing& veld, cha
     return std::visit(Schrijver{data, decimaalTeken}, veld);
 }
 
-bool IsStuurteken(char c)
-{
-    const auto b = static_cast<unsigned char>(c);
-    return b < 0x20 || b == 0x7F;
-}
-
 // The key of the first text field that holds a line break or another control
 // character: such a field would break the line structure of the file.
 const std::string* SleutelMetStuurteken(const ProjectData& data)
@@ -50,11 +45,8 @@ const std::string* SleutelMetStuurteken(const ProjectData& data)
     for (const ProjectSectie& sectie : ProjectSecties()) {
         for (const ProjectVeld& veld : sectie.velden) {
             const auto* tekst = std::get_if<std::string ProjectData::*>(&veld.veld);
-            if (tekst) {
-                const std::string& waarde = data.**tekst;
-                if (std::find_if(waarde.begin(), waarde.end(), IsStuurteken) != waarde.end()) {
-                    return &veld.sleutel;
-                }
+            if (tekst && !IsEenRegel(data.**tekst)) {
+                return &veld.sleutel;
             }
         }
     }
@@ -81,7 +73,14 @@ void ZetWaarde(ProjectData& data, int& versie, const VeldVerwijzing& veld, std::
         ProjectData& data;
         int& versie;
         std::string_view waarde;
-        void operator()(std::string ProjectData::*v) const { data.*v = waarde; }
+        // Cleaned as typing is, so that whatever opens can be saved.
+        void operator()(std::string ProjectData::*v) const
+        {
+            if (IsEenRegel(waarde))
+                data.*v = waarde;
+            else
+                data.*v = EenRegel(waarde);
+        }
         void operator()(std::int32_t ProjectData::*v) const { data.*v = AlsInteger(waarde); }
         void operator()(double ProjectData::*v) const
         {
@@ -231,8 +230,8 @@ std::string ProjectBestandTekst(const ProjectData& data, char decimaalTeken)
 bool VandreloBestandOpslaan(const std::string& naam, const ProjectData& data, DocumentStatus& document,
                             char decimaalTeken, Meldingen& meldingen)
 {
-    // The dialogs keep such characters out; this guards every other way in,
-    // because a file the program writes must always open again.
+    // Typing and reading clean such characters out; this guards every other
+    // way in, because a file the program writes must always open again.
     if (const std::string* sleutel = SleutelMetStuurteken(data)) {
         meldingen.Fout("Kan bestand \"" + naam + "\" niet opslaan: het veld \"" + *sleutel +
                        "\" bevat een regeleinde of een ander stuurteken. Verwijder dat teken en sla opnieuw op.");

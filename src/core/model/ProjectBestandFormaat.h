@@ -21,15 +21,16 @@ std::string ProjectBestandTekst(const ProjectData& data, char decimaalTeken);
 // Writes `data` to `naam`, reals with `decimaalTeken`. The old file is
 // replaced only when the whole new one was written and synced; in a folder
 // that allows no new file, a writable file is written in place. A text field
-// with a line break or another control character is refused before anything
-// is written. On success clears document.BestandGewijzigd; on failure reports
+// that EenRegel would change (a line break, another control character) is
+// refused before anything is written. On success clears document.BestandGewijzigd; on failure reports
 // through `meldingen` and changes nothing.
 bool VandreloBestandOpslaan(const std::string& naam, const ProjectData& data, DocumentStatus& document,
                             char decimaalTeken, Meldingen& meldingen);
 
 // Reads `naam` into `data`, which the caller has reset to the defaults. Reals
 // read with "," or "." as the decimal separator, whatever the user's
-// settings; lines may end with CR LF, LF or CR. Only a regular file of at
+// settings; lines may end with CR LF, LF or CR. Text fields are cleaned with
+// EenRegel, as typed text is, so the project saves. Only a regular file of at
 // most 16 MB is read. Returns true when the whole file was read; then
 // BestandsNaam is `naam` and BestandGewijzigd is cleared. On failure
 // `document` is unchanged, while `data` may hold what was read before the

@@ -27,10 +27,13 @@ void ArmLabelsTekenen(Canvas& c, const SchetsMaten& m, const std::array<bool, 4>
         c.TextOut({xArm2, m.MT}, "Arm 4");
 }
 
-// In the bottom-right corner; `noorden` is the arrow's direction in degrees,
-// 90 straight up, growing anticlockwise.
-void NoordPijlTekenen(Canvas& c, const SchetsKader& kader, const SchetsMaten& m, int noorden, RgbKleur kleur)
+// In the bottom-right corner; `noordPijlNoorden` is the arrow's direction in
+// degrees, 90 straight up, growing anticlockwise. A file may hold any int there.
+void NoordPijlTekenen(Canvas& c, const SchetsKader& kader, const SchetsMaten& m, int noordPijlNoorden,
+                      RgbKleur kleur)
 {
+    // One turn at most before any sum, so noorden +- 95 cannot overflow.
+    const int noorden = noordPijlNoorden % 360;
     const int r = SchetsP(kader, 40);
     const Punt midden{m.MR - r, m.MB - r};
     c.ZetPenseel({true, kleur});

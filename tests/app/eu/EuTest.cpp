@@ -86,8 +86,8 @@ TEST_F(EuLogTest, ALogPastTheLimitKeepsItsNewerHalf)
 TEST(Eu, CommandLineFile)
 {
     struct Geval {
-        QStringList argumenten;
-        QString bestand;
+        std::vector<std::string> argumenten;
+        std::string bestand;
     };
     const Geval gevallen[] = {
         {{"/usr/bin/vandrelo"}, ""},
@@ -95,9 +95,11 @@ TEST(Eu, CommandLineFile)
         {{"/usr/bin/vandrelo", "/home/an/mijn", "project", "2.vdl"}, "/home/an/mijn project 2.vdl"},
         {{"/usr/bin/vandrelo", "\"/home/an/mijn project.vdl\""}, "/home/an/mijn project.vdl"},
         {{"/usr/bin/vandrelo", "  plan.vdl "}, "plan.vdl"},
+        {{"/usr/bin/vandrelo", " \t "}, ""},
+        {{"/usr/bin/vandrelo", "caf\xE9", "\xE9\xE9n.vdl"}, "caf\xE9 \xE9\xE9n.vdl"},  // Latin-1 bytes, no UTF-8
     };
     for (const Geval& geval : gevallen) {
-        EXPECT_EQ(Eu::CommandLineFile(geval.argumenten), geval.bestand) << geval.argumenten.join('|').toStdString();
+        EXPECT_EQ(Eu::CommandLineFile(geval.argumenten), geval.bestand) << testing::PrintToString(geval.argumenten);
     }
 }
 

@@ -317,7 +317,7 @@ TEST_F(HardersFormTest, LadenLaatEenOnbekendeCodeDeKeuzeOngemoeid)
 
 TEST_F(HardersFormTest, RekenenToontHetEersteVoorbeeld)
 {
-    ASSERT_TRUE(DataBestandOpenen(Data + "/HardersVoorbeeld.vdl", Project(), Document()));
+    ASSERT_TRUE(DataBestandOpenen((Data + "/HardersVoorbeeld.vdl").toStdString(), Project(), Document()));
     Openen();
     Control<QTabWidget>("PageControl1")->setCurrentIndex(4);
     const struct {
@@ -419,7 +419,7 @@ TEST_F(HardersFormTest, OpenenOpDePaginaRekenenRekentNaHetLaden)
     Openen();
     Control<QTabWidget>("PageControl1")->setCurrentIndex(4);
     FForm->hide();
-    ASSERT_TRUE(DataBestandOpenen(Data + "/HardersVoorbeeld.vdl", Project(), Document()));
+    ASSERT_TRUE(DataBestandOpenen((Data + "/HardersVoorbeeld.vdl").toStdString(), Project(), Document()));
     Openen();
     EXPECT_EQ(Tekst("Label77"), "244");
 }
@@ -427,7 +427,7 @@ TEST_F(HardersFormTest, OpenenOpDePaginaRekenenRekentNaHetLaden)
 TEST_F(HardersFormTest, VerborgenSchakelaarSchrijftHetExacteBestandBijElkeBerekening)
 {
     QFile::remove(THardersForm::ExactBestand());
-    ASSERT_TRUE(DataBestandOpenen(Data + "/HardersVoorbeeld.vdl", Project(), Document()));
+    ASSERT_TRUE(DataBestandOpenen((Data + "/HardersVoorbeeld.vdl").toStdString(), Project(), Document()));
     Openen();
     FForm->TabSheet5Show();
     EXPECT_FALSE(QFile::exists(THardersForm::ExactBestand()));

@@ -5,6 +5,7 @@
 
 #include "model/DocumentRegels.h"
 #include "model/ProjectBestandFormaat.h"
+#include "model/ProjectVelden.h"
 
 #include <QFileInfo>
 #include <QMdiSubWindow>
@@ -15,6 +16,9 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -323,9 +327,9 @@ TEST_F(Levensloop, VijandigProjectBestandGeeftMeldingOfBepaaldeWaarde)
          {}},
         {"a text field of 1 MB", vijandig, bestand(kop + "Omschrijving=" + eenMegabyte + "\r\n"), {},
          [&](const vdl::ProjectData& data) { EXPECT_EQ(data.Omschrijving, eenMegabyte.toStdString()); }},
-        {"NUL bytes in a text field stay", vijandig,
+        {"a NUL byte in a text field is a blank, as typed", vijandig,
          bestand(kop + QByteArray::fromStdString("Arm1=Kerk\0weg\r\n"s)), {},
-         [](const vdl::ProjectData& data) { EXPECT_EQ(data.Arm1, "Kerk\0weg"s); }},
+         [](const vdl::ProjectData& data) { EXPECT_EQ(data.Arm1, "Kerk weg"); }},
         {"NUL bytes in an integer", vijandig, bestand(kop + QByteArray::fromStdString("NoordPijlNoorden=4\0\r\n"s)),
          "''4\\x00'' is not a valid integer value", {}},
         {"an integer beyond 32 bits", vijandig, bestand(kop + "[**Slop**]\r\nSlopIntenArm1=4294967296\r\n"),
@@ -407,12 +411,31 @@ TEST_F(Levensloop, VijandigProjectBestandGeeftMeldingOfBepaaldeWaarde)
     }
 }
 
-// A text field that holds a control character opens as it stands, but a
-// save is refused with the field's name and the file on disk stays.
-TEST_F(Levensloop, StuurtekenInEenTekstveldOpentMaarWordtNietOpgeslagen)
+// A hand-edited file with a control character in every text field: it opens
+// without a word, each such character a blank as typing gives, and saves.
+TEST_F(Levensloop, StuurtekensInTekstveldenWordenBijOpenenBlancoEnHetProjectSlaatOp)
 {
-    const QString naam = Pad("tab.vdl");
-    const QByteArray inhoud = "[**Algemeen**]\r\nBestandsversie=100\r\nArm2=Kerk\tweg\r\n";
+    const std::string stuurtekens[] = {"\t", std::string(1, '\0'), "\x1B", "\x7F", "\x81", "\x1F"};
+    QByteArray inhoud;
+    std::vector<std::pair<std::string vdl::ProjectData::*, std::string>> verwacht;
+    std::size_t nummer = 0;
+    for (const auto& sectie : vdl::ProjectSecties()) {
+        inhoud += QByteArray::fromStdString(sectie.kop + "\r\n");
+        for (const auto& veld : sectie.velden) {
+            if (std::holds_alternative<vdl::BestandsVersieVeld>(veld.veld))
+                inhoud += "Bestandsversie=100\r\n";
+            const auto* tekst = std::get_if<std::string vdl::ProjectData::*>(&veld.veld);
+            if (!tekst)
+                continue;
+            // The one no dialog could mend: it holds a code.
+            const bool code = veld.sleutel == "OpstelruimteAanwezig";
+            const std::string& teken = stuurtekens[nummer++ % std::size(stuurtekens)];
+            inhoud += QByteArray::fromStdString(veld.sleutel + "=" + (code ? "0\t" : veld.sleutel + teken + "x") +
+                                                "\r\n");
+            verwacht.emplace_back(*tekst, code ? "0 " : veld.sleutel + " x");
+        }
+    }
+    const QString naam = Pad("stuurtekens.vdl");
     QFile bestand(naam);
     ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
     bestand.write(inhoud);
@@ -420,15 +443,18 @@ TEST_F(Levensloop, StuurtekenInEenTekstveldOpentMaarWordtNietOpgeslagen)
 
     Start();
     ASSERT_TRUE(FHoofd->Levensloop().ProjectBestandOpenen(naam));
-    EXPECT_EQ(Project().Arm2, "Kerk\tweg");
+    EXPECT_TRUE(FMeldingen.isEmpty());
+    ASSERT_GT(verwacht.size(), 30u);
+    for (const auto& [veld, waarde] : verwacht)
+        EXPECT_EQ(Project().*veld, waarde);
+
     Document().BestandGewijzigd = true;
     FHoofd->InMenuChecken();
     Kies("ActionBestandOpslaan");
-    ASSERT_EQ(FMeldingen.size(), 1);
-    EXPECT_EQ(FMeldingen[0].msg, "Kan bestand \"" + naam + "\" niet opslaan: het veld \"Arm2\" bevat een regeleinde of "
-                                 "een ander stuurteken. Verwijder dat teken en sla opnieuw op.");
-    EXPECT_TRUE(Document().BestandGewijzigd);
-    EXPECT_EQ(Inhoud(naam), inhoud);
+    EXPECT_TRUE(FMeldingen.isEmpty());
+    EXPECT_FALSE(Document().BestandGewijzigd);
+    EXPECT_EQ(Inhoud(naam), QByteArray::fromStdString(vdl::ProjectBestandTekst(Project(), DecimaalTeken())));
+    EXPECT_TRUE(Inhoud(naam).contains("\r\nArm2=Arm2 x\r\n"));
 }
 
 // A newer version warns and is still read.

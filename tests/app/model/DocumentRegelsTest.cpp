@@ -33,9 +33,11 @@ TEST(VolledigPad, RelatieveNamenVanuitDeWerkmapZonderOmwegen)
 {
     const QString werkMap = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));
-    const QString map = QDir::cleanPath(QDir::tempPath());
+    const std::string map = QDir::cleanPath(QDir::tempPath()).toStdString();
     EXPECT_EQ(VolledigPad("kruispunt.vdl"), map + "/kruispunt.vdl");
     EXPECT_EQ(VolledigPad("./a/../mijn kruispunt.vdl"), map + "/mijn kruispunt.vdl");
     EXPECT_EQ(VolledigPad("/srv/projecten//b/../kruispunt.vdl"), "/srv/projecten/kruispunt.vdl");
+    // Bytes that are no UTF-8 stay as they are.
+    EXPECT_EQ(VolledigPad("/srv/caf\xE9/./plan.vdl"), "/srv/caf\xE9/plan.vdl");
     QDir::setCurrent(werkMap);
 }

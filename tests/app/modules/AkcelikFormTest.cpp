@@ -211,7 +211,7 @@ TEST_F(AkcelikDialoog, AlsDeOpdrachtregelEnOkLaatHetProjectGelijk)
         const QJsonObject regel = BerekenRegelVanBestand(data, map.filePath("akcelik.vdl"));
         const QJsonObject verwacht = regel.value("Akcelik").toObject();
         Project() = {};
-        ASSERT_TRUE(DataBestandOpenen(map.filePath("akcelik.vdl"), Project(), Document()));
+        ASSERT_TRUE(DataBestandOpenen(map.filePath("akcelik.vdl").toStdString(), Project(), Document()));
         OpenenZoalsHetIs();
         const qsizetype voor = FMeldingen.Meldingen().size();
         Rekenen();

@@ -352,7 +352,7 @@ TEST_F(BrilonDialoog, AlsDeOpdrachtregelEnOkLaatHetProjectGelijk)
         const QJsonObject regel = BerekenRegelVanBestand(data, map.filePath("rotonde.vdl"));
         const QJsonObject brilon = regel.value("Brilon").toObject();
         Project() = {};
-        ASSERT_TRUE(DataBestandOpenen(map.filePath("rotonde.vdl"), Project(), Document()));
+        ASSERT_TRUE(DataBestandOpenen(map.filePath("rotonde.vdl").toStdString(), Project(), Document()));
         OpenenZoalsHetIs();
         Rekenen();
         for (int arm = 1; arm <= 4; ++arm) {

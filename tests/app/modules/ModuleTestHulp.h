@@ -46,7 +46,7 @@ inline QString LabelTekst(QWidget* venster, const char* naam)
 inline QJsonObject BerekenRegelVanBestand(const vdl::ProjectData& data, const QString& pad)
 {
     Project() = data;
-    EXPECT_TRUE(VandreloBestandOpslaan(pad));
+    EXPECT_TRUE(VandreloBestandOpslaan(pad.toStdString()));
     std::ostringstream uit;
     std::ostringstream fout;
     EXPECT_EQ(vdl::BerekenProjectBestanden({pad.toStdString()}, uit, fout), 0);

@@ -253,7 +253,7 @@ TEST_F(OversteekDialoog, AlsDeOpdrachtregelEnOkLaatHetProjectGelijk)
         const QJsonObject verwacht =
             BerekenRegelVanBestand(data, map.filePath("oversteek.vdl")).value("Oversteekbaarheid").toObject();
         Project() = {};
-        ASSERT_TRUE(DataBestandOpenen(map.filePath("oversteek.vdl"), Project(), Document()));
+        ASSERT_TRUE(DataBestandOpenen(map.filePath("oversteek.vdl").toStdString(), Project(), Document()));
         OpenenZoalsHetIs();
         PageControl()->setCurrentIndex(2);
         for (const auto& uitkomst : Uitkomsten)

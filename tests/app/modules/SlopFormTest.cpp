@@ -375,7 +375,7 @@ TEST_F(SlopDialoog, AlsDeOpdrachtregelEnOkLaatHetProjectGelijk)
                                         << data.Slop8eUur);
         const QJsonObject regel = BerekenRegelVanBestand(data, map.filePath("slop.vdl"));
         Project() = {};
-        ASSERT_TRUE(DataBestandOpenen(map.filePath("slop.vdl"), Project(), Document()));
+        ASSERT_TRUE(DataBestandOpenen(map.filePath("slop.vdl").toStdString(), Project(), Document()));
         OpenenZoalsHetIs();
         const qsizetype voor = FMeldingen.Meldingen().size();
         Rekenen();

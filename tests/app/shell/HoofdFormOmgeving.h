@@ -22,6 +22,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 // A folder of the test program's own behind an environment variable, set
 // before the program first asks for it.
@@ -86,6 +89,13 @@ protected:
         Tonen();
         return *FHoofd;
     }
+    // The same with the arguments as bytes, UTF-8 or not.
+    THoofdForm& StartMetBytes(const std::vector<std::string>& argumenten)
+    {
+        MaakMetBytes(argumenten);
+        Tonen();
+        return *FHoofd;
+    }
 
     // Shows the main window and waits until its start-up has run: the part
     // that waits until the window is on screen too.
@@ -99,7 +109,17 @@ protected:
     // The main window before its first showing.
     THoofdForm& Maak(const QStringList& argumenten = {})
     {
-        FHoofd = std::make_unique<THoofdForm>(QStringList{QCoreApplication::applicationFilePath()} + argumenten);
+        std::vector<std::string> bytes;
+        for (const QString& argument : argumenten)
+            bytes.push_back(QFile::encodeName(argument).toStdString());
+        return MaakMetBytes(bytes);
+    }
+    THoofdForm& MaakMetBytes(const std::vector<std::string>& argumenten)
+    {
+        const QString programma = QCoreApplication::applicationFilePath();
+        std::vector<std::string> opdrachtregel{QFile::encodeName(programma).toStdString()};
+        opdrachtregel.insert(opdrachtregel.end(), argumenten.begin(), argumenten.end());
+        FHoofd = std::make_unique<THoofdForm>(std::move(opdrachtregel));
         DocumentLevensloop& levensloop = FHoofd->Levensloop();
         levensloop.OpenDialoog = [this](QWidget*, const QString& filter) {
             FDialoogFilters.append(filter);
@@ -123,7 +143,7 @@ protected:
         const vdl::ProjectData bewaard = Project();
         const vdl::DocumentStatus bewaardeStatus = Document();
         Project().Omschrijving = omschrijving;
-        ASSERT_TRUE(VandreloBestandOpslaan(naam));
+        ASSERT_TRUE(VandreloBestandOpslaan(naam.toStdString()));
         Project() = bewaard;
         Document() = bewaardeStatus;
     }

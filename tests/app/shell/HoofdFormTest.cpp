@@ -1,5 +1,6 @@
 #include "app/shell/HoofdFormOmgeving.h"
 
+#include "model/ProjectBestandFormaat.h"
 #include "shell/OpstartInfoForm.h"
 
 #include <QDate>
@@ -11,6 +12,11 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QWindow>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -107,6 +113,38 @@ TEST_F(Opstart, OpentHetBestandVanDeOpdrachtregel)
         EXPECT_TRUE(FMeldingen.isEmpty());
     }
     QDir::setCurrent(werkMap);
+}
+
+// A name in Latin-1 bytes, as an old archive or a Windows share gives it:
+// it opens, and saving writes that file, not one named after what the title shows.
+TEST_F(Opstart, BestandsnaamDieGeenUtf8IsOpentEnSlaatOpOnderDieNaam)
+{
+    const std::string naam = QFile::encodeName(FMap.path()).toStdString() + "/caf\xE9.vdl";
+    Project().Omschrijving = "Kruising Kerkweg";
+    {
+        std::ofstream uit(naam, std::ios::binary);
+        uit << vdl::ProjectBestandTekst(Project(), ',');
+    }
+    Project() = {};
+    StartMetBytes({naam});
+    EXPECT_TRUE(FMeldingen.isEmpty());
+    EXPECT_EQ(Project().Omschrijving, "Kruising Kerkweg");
+    EXPECT_EQ(Document().BestandsNaam, naam);
+    EXPECT_EQ(FHoofd->windowTitle(), QString("Vandrelo 3.1 - caf") + QChar(0xFFFD) + ".vdl");
+
+    Project().Omschrijving = "Kruising Dorpsstraat";
+    Document().BestandGewijzigd = true;
+    FHoofd->InMenuChecken();
+    Kies("ActionBestandOpslaan");
+    EXPECT_TRUE(FMeldingen.isEmpty());
+    EXPECT_FALSE(Document().BestandGewijzigd);
+    std::ifstream in(naam, std::ios::binary);
+    const std::string inhoud{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(inhoud.find("\r\nOmschrijving=Kruising Dorpsstraat\r\n"), std::string::npos);
+    // Qt lists no such name, so neither does QTemporaryDir's clean-up.
+    const std::filesystem::path map = QFile::encodeName(FMap.path()).toStdString();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map), {}), 1) << "no other file written";
+    std::filesystem::remove(naam);
 }
 
 // The message waits until the main window is on screen and belongs to it.

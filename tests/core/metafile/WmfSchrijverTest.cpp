@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -198,4 +199,37 @@ TEST(WmfSchrijver, WaardenBuitenHetFormaatGevenEenGeldigBestand)
     const WmfRecord lijn = Record(uiterst, 0x0213);
     EXPECT_EQ(lijn.Int(0), -32768) << "y";
     EXPECT_EQ(lijn.Int(1), 32767) << "x";
+}
+
+// A reader (wmf2svg) refuses a whole file whose face name holds a control
+// character or starts with a blank.
+TEST(WmfSchrijver, AlleenAfdrukbareLettertypeNamen)
+{
+    const struct {
+        std::string naam;
+        std::string face;
+    } gevallen[] = {
+        {"DejaVu Sans", "DejaVu Sans"},
+        {"Caf\u00E9 Sans", "Caf\xE9 Sans"},
+        {std::string(40, 'x'), std::string(31, 'x')},  // the record holds 31 and the closing zero
+        {"\x01" "Arial Black", "Arial"},
+        {"Ari\tal", "Arial"},
+        {std::string("Ari\0al", 6), "Arial"},
+        {"Sans\u0085", "Arial"},
+        {"", "Arial"},
+        {" DejaVu Sans ", "DejaVu Sans"},
+        {"   ", "Arial"},
+    };
+    for (const auto& geval : gevallen) {
+        VasteTekstMeter meter;
+        vdl::Metafile m(meter);
+        m.Legen(800, 1131);
+        m.ZetLettertype({geval.naam, 9, vdl::Zwart});
+        const std::vector<WmfRecord> records = Records(vdl::WmfBytes(m));
+        const auto lettertype = std::find_if(records.rbegin(), records.rend(),
+                                             [](const WmfRecord& r) { return r.Functie == 0x02FB; });
+        ASSERT_NE(lettertype, records.rend());
+        const std::string face = lettertype->Bytes(9, 32);
+        EXPECT_EQ(face.substr(0, face.find('\0')), geval.face) << testing::PrintToString(geval.naam);
+    }
 }

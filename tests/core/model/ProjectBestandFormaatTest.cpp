@@ -90,6 +90,42 @@ TEST_F(ProjectBestandTest, NonAsciiTextIsStoredAsWindows1252)
     EXPECT_EQ(gelezen.Arm1, "?ód?");
 }
 
+// A hand-edited file with a control character in any text field opens with
+// that character as a blank, as typing it would have given, and then saves
+// and opens again unchanged.
+TEST_F(ProjectBestandTest, ControlCharactersInEveryTextFieldAreCleanedOnReading)
+{
+    const struct {
+        std::string waarde;  // as the file holds it, Windows-1252
+        std::string veld;    // as the record holds it
+    } gevallen[] = {
+        {"Kruis\tpunt", "Kruis punt"},
+        {"0\t", "0 "},
+        {std::string("\0B6", 3), " B6"},
+        {"\x1B[31mrood\x7F", " [31mrood "},
+        {"caf\xE9\x81\x9Dx", "café  x"},  // bytes Windows-1252 leaves undefined are C1 controls
+    };
+    for (const auto& sectie : vdl::ProjectSecties()) {
+        for (const auto& veld : sectie.velden) {
+            const auto* tekst = std::get_if<std::string ProjectData::*>(&veld.veld);
+            if (!tekst)
+                continue;
+            for (const auto& geval : gevallen) {
+                const std::string kop = sectie.kop == "[**Algemeen**]" ? "" : sectie.kop + "\r\n";
+                ASSERT_TRUE(Open(AlgemeenKop + kop + veld.sleutel + "=" + geval.waarde + "\r\n")) << veld.sleutel;
+                EXPECT_EQ(data.**tekst, geval.veld) << veld.sleutel;
+
+                const auto naam = (map / "opgeslagen.vdl").string();
+                ASSERT_TRUE(vdl::VandreloBestandOpslaan(naam, data, document, ',', meldingen)) << veld.sleutel;
+                ProjectData terug = Standaard();
+                ASSERT_TRUE(vdl::DataBestandOpenen(naam, terug, document, meldingen));
+                EXPECT_EQ(terug, data) << veld.sleutel;
+            }
+        }
+    }
+    EXPECT_TRUE(meldingen.fouten.empty());
+}
+
 TEST_F(ProjectBestandTest, ReaderRules)
 {
     // Sections in another order, keys shuffled, LF-only lines, unknown keys.

@@ -3,10 +3,12 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -187,6 +189,71 @@ TEST_F(BestaandBestandTest, KeepsTheLinkAndThePermissions)
     EXPECT_EQ(LeesBytes(naam), vdl::ProjectBestandTekst(gewijzigd, ','));
     EXPECT_EQ(fs::status(naam).permissions(), rechten);
     EXPECT_EQ(AantalInMap(), 2u) << "no temporary left";
+}
+
+// Two windows (or a synchronised folder) save the same file at the same
+// moment, over and over: every save succeeds, the file is always one of the
+// two projects whole, and no temporary is left behind.
+TEST_F(BestaandBestandTest, TwoProcessesSavingTheSameFileAtOnce)
+{
+    ProjectData a = Standaard();
+    ProjectData b = Standaard();
+    a.Omschrijving = std::string(6000, 'a');
+    b.Omschrijving = std::string(9000, 'b');
+    const std::string tekstA = vdl::ProjectBestandTekst(a, ',');
+    const std::string tekstB = vdl::ProjectBestandTekst(b, ',');
+    SchrijfBytes(naam, tekstA);
+
+    constexpr int Keer = 200;
+    std::vector<pid_t> processen;
+    for (const ProjectData* project : {&a, &b}) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            OpgeslagenMeldingen eigen;
+            DocumentStatus status;
+            int mislukt = 0;
+            for (int i = 0; i < Keer; ++i) {
+                status.BestandGewijzigd = true;
+                mislukt += !vdl::VandreloBestandOpslaan(naam, *project, status, ',', eigen);
+            }
+            _exit(mislukt == 0 && eigen.fouten.empty() ? 0 : 1);
+        }
+        processen.push_back(pid);
+    }
+
+    int gelezen = 0;
+    int gemengd = 0;
+    std::vector<int> klaar;
+    while (klaar.size() < processen.size()) {
+        const std::string inhoud = LeesBytes(naam);
+        gemengd += inhoud != tekstA && inhoud != tekstB;
+        ++gelezen;
+        int status = 0;
+        const pid_t pid = waitpid(-1, &status, WNOHANG);
+        if (pid > 0) {
+            klaar.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : 128);
+        }
+    }
+    EXPECT_EQ(klaar, std::vector<int>(processen.size(), 0)) << "a save failed";
+    EXPECT_EQ(gemengd, 0) << "of " << gelezen << " reads";
+    const std::string laatste = LeesBytes(naam);
+    EXPECT_TRUE(laatste == tekstA || laatste == tekstB);
+    EXPECT_EQ(AantalInMap(), 1u) << "no temporary left";
+}
+
+// A new file gets the permissions any new file of the user gets.
+TEST_F(ProjectBestandTest, ANewFileHasTheUsersDefaultPermissions)
+{
+    const mode_t oudeMasker = umask(027);
+    DocumentStatus status;
+    const auto nieuw = (map / "nieuw.vdl").string();
+    const bool opgeslagen = vdl::VandreloBestandOpslaan(nieuw, Standaard(), status, ',', meldingen);
+    umask(oudeMasker);
+    ASSERT_TRUE(opgeslagen);
+    struct stat info {};
+    ASSERT_EQ(stat(nieuw.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 }  // namespace

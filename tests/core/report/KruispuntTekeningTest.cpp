@@ -252,7 +252,8 @@ TEST_F(Schets, RotondeMetDrieRijstrokenEnEenTweestrooksToerit)
 TEST_F(Schets, NoordpijlWijstNaarDeGegevenRichting)
 {
     // r = 40 round (940, 940); the tip lies 0.9 r = 36 from the centre.
-    const std::pair<int, Punt> gevallen[] = {{90, {940, 904}}, {0, {976, 940}}, {180, {904, 940}}, {270, {940, 976}}};
+    const std::pair<int, Punt> gevallen[] = {{90, {940, 904}},  {0, {976, 940}},   {180, {904, 940}},
+                                             {270, {940, 976}}, {-90, {940, 976}}, {450, {940, 904}}};
     for (const auto& [noorden, punt] : gevallen) {
         const vdl::Metafile m = Tekenen(vdl::VoorrangsSchets{}, noorden);
         const auto veelhoeken = Veelhoeken(m);
@@ -266,6 +267,22 @@ TEST_F(Schets, NoordpijlWijstNaarDeGegevenRichting)
     });
     ASSERT_NE(cirkel, bogen.end());
     EXPECT_EQ(cirkel->Boog.Begin, cirkel->Boog.Eind) << "a whole circle";
+}
+
+// A hand-edited file may hold any int: the arrow is that angle within one
+// turn, with no sum that overflows on the way.
+TEST_F(Schets, NoordpijlVanElkGetalIsDatGetalBinnenEenOmwenteling)
+{
+    const std::pair<int, int> gevallen[] = {
+        {2147483647, 127}, {-2147483647 - 1, -128}, {2147483647 - 94, 33}, {-2147483647 - 1 + 94, -34}, {-365, -5}};
+    for (const auto& [noorden, binnenEenOmwenteling] : gevallen) {
+        EXPECT_EQ(Tekenen(vdl::VoorrangsSchets{}, noorden).Records(),
+                  Tekenen(vdl::VoorrangsSchets{}, binnenEenOmwenteling).Records())
+            << noorden;
+        EXPECT_EQ(Tekenen(vdl::RotondeSchets{}, noorden).Records(),
+                  Tekenen(vdl::RotondeSchets{}, binnenEenOmwenteling).Records())
+            << noorden;
+    }
 }
 
 TEST_F(Schets, KaderEnKleurenVolgenHetDoel)
