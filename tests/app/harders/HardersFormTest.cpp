@@ -362,7 +362,7 @@ int TekstEinde(const QLabel* label, const QWidget* venster)
 // whatever their length ("0", "110", "-1024", ">20 sec.").
 TEST_F(HardersFormTest, DeCijfersVanEenKolomStaanOnderElkaar)
 {
-    ASSERT_TRUE(DataBestandOpenen(Data + "/HardersVoorbeeld.vdl", Project(), Document()));
+    ASSERT_TRUE(DataBestandOpenen((Data + "/HardersVoorbeeld.vdl").toStdString(), Project(), Document()));
     Openen();
     Control<QTabWidget>("PageControl1")->setCurrentIndex(4);
     // Per column: the streams' labels from Label69 (stream, intensity, ..., waiting time).

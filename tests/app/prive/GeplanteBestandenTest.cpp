@@ -85,7 +85,7 @@ TEST_F(GeplanteBestandenTest, SchrijversVolgenGeenGeplantLinkEnGeenVreemdBestand
         ProefServer server;
         server.Antwoord("VandreloVer=3.1.0.80#");
         qputenv("VANDRELO_UPDATE_URL", server.Adres().toUtf8());
-        THoofdForm hoofd(QStringList{QCoreApplication::applicationFilePath()});
+        THoofdForm hoofd({QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()});
         auto* controle = new TUpdateControle(hoofd);
         TUpdateControle::Tijden tijden;
         tijden.verwerkWachtMs = 0;
