@@ -29,11 +29,9 @@ void BM_VijfBerekeningenMetTeksten(benchmark::State& state)
     const vdl::ProjectData data = DrukProject();
     for (auto _ : state) {
         benchmark::DoNotOptimize(vdl::SlopLabelTeksten(vdl::SlopRekenen(vdl::SlopInvoerUitProject(data))));
-        benchmark::DoNotOptimize(
-            vdl::HardersLabelTeksten(vdl::HardersRekenen(vdl::HardersInvoerUitProject(data))));
+        benchmark::DoNotOptimize(vdl::HardersLabelTeksten(vdl::HardersRekenen(vdl::HardersInvoerUitProject(data))));
         benchmark::DoNotOptimize(vdl::BrilonLabelTeksten(vdl::BrilonRekenen(vdl::BrilonInvoerUitProject(data))));
-        benchmark::DoNotOptimize(
-            vdl::AkcelikLabelTeksten(vdl::AkcelikRekenen(vdl::AkcelikInvoerUitProject(data))));
+        benchmark::DoNotOptimize(vdl::AkcelikLabelTeksten(vdl::AkcelikRekenen(vdl::AkcelikInvoerUitProject(data))));
         benchmark::DoNotOptimize(
             vdl::OversteekLabelTeksten(vdl::OversteekRekenen(vdl::OversteekInvoerUitProject(data))));
     }

@@ -13,9 +13,9 @@ inline vdl::ProjectData DrukProject()
     data.SlopIntenArm3 = 8000;
     data.SlopIntenArm4 = 2500;
     const int harders[12] = {55, 440, 110, 66, 22, 44, 55, 440, 110, 66, 22, 44};
-    std::int32_t* hardersVelden[12] = {&data.HardersIntenDS1, &data.HardersIntenDS2,  &data.HardersIntenDS3,
-                                       &data.HardersIntenDS4, &data.HardersIntenDS5,  &data.HardersIntenDS6,
-                                       &data.HardersIntenDS7, &data.HardersIntenDS8,  &data.HardersIntenDS9,
+    std::int32_t* hardersVelden[12] = {&data.HardersIntenDS1,  &data.HardersIntenDS2,  &data.HardersIntenDS3,
+                                       &data.HardersIntenDS4,  &data.HardersIntenDS5,  &data.HardersIntenDS6,
+                                       &data.HardersIntenDS7,  &data.HardersIntenDS8,  &data.HardersIntenDS9,
                                        &data.HardersIntenDS10, &data.HardersIntenDS11, &data.HardersIntenDS12};
     for (int i = 0; i < 12; ++i) {
         *hardersVelden[i] = harders[i];

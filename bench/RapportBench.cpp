@@ -60,10 +60,7 @@ Pagina PaginaVan(const benchmark::State& state)
 class Samensteller {
 public:
     explicit Samensteller(vdl::RapportPaginaInvoer invoer = ModulePagina()) : FInvoer(std::move(invoer)) {}
-    void Samenstellen(Pagina p)
-    {
-        vdl::TekstOpRapport(FInvoer, FOpmaak, {}, p.breedte, p.hoogte, FPagina, FTekening);
-    }
+    void Samenstellen(Pagina p) { vdl::TekstOpRapport(FInvoer, FOpmaak, {}, p.breedte, p.hoogte, FPagina, FTekening); }
     const vdl::Metafile& PaginaMetafile() const { return FPagina; }
 
 private:

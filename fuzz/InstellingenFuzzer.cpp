@@ -59,7 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
     const QByteArray opgeslagen = Inhoud(bestand.Naam());
     InstellingenOphalen();
     Eis(InstellingenOpslaan(hoofdVenster), "opnieuw opslaan mislukt");
-    Eis(Inhoud(bestand.Naam()) == opgeslagen,
-        "een start verandert de instellingen:\n" + opgeslagen.toStdString());
+    Eis(Inhoud(bestand.Naam()) == opgeslagen, "een start verandert de instellingen:\n" + opgeslagen.toStdString());
     return 0;
 }

@@ -62,8 +62,8 @@ std::uint32_t Vingerafdruk(const std::uint8_t* bytes, std::size_t grootte)
 void Afspelen(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond)
 {
     QImage beeld(pagina.Breedte(), pagina.Hoogte(), QImage::Format_RGB32);
-    Eis(!beeld.isNull(), "geen beeld van " + std::to_string(pagina.Breedte()) + " x " +
-                             std::to_string(pagina.Hoogte()));
+    Eis(!beeld.isNull(),
+        "geen beeld van " + std::to_string(pagina.Breedte()) + " x " + std::to_string(pagina.Hoogte()));
     beeld.fill(QtKleur(achtergrond));
     QPainter painter(&beeld);
     MetafileAfspelen(pagina, painter);

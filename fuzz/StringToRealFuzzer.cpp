@@ -18,7 +18,10 @@
 
 namespace {
 
-bool IsCijfer(char c) { return c >= '0' && c <= '9'; }
+bool IsCijfer(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::size_t Cijfers(const std::string& tekst, std::size_t& i)
 {
@@ -96,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
     const double waarde = vdl::StringToReal(tekst);
     Eis(std::isfinite(waarde), "geen eindig getal uit \"" + tekst + "\"");
     if (const auto verwacht = VerwachteWaarde(tekst)) {
-        Eis(waarde == *verwacht, "\"" + tekst + "\" geeft " + AlsTekst(waarde) + " in plaats van " +
-                                     AlsTekst(*verwacht));
+        Eis(waarde == *verwacht,
+            "\"" + tekst + "\" geeft " + AlsTekst(waarde) + " in plaats van " + AlsTekst(*verwacht));
     }
     return 0;
 }

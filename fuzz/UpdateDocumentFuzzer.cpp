@@ -18,9 +18,15 @@ constexpr std::string_view Naam = "Vandrelo";
 constexpr std::string_view Kenmerk = "VandreloVer=";
 constexpr int EigenBuild = 73;
 
-bool IsWitruimte(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsWitruimte(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
-std::string Versie(const std::string& document) { return vdl::AangekondigdeVersie(document, Naam); }
+std::string Versie(const std::string& document)
+{
+    return vdl::AangekondigdeVersie(document, Naam);
+}
 
 }  // namespace
 

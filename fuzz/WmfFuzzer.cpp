@@ -136,7 +136,10 @@ void Aanroep(Invoer& invoer, vdl::Canvas& c)
     }
 }
 
-std::uint16_t PaginaMaat(int maat) { return static_cast<std::uint16_t>(std::clamp(maat, 0, 0x7FFF)); }
+std::uint16_t PaginaMaat(int maat)
+{
+    return static_cast<std::uint16_t>(std::clamp(maat, 0, 0x7FFF));
+}
 
 void Bewaar(const std::string& wmf)
 {
@@ -145,8 +148,7 @@ void Bewaar(const std::string& wmf)
         return;
     }
     static int volgnummer = 0;
-    std::ofstream(std::filesystem::path(map) / ("monster-" + std::to_string(++volgnummer) + ".wmf"),
-                  std::ios::binary)
+    std::ofstream(std::filesystem::path(map) / ("monster-" + std::to_string(++volgnummer) + ".wmf"), std::ios::binary)
         << wmf;
 }
 
@@ -171,8 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
         "de paginamaat in de placeable kop");
     const auto venster = std::find_if(gelezen.Records.begin(), gelezen.Records.end(),
                                       [](const wmfcontrole::WmfRecord& r) { return r.Functie == 0x020C; });
-    Eis(venster != gelezen.Records.end() &&
-            venster->Int(1) == static_cast<std::int16_t>(PaginaMaat(breedte)) &&
+    Eis(venster != gelezen.Records.end() && venster->Int(1) == static_cast<std::int16_t>(PaginaMaat(breedte)) &&
             venster->Int(0) == static_cast<std::int16_t>(PaginaMaat(hoogte)),
         "de paginamaat in META_SETWINDOWEXT");
     Bewaar(wmf);

@@ -19,8 +19,8 @@ inline bool AlsGewoneGebruiker(const std::function<bool()>& stap)
     }
     const pid_t kind = fork();
     if (kind == 0) {
-        const bool gelukt = setgroups(0, nullptr) == 0 && setgid(GewoneGebruiker) == 0 &&
-                            setuid(GewoneGebruiker) == 0 && stap();
+        const bool gelukt =
+            setgroups(0, nullptr) == 0 && setgid(GewoneGebruiker) == 0 && setuid(GewoneGebruiker) == 0 && stap();
         _exit(gelukt ? 0 : 1);
     }
     int status = 0;

@@ -65,18 +65,18 @@ int main(int argc, char** argv)
             const QByteArray id = "Beeld" + QByteArray::number(aantal++);
             pixels += "const quint32 " + id + "[] = {\n" + PixelRegels(beeld) + "};\n";
             tabel += "    {\"" + voorvoegsel + naam.toUtf8() + "\", " + QByteArray::number(vak) + ", " +
-                     QByteArray::number(beeld.width()) + ", " + QByteArray::number(beeld.height()) + ", " + id +
-                     "},\n";
+                     QByteArray::number(beeld.width()) + ", " + QByteArray::number(beeld.height()) + ", " + id + "},\n";
         }
     }
 
     QSaveFile bestand(uit);
     if (!bestand.open(QIODevice::WriteOnly))
         return Fout(uit + QStringLiteral(": ") + bestand.errorString());
-    bestand.write("// Written by iconen_bakken from the program's SVG icons; not to be edited.\n\n"
-                  "#include \"toolkit/GebakkenIconen.h\"\n\nnamespace {\n\n" +
-                  pixels + "\n}  // namespace\n\nconst GebakkenBeeld GebakkenBeelden[] = {\n" + tabel +
-                  "};\nconst int AantalGebakkenBeelden = " + QByteArray::number(aantal) + ";\n");
+    bestand.write(
+        "// Written by iconen_bakken from the program's SVG icons; not to be edited.\n\n"
+        "#include \"toolkit/GebakkenIconen.h\"\n\nnamespace {\n\n" +
+        pixels + "\n}  // namespace\n\nconst GebakkenBeeld GebakkenBeelden[] = {\n" + tabel +
+        "};\nconst int AantalGebakkenBeelden = " + QByteArray::number(aantal) + ";\n");
     if (!bestand.commit())
         return Fout(uit + QStringLiteral(": ") + bestand.errorString());
     return 0;

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 // Widget tests share one QApplication on the offscreen platform, so no
 // display is needed and no window ever waits for a user. The program's own

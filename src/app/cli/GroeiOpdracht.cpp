@@ -26,8 +26,8 @@ int GroeiOpdrachtUitvoeren(int argc, char** argv)
     std::vector<std::string> projecten;
     for (int i = 2; i < argc; ++i) {
         const std::string argument = argv[i];
-        int* factor = argument == "--van" ? &bereik.Van
-                      : argument == "--tot" ? &bereik.Tot
+        int* factor = argument == "--van"    ? &bereik.Van
+                      : argument == "--tot"  ? &bereik.Tot
                       : argument == "--stap" ? &bereik.Stap
                                              : nullptr;
         if (factor) {

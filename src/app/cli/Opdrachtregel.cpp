@@ -63,7 +63,10 @@ constexpr const char* Uitleg =
     "worden, 3 als het rapport of de uitvoer van --bereken of --groei niet\n"
     "geschreven kon worden.\n";
 
-bool IsLangeOptie(const std::string& argument) { return argument.rfind("--", 0) == 0; }
+bool IsLangeOptie(const std::string& argument)
+{
+    return argument.rfind("--", 0) == 0;
+}
 
 int OnjuisteAanroep(const std::string& melding)
 {

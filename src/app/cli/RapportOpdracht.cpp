@@ -30,8 +30,8 @@ constexpr int MaximaleBreedte = 10000;
 constexpr const char* ZieHelp = "Zie vandrelo --help.";
 
 // The pages one may ask for; "alle" is the whole annex in one PDF.
-constexpr std::array<const char*, 7> Modules = {"Slop",    "Harders",           "Brilon", "Akcelik",
-                                                "Oversteekbaarheid", "Groeigevoeligheid", "alle"};
+constexpr std::array<const char*, 7> Modules = {
+    "Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid", "Groeigevoeligheid", "alle"};
 constexpr const char* ModuleKeuze = "Slop, Harders, Brilon, Akcelik, Oversteekbaarheid, Groeigevoeligheid of alle";
 
 struct Opdracht {

@@ -31,5 +31,5 @@ QValidator::State FactorSpinBox::validate(QString& tekst, int&) const
     // A number, but a factor only in whole hundredths within the range.
     const auto honderdsten = vdl::FactorUitTekst(tekst.trimmed().toStdString());
     return honderdsten && *honderdsten >= minimum() && *honderdsten <= maximum() ? QValidator::Acceptable
-                                                                                  : QValidator::Intermediate;
+                                                                                 : QValidator::Intermediate;
 }

@@ -38,8 +38,8 @@ void GrafiekBeeld::Samenstellen()
     if (!FModule)
         return;
     const int rand = 6;
-    const vdl::GrafiekOpmaak opmaak{font().family().toStdString(), font().pointSize() > 0 ? font().pointSize() : 9,
-                                    1, Kleuren()};
+    const vdl::GrafiekOpmaak opmaak{font().family().toStdString(), font().pointSize() > 0 ? font().pointSize() : 9, 1,
+                                    Kleuren()};
     vdl::GroeiGrafiekTekenen(FTekening, {rand, rand, width() - rand, height() - rand}, *FModule, FBereik, opmaak);
 }
 

@@ -104,7 +104,9 @@ QWidget* TGroeiForm::MaakBereik()
         const char* naam;
         const char* tekst;
         FactorSpinBox* spin;
-    } velden[] = {{"Label1", "&Van:", VanEdit}, {"Label2", "&Tot en met:", TotEdit}, {"Label3", "In &stappen van:", StapEdit}};
+    } velden[] = {{"Label1", "&Van:", VanEdit},
+                  {"Label2", "&Tot en met:", TotEdit},
+                  {"Label3", "In &stappen van:", StapEdit}};
     for (const auto& veld : velden) {
         auto* label = new QLabel(QString::fromUtf8(veld.tekst));
         label->setObjectName(QString::fromUtf8(veld.naam));

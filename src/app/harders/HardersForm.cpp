@@ -41,13 +41,13 @@ const QString TKruispunt = QStringLiteral("T-kruispunt");
 
 // What a T-junction lacks: arm 4 and the streams 1, 5, 9, 10, 11 and 12.
 const char* const NietOpTKruispunt[] = {
-    "Label5",  "Edit5",   "Label25", "Label26",   "Label27",   "ComboBox9", "Label20",   "Label21",
-    "Label22", "Label24", "Label32", "Shape10",   "Shape11",   "Shape12",   "SetupArm4Button",
-    "Label42", "Label43", "Label50", "Label51",   "Label58",   "Label59",   "Label60",   "Label61",
-    "Label62", "Label63", "Label64", "Label65",   "SpinEdit1", "SpinEdit5", "SpinEdit9", "SpinEdit10",
-    "SpinEdit11", "SpinEdit12", "Image1", "Image5", "Image9",  "Image10",   "Image11",   "Image12",
-    "Label9",  "Label14", "Label19", "Shape1",    "Shape5",    "Shape9",    "Label30",   "Panel3",
-    "Panel5",  "Panel6",  "Panel7",  "Panel8"};
+    "Label5",     "Edit5",   "Label25", "Label26",   "Label27",   "ComboBox9", "Label20",         "Label21",
+    "Label22",    "Label24", "Label32", "Shape10",   "Shape11",   "Shape12",   "SetupArm4Button", "Label42",
+    "Label43",    "Label50", "Label51", "Label58",   "Label59",   "Label60",   "Label61",         "Label62",
+    "Label63",    "Label64", "Label65", "SpinEdit1", "SpinEdit5", "SpinEdit9", "SpinEdit10",      "SpinEdit11",
+    "SpinEdit12", "Image1",  "Image5",  "Image9",    "Image10",   "Image11",   "Image12",         "Label9",
+    "Label14",    "Label19", "Shape1",  "Shape5",    "Shape9",    "Label30",   "Panel3",          "Panel5",
+    "Panel6",     "Panel7",  "Panel8"};
 constexpr int TStromen[] = {1, 5, 9, 10, 11, 12};
 
 // The streams whose own lane the project stores; 5 and 11 never have one.

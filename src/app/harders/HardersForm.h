@@ -115,10 +115,10 @@ private:
     QComboBox* ComboBox3;
     QComboBox* ComboBox4;
     QComboBox* ComboBox5;
-    std::array<QComboBox*, 4> FHellingCombos;  // ComboBox6 .. ComboBox9
-    std::array<KleurVlak*, 12> FShapes;        // Shape1 .. Shape12
-    std::array<QSpinBox*, 12> FSpinEdits;      // SpinEdit1 .. SpinEdit12
-    std::array<QWidget*, 8> FPanels;           // Panel1 .. Panel8: streams 3, 4, 5, 6, 9, 10, 11, 12
+    std::array<QComboBox*, 4> FHellingCombos;                // ComboBox6 .. ComboBox9
+    std::array<KleurVlak*, 12> FShapes;                      // Shape1 .. Shape12
+    std::array<QSpinBox*, 12> FSpinEdits;                    // SpinEdit1 .. SpinEdit12
+    std::array<QWidget*, 8> FPanels;                         // Panel1 .. Panel8: streams 3, 4, 5, 6, 9, 10, 11, 12
     std::array<std::array<QLabel*, 5>, 8> FResultaatLabels;  // IPAE, Po, Rcap, Wachttijd, Acceptabel
     QList<QWidget*> FNietOpTKruispunt;
     QPushButton* Button1;

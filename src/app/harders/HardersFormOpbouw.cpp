@@ -150,8 +150,8 @@ QWidget* THardersForm::MaakTabSheet1()
     for (int arm = 0; arm < 4; ++arm) {
         FArmEdits[arm] = new QLineEdit;
         FArmEdits[arm]->setObjectName(Naam("Edit", arm + 2));
-        rooster->addWidget(Label(QString::fromUtf8(armTeksten[arm]), Naam("Label", arm + 2), FArmEdits[arm]),
-                           arm + 2, 0);
+        rooster->addWidget(Label(QString::fromUtf8(armTeksten[arm]), Naam("Label", arm + 2), FArmEdits[arm]), arm + 2,
+                           0);
         rooster->addWidget(FArmEdits[arm], arm + 2, 1);
     }
     return Pagina(QStringLiteral("TabSheet1"), {kader, groep});
@@ -201,9 +201,8 @@ QWidget* THardersForm::MaakTabSheet2()
     for (int arm = 0; arm < 4; ++arm) {
         FHellingCombos[arm] = Combo(Naam("ComboBox", arm + 6), hellingItems, 2);
         const bool arm4 = arm == 3;
-        hellingRooster->addWidget(Label(QStringLiteral("Arm &%1:").arg(arm + 1), arm4 ? "Label25" : QString(),
-                                        FHellingCombos[arm]),
-                                  arm, 0);
+        hellingRooster->addWidget(
+            Label(QStringLiteral("Arm &%1:").arg(arm + 1), arm4 ? "Label25" : QString(), FHellingCombos[arm]), arm, 0);
         hellingRooster->addWidget(Label(QStringLiteral("De weg ligt"), arm4 ? "Label26" : QString()), arm, 1);
         hellingRooster->addWidget(FHellingCombos[arm], arm, 2);
         hellingRooster->addWidget(Label(QStringLiteral("het kruispunt"), arm4 ? "Label27" : QString()), arm, 3);
@@ -227,14 +226,15 @@ QWidget* THardersForm::MaakTabSheet3()
             auto* shape = new KleurVlak(Zilver(), MarkeringZijde);
             shape->setObjectName(Naam("Shape", stroom));
             FShapes[stroom - 1] = shape;
-            rooster->addWidget(Label(QStringLiteral("Richting %1").arg(stroom), Naam("Label", labelNummers[arm][i + 1])),
-                               arm, 1 + 2 * i);
+            rooster->addWidget(
+                Label(QStringLiteral("Richting %1").arg(stroom), Naam("Label", labelNummers[arm][i + 1])), arm,
+                1 + 2 * i);
             // Air after the marker, so it reads with its own caption, not the next one.
             rooster->addWidget(shape, arm, 2 + 2 * i, Qt::AlignLeft | Qt::AlignVCenter);
             rooster->setColumnMinimumWidth(2 + 2 * i, MarkeringZijde + 14);
         }
-        QToolButton* knop = BeeldKnop(Naam("SetupArm", arm + 1) + "Button", "Rijstroken",
-                                      QStringLiteral("Wijzig rijstrookindeling"));
+        QToolButton* knop =
+            BeeldKnop(Naam("SetupArm", arm + 1) + "Button", "Rijstroken", QStringLiteral("Wijzig rijstrookindeling"));
         connect(knop, &QToolButton::clicked, this, [this, arm] { SetupArmButtonClick(arm + 1); });
         rooster->addWidget(knop, arm, 7);
         if (arm == 1 || arm == 3)
@@ -300,8 +300,8 @@ QWidget* THardersForm::MaakTabSheet4()
     for (int tussen : {3, 7, 11})
         rooster->setRowMinimumHeight(tussen, 4);
 
-    QToolButton* factorKnop =
-        BeeldKnop(QStringLiteral("FactorButton"), "Factor", QStringLiteral("Vermenigvuldig intensiteiten met factor..."));
+    QToolButton* factorKnop = BeeldKnop(QStringLiteral("FactorButton"), "Factor",
+                                        QStringLiteral("Vermenigvuldig intensiteiten met factor..."));
     connect(factorKnop, &QToolButton::clicked, this, &THardersForm::FactorButtonClick);
     auto* intensiteitenLayout = new QHBoxLayout(intensiteiten);
     intensiteitenLayout->addLayout(rooster);
@@ -319,14 +319,13 @@ QGroupBox* THardersForm::MaakBerekening()
 {
     // One width per column, so the heads and the eight row panels line up.
     const QFontMetrics maat(font());
-    const QStringList koppen = {"Rich-\nting", "Inten-\nsiteit", "Gecor.\ncap.", "Rest-\ncap.", "Wacht-\ntijd",
-                                "Acceptabel"};
+    const QStringList koppen = {"Rich-\nting", "Inten-\nsiteit", "Gecor.\ncap.",
+                                "Rest-\ncap.", "Wacht-\ntijd",   "Acceptabel"};
     const QStringList voorbeelden = {"12", "-99999", "-99999", "-99999", ">20 sec.", "Acceptabel"};
     std::array<int, 6> breedtes{};
     for (int k = 0; k < 6; ++k)
-        breedtes[k] = std::max(maat.boundingRect(QRect(), 0, koppen[k]).width(),
-                               maat.horizontalAdvance(voorbeelden[k])) +
-                      12;
+        breedtes[k] =
+            std::max(maat.boundingRect(QRect(), 0, koppen[k]).width(), maat.horizontalAdvance(voorbeelden[k])) + 12;
     // Numbers right-aligned, so that the digits of a column line up; "Ja"/"Nee" centred under its head.
     constexpr int AcceptabelKolom = 5;
     const auto rij = [&breedtes](const std::array<QLabel*, 6>& cellen, Qt::Alignment hoogte = Qt::AlignVCenter) {
@@ -422,8 +421,9 @@ QLayout* THardersForm::MaakRechterKolom()
     paneelLayout->addWidget(HardersImage, 0, 0);
     paneelLayout->addWidget(speedButton18, 0, 0, Qt::AlignRight | Qt::AlignBottom);
 
-    QPushButton* pelvaroButton = BeeldKnop<QPushButton>(QStringLiteral("PelvaroButton"), "Pelvaro",
-                                               QStringLiteral("Presenteer intensiteiten via Pelvaro (stromendiagram)"));
+    QPushButton* pelvaroButton =
+        BeeldKnop<QPushButton>(QStringLiteral("PelvaroButton"), "Pelvaro",
+                               QStringLiteral("Presenteer intensiteiten via Pelvaro (stromendiagram)"));
     connect(pelvaroButton, &QPushButton::clicked, this, &THardersForm::PelvaroButtonClick);
     QPushButton* helpButton = BeeldKnop<QPushButton>(QStringLiteral("HelpButton"), "Help", QStringLiteral("Help"));
     connect(helpButton, &QPushButton::clicked, this, [this] { HelpTonen(HelpOnderwerp, this); });

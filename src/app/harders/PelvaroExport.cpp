@@ -68,8 +68,7 @@ void PelvaroExporteren(const std::array<std::string, vdl::PelvaroRegelAantal>& r
     // A folder of its own for each export: nobody can have made the file
     // first, and a second click within the wait leaves the first one alone.
     const QString map = PriveMap::NieuweSubmap(QStringLiteral("Pelvaro-"));
-    const QString pad =
-        (map.isEmpty() ? PriveMap::VoorkeurMap() : map) + QString::fromLatin1(vdl::PelvaroBestandsnaam);
+    const QString pad = (map.isEmpty() ? PriveMap::VoorkeurMap() : map) + QString::fromLatin1(vdl::PelvaroBestandsnaam);
     const auto opruimen = [map, pad] {
         if (map.isEmpty())
             return;

@@ -10,8 +10,8 @@
 
 QString ApplicatieTitel(const QString& bestandsNaam)
 {
-    QString titel = QStringLiteral("%1 %2.%3").arg(QString::fromUtf8(vdl::ApplicatieNaam)).arg(Versie::Major).arg(
-        Versie::Minor);
+    QString titel =
+        QStringLiteral("%1 %2.%3").arg(QString::fromUtf8(vdl::ApplicatieNaam)).arg(Versie::Major).arg(Versie::Minor);
     if (!bestandsNaam.isEmpty())
         titel += QStringLiteral(" - ") + bestandsNaam;
     return titel;

@@ -52,10 +52,9 @@ TAkcelikForm::TAkcelikForm(QWidget* ouder)
 void TAkcelikForm::KoppelAan(THoofdForm& hoofdForm)
 {
     const auto form = KoppelModuleActie<TAkcelikForm>(hoofdForm, QStringLiteral("ActionModuleAkcelik"));
-    hoofdForm.Levensloop().KoppelModule(QStringLiteral("Akcelik"),
-                                        {AlsGemaakt(form, &TAkcelikForm::EersteTabblad),
-                                         AlsGemaakt(form, &TAkcelikForm::FormActivate),
-                                         AlsGemaakt(form, &TAkcelikForm::ResultatenTonen)});
+    hoofdForm.Levensloop().KoppelModule(QStringLiteral("Akcelik"), {AlsGemaakt(form, &TAkcelikForm::EersteTabblad),
+                                                                    AlsGemaakt(form, &TAkcelikForm::FormActivate),
+                                                                    AlsGemaakt(form, &TAkcelikForm::ResultatenTonen)});
     KoppelRapportBron(hoofdForm, QStringLiteral("Akcelik"), form);
 }
 
@@ -221,8 +220,7 @@ void TAkcelikForm::ResultatenTonen()
 vdl::AkcelikRapportInvoer TAkcelikForm::RapportInvoer()
 {
     TabSheet3Show();
-    return {RecordTekst(Edit1->text()), RecordTekst(Edit2->text()), RecordTekst(Edit6->text()), Invoer(),
-            FResultaat};
+    return {RecordTekst(Edit1->text()), RecordTekst(Edit2->text()), RecordTekst(Edit6->text()), Invoer(), FResultaat};
 }
 
 void TAkcelikForm::LabelsTonen(const vdl::AkcelikResultaat& resultaat)

@@ -54,10 +54,9 @@ TBrilonForm::TBrilonForm(QWidget* ouder)
 void TBrilonForm::KoppelAan(THoofdForm& hoofdForm)
 {
     const auto form = KoppelModuleActie<TBrilonForm>(hoofdForm, QStringLiteral("ActionModuleBrilonStuwe"));
-    hoofdForm.Levensloop().KoppelModule(QStringLiteral("Brilon"),
-                                        {AlsGemaakt(form, &TBrilonForm::EersteTabblad),
-                                         AlsGemaakt(form, &TBrilonForm::FormActivate),
-                                         AlsGemaakt(form, &TBrilonForm::TabSheet4Show)});
+    hoofdForm.Levensloop().KoppelModule(QStringLiteral("Brilon"), {AlsGemaakt(form, &TBrilonForm::EersteTabblad),
+                                                                   AlsGemaakt(form, &TBrilonForm::FormActivate),
+                                                                   AlsGemaakt(form, &TBrilonForm::TabSheet4Show)});
     KoppelRapportBron(hoofdForm, QStringLiteral("Brilon"), form);
 }
 
@@ -89,9 +88,9 @@ void TBrilonForm::RotondeVormGewijzigd()
 {
     for (std::size_t arm = 0; arm < FArmCheckBoxen.size(); ++arm) {
         const bool doetMee = FArmCheckBoxen[arm]->isChecked();
-        for (QWidget* control : {static_cast<QWidget*>(FArmLabels[arm]), static_cast<QWidget*>(FArmEdits[arm]),
-                                 static_cast<QWidget*>(FToeritLabels[arm]), static_cast<QWidget*>(FToeritCombos[arm]),
-                                 FPanels[arm]})
+        for (QWidget* control :
+             {static_cast<QWidget*>(FArmLabels[arm]), static_cast<QWidget*>(FArmEdits[arm]),
+              static_cast<QWidget*>(FToeritLabels[arm]), static_cast<QWidget*>(FToeritCombos[arm]), FPanels[arm]})
             control->setVisible(doetMee);
         if (!doetMee)
             FToeritCombos[arm]->setCurrentIndex(0);

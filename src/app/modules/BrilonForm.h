@@ -74,16 +74,16 @@ private:
     void VerborgenRelatiesLeeg();
 
     QLineEdit* Edit1;
-    std::array<QCheckBox*, 4> FArmCheckBoxen{};   // CheckBox1 .. CheckBox4
-    std::array<QLabel*, 4> FArmLabels{};          // Label2 .. Label5
-    std::array<QLineEdit*, 4> FArmEdits{};        // Edit2 .. Edit5
-    std::array<QLabel*, 4> FToeritLabels{};       // Label6 .. Label9
-    std::array<QComboBox*, 4> FToeritCombos{};    // ComboBox1 .. ComboBox4
+    std::array<QCheckBox*, 4> FArmCheckBoxen{};  // CheckBox1 .. CheckBox4
+    std::array<QLabel*, 4> FArmLabels{};         // Label2 .. Label5
+    std::array<QLineEdit*, 4> FArmEdits{};       // Edit2 .. Edit5
+    std::array<QLabel*, 4> FToeritLabels{};      // Label6 .. Label9
+    std::array<QComboBox*, 4> FToeritCombos{};   // ComboBox1 .. ComboBox4
     QComboBox* ComboBox5;
     QLineEdit* Edit6;
-    std::array<QSpinBox*, 12> FSpinEdits{};            // SpinEdit1 .. SpinEdit12: R1 .. R12
-    std::array<QList<QWidget*>, 12> FRelatieRijen;     // caption, picture, spin edit, unit
-    std::array<QWidget*, 4> FPanels{};                 // Panel1 .. Panel4
+    std::array<QSpinBox*, 12> FSpinEdits{};         // SpinEdit1 .. SpinEdit12: R1 .. R12
+    std::array<QList<QWidget*>, 12> FRelatieRijen;  // caption, picture, spin edit, unit
+    std::array<QWidget*, 4> FPanels{};              // Panel1 .. Panel4
     // Per arm: circulating and entry intensity, capacity, ratio, queue, waiting time.
     std::array<std::array<QLabel*, 6>, 4> FResultaatLabels{};
     SchetsBeeld* BrilonImage;

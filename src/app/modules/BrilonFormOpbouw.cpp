@@ -190,15 +190,14 @@ QWidget* TBrilonForm::MaakBerekening()
                                 QStringLiteral("I/C-\nverhou-\nding"),
                                 QStringLiteral("Gem.\nwacht-\nrij"),
                                 QStringLiteral("Gem.\nwacht-\ntijd")};
-    const QStringList voorbeelden = {QStringLiteral("Arm 4"),  QStringLiteral("99999"),  QStringLiteral("99999"),
-                                     QStringLiteral("99999"),  QStringLiteral("99,99"),  QStringLiteral("999 pae"),
+    const QStringList voorbeelden = {QStringLiteral("Arm 4"),   QStringLiteral("99999"), QStringLiteral("99999"),
+                                     QStringLiteral("99999"),   QStringLiteral("99,99"), QStringLiteral("999 pae"),
                                      QStringLiteral("999 sec.")};
     const QFontMetrics maat(font());
     Kolommen kolommen;
     for (int k = 0; k < 7; ++k)
-        kolommen.breedte[k] = std::max(maat.boundingRect(QRect(), 0, koppen[k]).width(),
-                                       maat.horizontalAdvance(voorbeelden[k])) +
-                              10;
+        kolommen.breedte[k] =
+            std::max(maat.boundingRect(QRect(), 0, koppen[k]).width(), maat.horizontalAdvance(voorbeelden[k])) + 10;
 
     QGroupBox* berekening = Groep({}, QStringLiteral(" Berekening: "));
     auto* kolom = new QVBoxLayout(berekening);
@@ -267,8 +266,8 @@ QWidget* TBrilonForm::MaakGrenswaarden()
         lijnLayout->setContentsMargins(0, 2, 0, 2);
         lijnLayout->addWidget(StaandeStreep(lijnNaam));
         rooster->addWidget(lijn, rij, 2, rijen, 1);
-        rooster->addWidget(Label({}, QString::fromUtf8(antwoord.data(), qsizetype(antwoord.size()))), rij, 3, rijen,
-                           1, Qt::AlignVCenter);
+        rooster->addWidget(Label({}, QString::fromUtf8(antwoord.data(), qsizetype(antwoord.size()))), rij, 3, rijen, 1,
+                           Qt::AlignVCenter);
         van = tot;
     }
     return grenswaarden;

@@ -35,8 +35,7 @@ TModuleForm::TModuleForm(QWidget* ouder, const QString& naam, const QString& cap
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     connect(PageControl1, &QTabWidget::currentChanged, this, &TModuleForm::PaginaGewisseld);
 
-    const DialoogKnoppen knoppen =
-        MaakDialoogKnoppen(this, [this, helpOnderwerp] { HelpTonen(helpOnderwerp, this); });
+    const DialoogKnoppen knoppen = MaakDialoogKnoppen(this, [this, helpOnderwerp] { HelpTonen(helpOnderwerp, this); });
     Button1 = knoppen.Button1;
     Button2 = knoppen.Button2;
     HelpButton = knoppen.HelpButton;

@@ -186,8 +186,7 @@ QWidget* TOversteekbaarheidForm::MaakOversteektijdGroep()
              QStringLiteral("sec."));
     GetalRij(rooster, 1, Label(QString(), QStringLiteral("&Reactietijd:"), Edit8), Edit8, QStringLiteral("sec."));
     rooster->addWidget(Label(QString(), SomStreep), 2, GetalKolom, 1, 2);
-    GetalRij(rooster, 3, Label(QString(), QStringLiteral("Benodigde oversteektijd:")), Label17,
-             QStringLiteral("sec."));
+    GetalRij(rooster, 3, Label(QString(), QStringLiteral("Benodigde oversteektijd:")), Label17, QStringLiteral("sec."));
     return groep;
 }
 
@@ -293,7 +292,8 @@ void TOversteekbaarheidForm::CheckBox1Click(bool aan)
 {
     if (aan) {
         Melden([] {
-            EVcl::MesInfo(Tekst(vdl::ApplicatieNaam), QString(), Tekst(vdl::MeldingMiddeneiland), QStringLiteral("&OK"));
+            EVcl::MesInfo(Tekst(vdl::ApplicatieNaam), QString(), Tekst(vdl::MeldingMiddeneiland),
+                          QStringLiteral("&OK"));
         });
     }
 }

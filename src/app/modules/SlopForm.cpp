@@ -77,10 +77,9 @@ TSlopForm::TSlopForm(QWidget* ouder)
 void TSlopForm::KoppelAan(THoofdForm& hoofdForm)
 {
     const auto form = KoppelModuleActie<TSlopForm>(hoofdForm, QStringLiteral("ActionModuleSlop"));
-    hoofdForm.Levensloop().KoppelModule(
-        QStringLiteral("Slop"),
-        {AlsGemaakt(form, &TSlopForm::EersteTabblad), AlsGemaakt(form, &TSlopForm::FormActivate),
-         AlsGemaakt(form, &TSlopForm::ResultaatTonen)});
+    hoofdForm.Levensloop().KoppelModule(QStringLiteral("Slop"), {AlsGemaakt(form, &TSlopForm::EersteTabblad),
+                                                                 AlsGemaakt(form, &TSlopForm::FormActivate),
+                                                                 AlsGemaakt(form, &TSlopForm::ResultaatTonen)});
     KoppelRapportBron(hoofdForm, QStringLiteral("Slop"), form);
 }
 

@@ -81,5 +81,5 @@ private:
     QLabel* Label44;
     SchetsBeeld* SlopImage;
     vdl::SlopTeksten FResultaat;  // what Label44 shows
-    QList<QWidget*> FArm4;  // what a T-junction lacks
+    QList<QWidget*> FArm4;        // what a T-junction lacks
 };

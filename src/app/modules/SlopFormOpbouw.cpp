@@ -69,8 +69,8 @@ QWidget* TSlopForm::MaakAlgemeen()
     const char* const armTeksten[4] = {"Arm &1 (rechts):", "Arm &2 (onder):", "Arm &3 (links):", "Arm &4 (boven):"};
     for (int arm = 0; arm < 4; ++arm) {
         FArmEdits[arm] = Edit(Naam("Edit", arm + 2));
-        QLabel* opschrift = Label(arm == 3 ? QStringLiteral("Label5") : QString(), QString::fromUtf8(armTeksten[arm]),
-                                  FArmEdits[arm]);
+        QLabel* opschrift =
+            Label(arm == 3 ? QStringLiteral("Label5") : QString(), QString::fromUtf8(armTeksten[arm]), FArmEdits[arm]);
         rooster->addWidget(opschrift, arm + 2, 0);
         rooster->addWidget(FArmEdits[arm], arm + 2, 1);
         if (arm == 3)
@@ -117,7 +117,8 @@ QWidget* TSlopForm::MaakDimensie()
     QGroupBox* snelheid = Groep({}, QStringLiteral(" Werkelijk gereden snelheid op de hoofdweg (arm 1-3): "));
     (new QVBoxLayout(snelheid))->addLayout(Naast({RadioButton1, RadioButton2}));
 
-    return Pagina(QStringLiteral("TabSheet2"), QStringLiteral("Dimensie"), {kruisingsvlak, hoofdweg, zijwegen, snelheid});
+    return Pagina(QStringLiteral("TabSheet2"), QStringLiteral("Dimensie"),
+                  {kruisingsvlak, hoofdweg, zijwegen, snelheid});
 }
 
 QWidget* TSlopForm::MaakIntensiteiten()
@@ -133,8 +134,8 @@ QWidget* TSlopForm::MaakIntensiteiten()
         spin->setMinimumWidth(110);
         FSpinEdits[arm] = spin;
         const bool arm4 = arm == 3;
-        QLabel* opschrift = Label(arm4 ? QStringLiteral("Label19") : QString(), QStringLiteral("Arm &%1:").arg(arm + 1),
-                                  spin);
+        QLabel* opschrift =
+            Label(arm4 ? QStringLiteral("Label19") : QString(), QStringLiteral("Arm &%1:").arg(arm + 1), spin);
         QLabel* eenheid = Label(arm4 ? QStringLiteral("Label20") : QString(), QStringLiteral("pae/etmaal"));
         rooster->addWidget(opschrift, arm, 0);
         rooster->addWidget(spin, arm, 1);

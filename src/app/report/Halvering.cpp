@@ -8,7 +8,7 @@ namespace {
 // The share of the second source row or column that a target pixel covers:
 // its range ends at 0.9999 of two source pixels.
 constexpr double Rand = 0.9998;
-constexpr std::array<double, 4> Gewichten = {1.0, Rand, Rand, Rand * Rand};
+constexpr std::array<double, 4> Gewichten = {1.0, Rand, Rand, Rand* Rand};
 
 int Kanaal(const std::array<QRgb, 4>& pixels, int (*kanaal)(QRgb))
 {

@@ -11,21 +11,18 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <utility>
 #include <vector>
-#include <numbers>
 
 namespace {
 
 Qt::PenStyle Stijl(vdl::PenStijl stijl)
 {
     switch (stijl) {
-    case vdl::PenStijl::Gestippeld:
-        return Qt::DotLine;
-    case vdl::PenStijl::Gestreept:
-        return Qt::DashLine;
-    case vdl::PenStijl::Doorgetrokken:
-        break;
+    case vdl::PenStijl::Gestippeld: return Qt::DotLine;
+    case vdl::PenStijl::Gestreept: return Qt::DashLine;
+    case vdl::PenStijl::Doorgetrokken: break;
     }
     return Qt::SolidLine;
 }
@@ -238,7 +235,8 @@ std::vector<int> BandGrenzen(const vdl::Metafile& metafile, int bandHoogte)
     std::sort(teksten.begin(), teksten.end());
     const auto vrij = [&teksten](int rij) {
         // A cut between rows rij - 1 and rij.
-        const auto na = std::upper_bound(teksten.begin(), teksten.end(), std::pair{rij, std::numeric_limits<int>::max()});
+        const auto na =
+            std::upper_bound(teksten.begin(), teksten.end(), std::pair{rij, std::numeric_limits<int>::max()});
         return std::none_of(teksten.begin(), na, [rij](const auto& t) { return t.first < rij && rij <= t.second; });
     };
     std::vector<int> grenzen{0};

@@ -75,9 +75,9 @@ TPapierForm::TPapierForm(QSize printerPagina, Samensteller samenstellen, QWidget
 
     // Until the first redraw: a sheet as wide as the screen.
     const int breedte = screen() ? screen()->geometry().width() : 800;
-    FPapierPanel->setGeometry(Marge, Marge, breedte,
-                              vdl::Rond(static_cast<long double>(breedte) * FPrinterPagina.height() /
-                                        FPrinterPagina.width()));
+    FPapierPanel->setGeometry(
+        Marge, Marge, breedte,
+        vdl::Rond(static_cast<long double>(breedte) * FPrinterPagina.height() / FPrinterPagina.width()));
 
     FResizeTimer.setObjectName(QStringLiteral("ResizeTimer"));
     FResizeTimer.setInterval(200);
@@ -102,8 +102,8 @@ QSize TPapierForm::PapierMaatBepalen()
 {
     const auto maat = [this](int beschikbaar) {
         FPapierBreedte = std::max(1, beschikbaar - 2 * Marge);
-        FPapierHoogte = vdl::Rond(static_cast<long double>(FPapierBreedte) * FPrinterPagina.height() /
-                                  FPrinterPagina.width());
+        FPapierHoogte =
+            vdl::Rond(static_cast<long double>(FPapierBreedte) * FPrinterPagina.height() / FPrinterPagina.width());
     };
     maat(width());
     if (FPapierHoogte > height()) {
@@ -147,16 +147,11 @@ void TPapierForm::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_PageUp:
-    case Qt::Key_Home:
-        Scrollen(-ScrollStap);
-        break;
+    case Qt::Key_Home: Scrollen(-ScrollStap); break;
     case Qt::Key_Down:
     case Qt::Key_PageDown:
-    case Qt::Key_End:
-        Scrollen(ScrollStap);
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+    case Qt::Key_End: Scrollen(ScrollStap); break;
+    default: QWidget::keyPressEvent(event);
     }
 }
 

@@ -59,6 +59,6 @@ private:
     QSize FVensterMaat;
     int FPapierBreedte = 0;
     int FPapierHoogte = 0;
-    int FWielRest = 0;     // wheel turns below one notch, kept for the next event
+    int FWielRest = 0;      // wheel turns below one notch, kept for the next event
     bool FTekenen = false;  // a message of the page must not start another redraw
 };

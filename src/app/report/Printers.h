@@ -17,7 +17,7 @@ class QPrinter;
 // them is the current printer; its page gives the report its proportions.
 class Printers {
 public:
-    static const QString PdfNaam;   // "PDF"
+    static const QString PdfNaam;  // "PDF"
     static constexpr int PdfResolutie = 600;
 
     Printers();

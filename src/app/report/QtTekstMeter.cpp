@@ -21,6 +21,5 @@ const QFontMetricsF& QtTekstMeter::Metrics(const vdl::Lettertype& lettertype) co
 vdl::TekstMaat QtTekstMeter::Meet(const vdl::Lettertype& lettertype, const std::string& tekst) const
 {
     const QFontMetricsF& metrics = Metrics(lettertype);
-    return {vdl::Rond(metrics.horizontalAdvance(QString::fromStdString(tekst))),
-            vdl::Rond(metrics.height())};
+    return {vdl::Rond(metrics.horizontalAdvance(QString::fromStdString(tekst))), vdl::Rond(metrics.height())};
 }

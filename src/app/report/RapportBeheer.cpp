@@ -162,7 +162,8 @@ void RapportBeheer::ActionRapportAfdrukinstellingenExecute()
     if (!FPrinters.Geinstalleerd()) {
         EVcl::MesWarning(Caption(), QString(),
                          QStringLiteral("Er zijn op deze computer geen printers ge\u00EFnstalleerd of ingesteld. ") +
-                             Caption() + QStringLiteral(" functioneert hierdoor niet optimaal. Installeer een printer."),
+                             Caption() +
+                             QStringLiteral(" functioneert hierdoor niet optimaal. Installeer een printer."),
                          QStringLiteral("&OK"));
         return;
     }
@@ -182,10 +183,9 @@ void RapportBeheer::ActionRapportAfdrukkenExecute()
         return;
     MaakRapport();
     const QString printer = FPrinters.Huidige();
-    const int antwoord = EVcl::MesYesNoCancel(Caption(), QStringLiteral("Document afdrukken?"),
-                                              QStringLiteral("Printer: ") + printer, QStringLiteral("Af&drukken"),
-                                              QStringLiteral("&Niet afdrukken"), QStringLiteral("&Annuleren"),
-                                              EVcl::KnopJa);
+    const int antwoord = EVcl::MesYesNoCancel(
+        Caption(), QStringLiteral("Document afdrukken?"), QStringLiteral("Printer: ") + printer,
+        QStringLiteral("Af&drukken"), QStringLiteral("&Niet afdrukken"), QStringLiteral("&Annuleren"), EVcl::KnopJa);
     if (antwoord != EVcl::MrYes)
         return;
     if (Printers::IsPdf(printer))
@@ -199,10 +199,9 @@ void RapportBeheer::ActionRapportExporterenExecute()
     if (!FPrinters.Geinstalleerd())
         return;
     TPapierForm* venster = MaakRapport();
-    const QString naam =
-        BestandKiezen({QStringLiteral("Exporteren als"),
-                       QString::fromStdString(vdl::ExportNaamVoorstel(ProjectNaam().toStdString())),
-                       {WmfFilter, PdfFilter, SvgFilter}});
+    const QString naam = BestandKiezen({QStringLiteral("Exporteren als"),
+                                        QString::fromStdString(vdl::ExportNaamVoorstel(ProjectNaam().toStdString())),
+                                        {WmfFilter, PdfFilter, SvgFilter}});
     if (naam.isEmpty())
         return;
     // The page as wide as the sheet of the report window now.
@@ -227,17 +226,18 @@ QString RapportBeheer::BestandKiezen(const OpslaanVraag& vraag)
     std::vector<std::string> aangeboden;
     for (const QString& f : vraag.filters)
         aangeboden.push_back(FilterExtensie(f).toStdString());
-    const QString naam = QString::fromStdString(
-        vdl::ExportBestandsNaam(gekozen.toStdString(), extensie.toStdString(), aangeboden));
+    const QString naam =
+        QString::fromStdString(vdl::ExportBestandsNaam(gekozen.toStdString(), extensie.toStdString(), aangeboden));
     return MagOverschrijven(naam) ? naam : QString();
 }
 
 // The built-in printer: an A4 page (as set up) in a PDF file of the user's choice.
 void RapportBeheer::PdfAfdrukken()
 {
-    const QString naam = BestandKiezen(
-        {QStringLiteral("Afdrukken naar PDF"),
-         QString::fromStdString(vdl::ExportNaamVoorstel(ProjectNaam().toStdString(), ".pdf")), {PdfFilter}});
+    const QString naam =
+        BestandKiezen({QStringLiteral("Afdrukken naar PDF"),
+                       QString::fromStdString(vdl::ExportNaamVoorstel(ProjectNaam().toStdString(), ".pdf")),
+                       {PdfFilter}});
     if (naam.isEmpty())
         return;
     QSaveFile bestand(naam);

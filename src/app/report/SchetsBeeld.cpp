@@ -62,8 +62,8 @@ void SchetsBeeld::Opbouwen()
 // Moved to a screen with another scale, or the program turned dark.
 bool SchetsBeeld::Verouderd() const
 {
-    return FIndeling && (!qFuzzyCompare(FBeeld.devicePixelRatio(), devicePixelRatioF()) ||
-                         FDonker != Thema::DonkerModusAan());
+    return FIndeling &&
+           (!qFuzzyCompare(FBeeld.devicePixelRatio(), devicePixelRatioF()) || FDonker != Thema::DonkerModusAan());
 }
 
 void SchetsBeeld::paintEvent(QPaintEvent*)
@@ -82,8 +82,8 @@ void SchetsBeeld::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     if (FBeeld.isNull())
-        painter.fillRect(rect(), QtKleur(vdl::KleurenVoor(vdl::TekenDoel::DialoogAfbeelding, Thema::DonkerModusAan())
-                                           .Achtergrond));
+        painter.fillRect(
+            rect(), QtKleur(vdl::KleurenVoor(vdl::TekenDoel::DialoogAfbeelding, Thema::DonkerModusAan()).Achtergrond));
     else
         painter.drawImage(QPoint(0, 0), FBeeld);
 }

@@ -32,7 +32,8 @@ Hernoemd HernoemNaarVrijeNaam(const QByteArray& van, const QByteArray& naar)
 QString BestandOpzijZetten(const QString& pad, const QString& achtervoegsel)
 {
     for (int nummer = 1; nummer <= 9; ++nummer) {
-        const QString naar = pad + achtervoegsel + (nummer > 1 ? QLatin1Char('.') + QString::number(nummer) : QString());
+        const QString naar =
+            pad + achtervoegsel + (nummer > 1 ? QLatin1Char('.') + QString::number(nummer) : QString());
         switch (HernoemNaarVrijeNaam(QFile::encodeName(pad), QFile::encodeName(naar))) {
         case Hernoemd::Ja: return naar;
         case Hernoemd::NaamBezet: continue;

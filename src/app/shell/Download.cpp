@@ -21,8 +21,7 @@ bool IsSucces(const QNetworkReply& reply)
 TDownload::TDownload(QNetworkAccessManager& netwerk, const QUrl& adres, const QString& userAgentAddition,
                      Grenzen grenzen, QObject* ouder)
     : QObject(ouder), FNetwerk(netwerk), FURL(adres), FUserAgentAddition(userAgentAddition), FGrenzen(grenzen)
-{
-}
+{}
 
 QByteArray TDownload::UserAgent(const QString& userAgentAddition)
 {

@@ -21,12 +21,12 @@ class TDownload : public QObject {
 public:
     struct Grenzen {
         std::chrono::milliseconds tijdslimiet{30000};  // for the whole answer
-        qint64 grootsteAntwoord = 64 * 1024;            // bytes
+        qint64 grootsteAntwoord = 64 * 1024;           // bytes
     };
 
     // `userAgentAddition` is appended to the client's user-agent text after a blank.
-    TDownload(QNetworkAccessManager& netwerk, const QUrl& adres, const QString& userAgentAddition,
-              Grenzen grenzen, QObject* ouder = nullptr);
+    TDownload(QNetworkAccessManager& netwerk, const QUrl& adres, const QString& userAgentAddition, Grenzen grenzen,
+              QObject* ouder = nullptr);
 
     void Starten();
 

@@ -113,15 +113,17 @@ void Initialiseren()
     Log("euInitialize");
 }
 
-void Finaliseren() { Log("euFinalize =========================="); }
+void Finaliseren()
+{
+    Log("euFinalize ==========================");
+}
 
 void Log(const QString& bericht)
 {
     if (!Staat().logAan) {
         return;
     }
-    const QString regel =
-        QDateTime::currentDateTime().toString("yyyyMMdd hh:mm:ss.zzz ") + bericht + "\r\n";
+    const QString regel = QDateTime::currentDateTime().toString("yyyyMMdd hh:mm:ss.zzz ") + bericht + "\r\n";
     const QString pad = LogBestand();
     const int fd = pad.isEmpty() ? -1 : PriveMap::OpenEigenBestand(pad, O_RDWR | O_APPEND | O_CREAT);
     QFile bestand;
@@ -138,12 +140,27 @@ void Log(const QString& bericht)
     }
 }
 
-QString TempMap() { return Staat().temp; }
-QString ProgrammaMap() { return Staat().programma; }
-QString ProgrammaPad() { return Staat().programmaPad; }
-QString AppDataMap() { return Staat().appData; }
+QString TempMap()
+{
+    return Staat().temp;
+}
+QString ProgrammaMap()
+{
+    return Staat().programma;
+}
+QString ProgrammaPad()
+{
+    return Staat().programmaPad;
+}
+QString AppDataMap()
+{
+    return Staat().appData;
+}
 
-QString MetSlash(const QString& map) { return map.endsWith('/') ? map : map + '/'; }
+QString MetSlash(const QString& map)
+{
+    return map.endsWith('/') ? map : map + '/';
+}
 
 QString MeegeleverdBestand(const QString& programmaMap, const QString& naam)
 {
@@ -211,7 +228,10 @@ bool TekstNaarBool(const QString& tekst, bool standaard)
     return standaard;
 }
 
-QString BoolNaarTekst(bool waarde) { return waarde ? "1" : "0"; }
+QString BoolNaarTekst(bool waarde)
+{
+    return waarde ? "1" : "0";
+}
 
 int TekstNaarIntOfStandaard(const QString& tekst, int standaard)
 {

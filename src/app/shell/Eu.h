@@ -40,8 +40,7 @@ QString MeegeleverdBestand(const QString& programmaMap, const QString& naam);
 // system gives them, so a name that is no UTF-8 still opens.
 std::string CommandLineFile(const std::vector<std::string>& argumenten);
 
-bool HerstelVensterPlaats(QWidget& venster, bool gemaximaliseerd, int links, int boven, int breedte,
-                          int hoogte);
+bool HerstelVensterPlaats(QWidget& venster, bool gemaximaliseerd, int links, int boven, int breedte, int hoogte);
 
 bool KopieerNaarMap(const QString& vanMap, const QString& naarMap, const QString& bestandsNaam);
 bool TekstNaarBool(const QString& tekst, bool standaard);

@@ -13,8 +13,8 @@
 #include "shell/Eu.h"
 #include "shell/Help.h"
 #include "shell/OpstartInfoForm.h"
-#include "shell/ProgInstellingenForm.h"
 #include "shell/ProgInstellingen.h"
+#include "shell/ProgInstellingenForm.h"
 #include "toolkit/EVcl.h"
 #include "toolkit/EenmaligVenster.h"
 #include "toolkit/Iconen.h"
@@ -78,8 +78,7 @@ const ActieDefinitie ActieDefinities[] = {
     {"ActionRapportAfdrukinstellingen", "Afdrukins&tellingen", "", {}, nullptr},
     {"ActionRapportAfdrukvoorbeeld", "Afdruk&voorbeeld", "Afdrukvoorbeeld", {}, "Afdrukvoorbeeld"},
     {"ActionRapportAfdrukken", "Af&drukken...", "Afdrukken...", QKeySequence(Qt::CTRL | Qt::Key_P), "Afdrukken"},
-    {"ActionRapportExporteren", "&Exporteren...", "Exporteren...", QKeySequence(Qt::CTRL | Qt::Key_E),
-     "Exporteren"},
+    {"ActionRapportExporteren", "&Exporteren...", "Exporteren...", QKeySequence(Qt::CTRL | Qt::Key_E), "Exporteren"},
     {"ActionRapportSluiten", "&Sluiten", "Rapport sluiten", {}, "RapportSluiten"},
     {"ActionProjectGegevens", "&Gegevens", "Projectgegevens", {}, "Projectgegevens"},
     {"ActionProjectGroeigevoeligheid", "G&roeigevoeligheid", "Groeigevoeligheid", QKeySequence(Qt::CTRL | Qt::Key_G),
@@ -106,28 +105,45 @@ struct MenuDefinitie {
 };
 
 const MenuDefinitie MenuDefinities[] = {
-    {"MenuBestand", "&Bestand",
+    {"MenuBestand",
+     "&Bestand",
      {"ActionBestandNieuw", "ActionBestandOpenen", "ActionBestandOpslaan", "ActionBestandOpslaanAls", "",
       "ActionBestandAfsluiten"}},
-    {"MenuRapport", "&Rapport",
+    {"MenuRapport",
+     "&Rapport",
      {"ActionRapportAfdrukinstellingen", "ActionRapportAfdrukvoorbeeld", "ActionRapportAfdrukken",
       "ActionRapportExporteren", "ActionRapportSluiten"}},
     {"MenuProject", "&Project", {"ActionProjectGegevens", "ActionProjectGroeigevoeligheid"}},
-    {"MenuModule", "&Module",
+    {"MenuModule",
+     "&Module",
      {"ActionModuleSlop", "ActionModuleHarders", "ActionModuleBrilonStuwe", "ActionModuleAkcelik",
       "ActionModuleOversteekbaarheid"}},
     {"MenuExtra", "&Extra", {"ActionExtraProgrammainstellingen", "", "ActionExtraConfiguratiegegevens"}},
-    {"MenuHelp", "&Help",
+    {"MenuHelp",
+     "&Help",
      {"ActionHelpInhoud", "ActionHelpFAQ", "", "ActionHelpLeesMij", "ActionHelpUpdates", "", "ActionHelpInfo"}},
 };
 
-const QStringList WerkbalkActies = {
-    "ActionBestandNieuw", "ActionBestandOpenen", "ActionBestandOpslaan", "",
-    "ActionRapportAfdrukvoorbeeld", "ActionRapportAfdrukken", "ActionRapportExporteren", "ActionRapportSluiten", "",
-    "ActionProjectGegevens", "ActionProjectGroeigevoeligheid", "",
-    "ActionModuleSlop", "ActionModuleHarders", "ActionModuleBrilonStuwe", "ActionModuleAkcelik",
-    "ActionModuleOversteekbaarheid", "",
-    "ActionHelpInhoud", "ActionHelpUpdates"};
+const QStringList WerkbalkActies = {"ActionBestandNieuw",
+                                    "ActionBestandOpenen",
+                                    "ActionBestandOpslaan",
+                                    "",
+                                    "ActionRapportAfdrukvoorbeeld",
+                                    "ActionRapportAfdrukken",
+                                    "ActionRapportExporteren",
+                                    "ActionRapportSluiten",
+                                    "",
+                                    "ActionProjectGegevens",
+                                    "ActionProjectGroeigevoeligheid",
+                                    "",
+                                    "ActionModuleSlop",
+                                    "ActionModuleHarders",
+                                    "ActionModuleBrilonStuwe",
+                                    "ActionModuleAkcelik",
+                                    "ActionModuleOversteekbaarheid",
+                                    "",
+                                    "ActionHelpInhoud",
+                                    "ActionHelpUpdates"};
 
 constexpr int BigButtonMaat = 52;
 constexpr int BigButtonBeeldMaat = 44;
@@ -233,8 +249,8 @@ QWidget* THoofdForm::MaakBigButton()
     FBigButtonShape = new QFrame(knop);
     FBigButtonShape->setObjectName(QStringLiteral("BigButtonShape"));
     FBigButtonShape->setGeometry(0, 0, BigButtonMaat, BigButtonMaat);
-    FBigButtonShape->setStyleSheet(QStringLiteral("#BigButtonShape { border: 1px solid %1; background: transparent; }")
-                                       .arg(Thema::Accent.name()));
+    FBigButtonShape->setStyleSheet(
+        QStringLiteral("#BigButtonShape { border: 1px solid %1; background: transparent; }").arg(Thema::Accent.name()));
     FBigButtonShape->hide();
 
     FBigButtonImage = new QLabel(knop);
@@ -329,17 +345,17 @@ void THoofdForm::KoppelEigenActies()
     FRapport->BronKoppelen(QStringLiteral("Harders"), [this] { return HardersForm().RapportInvoer(); });
     // A dialog not yet created has nothing to reload: its first opening loads the project.
     FLevensloop.KoppelModule(QStringLiteral("Harders"), {[this] {
-                                                              if (FHardersForm)
-                                                                  FHardersForm->EersteTabblad();
-                                                          },
-                                                          [this] {
-                                                              if (FHardersForm)
-                                                                  FHardersForm->FormActivate();
-                                                          },
-                                                          [this] {
-                                                              if (FHardersForm)
-                                                                  FHardersForm->TabSheet5Show();
-                                                          }});
+                                                             if (FHardersForm)
+                                                                 FHardersForm->EersteTabblad();
+                                                         },
+                                                         [this] {
+                                                             if (FHardersForm)
+                                                                 FHardersForm->FormActivate();
+                                                         },
+                                                         [this] {
+                                                             if (FHardersForm)
+                                                                 FHardersForm->TabSheet5Show();
+                                                         }});
 }
 
 TOpstartInfoForm& THoofdForm::OpstartInfoForm()
@@ -395,8 +411,7 @@ void THoofdForm::OpstartVolgorde()
     if (Thema::ThemaToepassen())
         AlleRapportenSluiten();
     Eu::HerstelVensterPlaats(*this, instellingen.MainWindowMaximized, instellingen.MainWindowLeft,
-                             instellingen.MainWindowTop, instellingen.MainWindowWidth,
-                             instellingen.MainWindowHeight);
+                             instellingen.MainWindowTop, instellingen.MainWindowWidth, instellingen.MainWindowHeight);
     FStatusPaneel->setText(QStringLiteral(" ") + MakerWebAdres());
     FLevensloop.Opstarten();
 }
@@ -448,17 +463,10 @@ bool THoofdForm::eventFilter(QObject* object, QEvent* event)
         InMenuChecken();
     } else if (object == FBigButtonImage) {
         switch (event->type()) {
-        case QEvent::Enter:
-            FBigButtonShape->show();
-            break;
-        case QEvent::Leave:
-            FBigButtonShape->hide();
-            break;
-        case QEvent::MouseButtonRelease:
-            BigButtonClick();
-            return true;
-        default:
-            break;
+        case QEvent::Enter: FBigButtonShape->show(); break;
+        case QEvent::Leave: FBigButtonShape->hide(); break;
+        case QEvent::MouseButtonRelease: BigButtonClick(); return true;
+        default: break;
         }
     }
     return QMainWindow::eventFilter(object, event);
@@ -500,9 +508,8 @@ void THoofdForm::AlleRapportenSluiten()
 bool THoofdForm::RapportVensterOpen() const
 {
     const QList<QMdiSubWindow*> vensters = FMdiArea->subWindowList();
-    return std::any_of(vensters.cbegin(), vensters.cend(), [](const QMdiSubWindow* venster) {
-        return !venster->isHidden();
-    });
+    return std::any_of(vensters.cbegin(), vensters.cend(),
+                       [](const QMdiSubWindow* venster) { return !venster->isHidden(); });
 }
 
 void THoofdForm::MdiPanelBijwerken()

@@ -24,8 +24,8 @@ class TProjectGegForm;
 
 // The maker's texts, kept here so the status bar, the information window,
 // the settings dialog and the report footer show the same.
-QString MakerWebAdres();    // as shown, e.g. "www.vandrelo.nl"
-QString MakerWebUrl();      // what the desktop opens
+QString MakerWebAdres();  // as shown, e.g. "www.vandrelo.nl"
+QString MakerWebUrl();    // what the desktop opens
 QString MakerNotitieRegel();
 QString MakerNaamRegel();
 

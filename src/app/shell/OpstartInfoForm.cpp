@@ -61,8 +61,7 @@ QLabel* MaakLabel(const char* naam)
 
 }  // namespace
 
-TOpstartInfoForm::TOpstartInfoForm(QWidget* hoofdVenster)
-    : QDialog(hoofdVenster, Qt::Dialog | Qt::FramelessWindowHint)
+TOpstartInfoForm::TOpstartInfoForm(QWidget* hoofdVenster) : QDialog(hoofdVenster, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("OpstartInfoForm"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -160,8 +159,11 @@ QWidget* TOpstartInfoForm::MaakTekstDeel()
 
 QString TOpstartInfoForm::VersieTekst()
 {
-    return QStringLiteral("Versie %1.%2.%3 build %4").arg(Versie::Major).arg(Versie::Minor).arg(Versie::Release).arg(
-        Versie::Build);
+    return QStringLiteral("Versie %1.%2.%3 build %4")
+        .arg(Versie::Major)
+        .arg(Versie::Minor)
+        .arg(Versie::Release)
+        .arg(Versie::Build);
 }
 
 QString TOpstartInfoForm::BuildTekst()

@@ -86,8 +86,8 @@ QString NieuweSubmap(const QString& voorvoegsel)
 
 int OpenEigenBestand(const QString& pad, int vlaggen)
 {
-    const int fd = ::open(QFile::encodeName(pad).constData(), vlaggen | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                          0600);
+    const int fd =
+        ::open(QFile::encodeName(pad).constData(), vlaggen | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd < 0)
         return -1;
     struct stat status {};

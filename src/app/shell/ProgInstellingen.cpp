@@ -71,7 +71,7 @@ Record Standaard()
 {
     Record record;
     record.FontName = QFontDatabase::families().contains(QStringLiteral("Segoe UI")) ? QStringLiteral("Segoe UI")
-                                                                                      : QStringLiteral("Arial");
+                                                                                     : QStringLiteral("Arial");
     record.PathToPelvaro = QStandardPaths::findExecutable(PelvaroProgramma());
     return record;
 }
@@ -175,12 +175,13 @@ QString OnleesbaarMelding(const QString& pad, const QString& opzij)
                QLatin1String("\" is niet te lezen. Het is bewaard als \"") + opzij +
                QLatin1String("\"; het programma start met de standaardinstellingen.");
     return QLatin1String("Het instellingenbestand \"") + pad +
-           QLatin1String("\" is niet te lezen en kan niet opzij worden gezet. Het programma start met de "
-                         "standaardinstellingen en laat het bestand bij afsluiten ongemoeid.");
+           QLatin1String(
+               "\" is niet te lezen en kan niet opzij worden gezet. Het programma start met de "
+               "standaardinstellingen en laat het bestand bij afsluiten ongemoeid.");
 }
 
 struct Gelezen {
-    QString fout;           // the message of an integer that is none
+    QString fout;            // the message of an integer that is none
     bool geweigerd = false;  // there is a file, but not one the reader takes
 };
 

@@ -9,7 +9,7 @@ struct ProgrammaInstellingenRecord {
     QString FontName;  // "Segoe UI" when installed, else "Arial"
     int FontSize = 11;
     int LineWidth = 1;
-    QString PathToPelvaro;  // a pelvaro found on PATH, else empty
+    QString PathToPelvaro;   // a pelvaro found on PATH, else empty
     int InterfaceTheme = 1;  // 1 follow the desktop, 2 light, 3 dark
     bool CheckForUpdates = true;
     QString CheckForUpdatesDate;

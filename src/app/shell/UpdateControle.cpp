@@ -58,9 +58,9 @@ QUrl TUpdateControle::UpdateAdres()
 
 QString TUpdateControle::UserAgentAddition()
 {
-    return QString::fromStdString(vdl::UserAgentToevoeging(
-        vdl::ApplicatieNaam, {Versie::Major, Versie::Minor, Versie::Release, Versie::Build}, SysteemBuild,
-        Thema::DonkerModusAan()));
+    return QString::fromStdString(
+        vdl::UserAgentToevoeging(vdl::ApplicatieNaam, {Versie::Major, Versie::Minor, Versie::Release, Versie::Build},
+                                 SysteemBuild, Thema::DonkerModusAan()));
 }
 
 void TUpdateControle::CheckForUpdate()
@@ -119,8 +119,8 @@ void TUpdateControle::ShowBalloonTimerTimer()
 {
     ShowBalloonTimer->stop();
     auto* werkbalk = FHoofdForm.findChild<QToolBar*>(QStringLiteral("MainToolBar"));
-    QWidget* knop = werkbalk ? werkbalk->widgetForAction(FHoofdForm.Actie(QStringLiteral("ActionHelpUpdates")))
-                             : nullptr;
+    QWidget* knop =
+        werkbalk ? werkbalk->widgetForAction(FHoofdForm.Actie(QStringLiteral("ActionHelpUpdates"))) : nullptr;
     if (!knop || !knop->isVisible())
         return;
     if (!FBallonHint)

@@ -21,9 +21,9 @@
 #include <sys/resource.h>
 #include <sys/utsname.h>
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <cmath>
-#include <cxxabi.h>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -61,8 +61,7 @@ QString GeheugenMb(qint64 kb)
 QString KlasseNaam(const std::type_info& type)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> naam(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> naam(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return QString::fromLatin1(status == 0 && naam ? naam.get() : type.name());
 }
 
@@ -96,26 +95,32 @@ class Verzamelaar {
 public:
     Verzamelaar(const ConfigInvoer& invoer, const QWidget* venster, const Bronnen& bronnen)
         : FInvoer(invoer), FVenster(venster), FBronnen(bronnen)
-    {
-    }
+    {}
 
     QList<ConfigRij> Verzamelen()
     {
         Groep("Appl", [this] { Appl(); });
         Groep("Dir", [this] { Dir(); });
-        Groep("CanCreate", [this] { PerMap("DirCW", {"Cur", "Appl", "Temp", "Win", "Config"}, [](const Map& map) {
-                  return Vlag(KanSchrijvenIn(map.pad));
-              }); });
-        Groep("DriveSize", [this] { PerMap("DriveSizeAvailCaller", {"Cur", "Appl", "Temp", "Win", "Config"},
-                                           [](const Map& map) { return SchijfGrootte(map.pad); }); });
-        Groep("DriveType", [this] { PerMap("DriveType", {"Cur", "Appl", "Temp", "Win", "Config"}, [this](const Map& map) {
-                  const std::optional<Schijf> schijf = SchijfVan(map.pad);
-                  return SchijfSoort(schijf, schijf ? Verwisselbaar(FBronnen, schijf->apparaat) : std::nullopt);
-              }); });
-        Groep("DriveSerial", [this] { PerMap("DriveSerial", {"Appl", "Win"}, [](const Map& map) {
-                  const std::optional<Schijf> schijf = SchijfVan(map.pad);
-                  return schijf && schijf->id != 0 ? SerieNummerTekst(quint32(schijf->id)) : NietBeschikbaar;
-              }); });
+        Groep("CanCreate", [this] {
+            PerMap("DirCW", {"Cur", "Appl", "Temp", "Win", "Config"},
+                   [](const Map& map) { return Vlag(KanSchrijvenIn(map.pad)); });
+        });
+        Groep("DriveSize", [this] {
+            PerMap("DriveSizeAvailCaller", {"Cur", "Appl", "Temp", "Win", "Config"},
+                   [](const Map& map) { return SchijfGrootte(map.pad); });
+        });
+        Groep("DriveType", [this] {
+            PerMap("DriveType", {"Cur", "Appl", "Temp", "Win", "Config"}, [this](const Map& map) {
+                const std::optional<Schijf> schijf = SchijfVan(map.pad);
+                return SchijfSoort(schijf, schijf ? Verwisselbaar(FBronnen, schijf->apparaat) : std::nullopt);
+            });
+        });
+        Groep("DriveSerial", [this] {
+            PerMap("DriveSerial", {"Appl", "Win"}, [](const Map& map) {
+                const std::optional<Schijf> schijf = SchijfVan(map.pad);
+                return schijf && schijf->id != 0 ? SerieNummerTekst(quint32(schijf->id)) : NietBeschikbaar;
+            });
+        });
         Groep("Mem", [this] { Mem(); });
         Groep("VerInfo", [this] { VerInfo(); });
         Groep("OsL", [this] { OsL(); });
@@ -211,9 +216,9 @@ private:
                 return kb ? QString::number(Afgerond(double(*kb) / 1000.0)) + QStringLiteral(" mb") : NietBeschikbaar;
             }));
         const QString familie = FInvoer.Lettertype.section(QLatin1Char(','), 0, 0);
-        Rij("ApplFont", FInvoer.Lettertype + (QFontDatabase::families().contains(familie)
-                                                  ? QString()
-                                                  : QStringLiteral(" (!= Screen.Fonts)")));
+        Rij("ApplFont",
+            FInvoer.Lettertype +
+                (QFontDatabase::families().contains(familie) ? QString() : QStringLiteral(" (!= Screen.Fonts)")));
         Rij("ApplCompiled", QStringLiteral("Linux ") + QSysInfo::buildCpuArchitecture() + QStringLiteral(" / SOP ") +
                                 QString::number(QSysInfo::WordSize) + QStringLiteral(" bits"));
     }
@@ -232,8 +237,8 @@ private:
                 Rij(sleutel, NietBeschikbaar);
         } else {
             const qint64 inGebruik = geheugen->totaal - geheugen->beschikbaar;
-            Rij("MemInUse", QString::number(Afgerond(100.0 * double(inGebruik) / double(geheugen->totaal))) +
-                                QLatin1Char('%'));
+            Rij("MemInUse",
+                QString::number(Afgerond(100.0 * double(inGebruik) / double(geheugen->totaal))) + QLatin1Char('%'));
             Rij("MemTotalAvailPhys", GeheugenMb(geheugen->totaal) + QLatin1Char('/') +
                                          GeheugenMb(geheugen->beschikbaar) + QStringLiteral(" mb"));
             // What the system can hand out: memory and swap together.
@@ -305,9 +310,8 @@ private:
     void OsInTerminalServ()
     {
         Rij("OsInTerminalServ", Vlag(OpAfstand()));
-        Rij("OsInVirtualBox", Hulp("ProcessExists", [this] {
-                return Vlag(ProcesLoopt(FBronnen, QStringLiteral("VBoxService")));
-            }));
+        Rij("OsInVirtualBox",
+            Hulp("ProcessExists", [this] { return Vlag(ProcesLoopt(FBronnen, QStringLiteral("VBoxService"))); }));
         Rij("OsWineAvail", NietBeschikbaar);
         const std::optional<QMap<QString, QString>> processor = ProcessorGegevens(FBronnen);
         if (!processor) {

@@ -21,9 +21,9 @@ struct ConfigInvoer {
     QString ApplicatieNaam;
     std::array<int, 4> Versie{};  // major, minor, release, build
     QString ProductVersie;
-    QString ProgrammaMap;         // the program's folder, ending with "/"
-    QString ConfigMap;            // the folder of the settings file
-    QString Lettertype;           // the main window's font as "<name>, <size>"
+    QString ProgrammaMap;  // the program's folder, ending with "/"
+    QString ConfigMap;     // the folder of the settings file
+    QString Lettertype;    // the main window's font as "<name>, <size>"
 };
 
 // Gathers the rows group by group. A group that fails shows an error with

@@ -104,10 +104,9 @@ std::optional<Geheugen> GeheugenLezen(const Bronnen& bronnen)
     const auto waarden = DubbelePuntBestand(bron);
     if (!waarden)
         return std::nullopt;
-    return Geheugen{KbWaarde(*waarden, QStringLiteral("MemTotal"), bron),
-                    KbWaarde(*waarden, QStringLiteral("MemAvailable"), bron),
-                    KbWaarde(*waarden, QStringLiteral("SwapTotal"), bron),
-                    KbWaarde(*waarden, QStringLiteral("SwapFree"), bron)};
+    return Geheugen{
+        KbWaarde(*waarden, QStringLiteral("MemTotal"), bron), KbWaarde(*waarden, QStringLiteral("MemAvailable"), bron),
+        KbWaarde(*waarden, QStringLiteral("SwapTotal"), bron), KbWaarde(*waarden, QStringLiteral("SwapFree"), bron)};
 }
 
 std::optional<qint64> ProcesGeheugenKb(const Bronnen& bronnen)

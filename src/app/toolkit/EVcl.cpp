@@ -47,9 +47,8 @@ int EVcl::MesWarning(const QString& sCaption, const QString& sTitle, const QStri
     return Tonen(EenKnop(Waarschuwing, sCaption, sTitle, sMsg, sBtnOk));
 }
 
-int EVcl::MesYesNoCancel(const QString& sCaption, const QString& sTitle, const QString& sMsg,
-                         const QString& sBtnYes, const QString& sBtnNo, const QString& sBtnCancel,
-                         int DefaultButton)
+int EVcl::MesYesNoCancel(const QString& sCaption, const QString& sTitle, const QString& sMsg, const QString& sBtnYes,
+                         const QString& sBtnNo, const QString& sBtnCancel, int DefaultButton)
 {
     return Tonen({Bevestiging,
                   sCaption,
@@ -63,14 +62,10 @@ int EVcl::MesYesNoCancel(const QString& sCaption, const QString& sTitle, const Q
 int EVcl::ResultaatVan(Knop knop)
 {
     switch (knop) {
-    case KnopJa:
-        return MrYes;
-    case KnopNee:
-        return MrNo;
-    case KnopOk:
-        return MrOk;
-    case KnopAnnuleren:
-        break;
+    case KnopJa: return MrYes;
+    case KnopNee: return MrNo;
+    case KnopOk: return MrOk;
+    case KnopAnnuleren: break;
     }
     return MrCancel;
 }

@@ -40,8 +40,8 @@ public:
         QString caption;
         QString title;
         QString msg;
-        QStringList knoppen;  // captions in the order shown
-        int standaardKnop;    // a Knop
+        QStringList knoppen;           // captions in the order shown
+        int standaardKnop;             // a Knop
         QList<Knop> knopSoorten = {};  // the kind of each button in knoppen
     };
     // While an answerer is installed no dialog is shown: each call is handed

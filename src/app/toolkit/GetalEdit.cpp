@@ -50,8 +50,7 @@ QValidator::State GetypteGetalToestand(const QString& tekst, bool negatiefToeges
 
 GetalValidator::GetalValidator(bool negatiefToegestaan, QObject* ouder)
     : QValidator(ouder), FNegatiefToegestaan(negatiefToegestaan)
-{
-}
+{}
 
 QValidator::State GetalValidator::validate(QString& tekst, int&) const
 {

@@ -40,14 +40,10 @@ QIcon ProgrammaIcoon()
 QIcon MeldingIcoon(EVcl::Soort soort)
 {
     switch (soort) {
-    case EVcl::Waarschuwing:
-        return Icoon(QStringLiteral("Waarschuwing"));
-    case EVcl::Fout:
-        return Icoon(QStringLiteral("Fout"));
-    case EVcl::Bevestiging:
-        return Icoon(QStringLiteral("Vraag"));
-    case EVcl::Informatie:
-        break;
+    case EVcl::Waarschuwing: return Icoon(QStringLiteral("Waarschuwing"));
+    case EVcl::Fout: return Icoon(QStringLiteral("Fout"));
+    case EVcl::Bevestiging: return Icoon(QStringLiteral("Vraag"));
+    case EVcl::Informatie: break;
     }
     return Icoon(QStringLiteral("Informatie"));
 }

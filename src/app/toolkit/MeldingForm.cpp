@@ -74,14 +74,10 @@ QString Afgebroken(const QString& tekst, const QFont& font, int breedte)
 QString KnopNaam(EVcl::Knop knop)
 {
     switch (knop) {
-    case EVcl::KnopJa:
-        return QStringLiteral("KnopJa");
-    case EVcl::KnopNee:
-        return QStringLiteral("KnopNee");
-    case EVcl::KnopOk:
-        return QStringLiteral("KnopOk");
-    case EVcl::KnopAnnuleren:
-        break;
+    case EVcl::KnopJa: return QStringLiteral("KnopJa");
+    case EVcl::KnopNee: return QStringLiteral("KnopNee");
+    case EVcl::KnopOk: return QStringLiteral("KnopOk");
+    case EVcl::KnopAnnuleren: break;
     }
     return QStringLiteral("KnopAnnuleren");
 }
@@ -133,13 +129,13 @@ QWidget* TMeldingForm::MaakTekstDeel(const EVcl::Melding& melding)
     deel->setObjectName(QStringLiteral("TekstDeel"));
     deel->setAutoFillBackground(true);
     QPalette palet = deel->palette();
-    palet.setColor(QPalette::Window,
-                   Thema::DonkerModusAan() ? Thema::DonkerVenster : palet.color(QPalette::Base));
+    palet.setColor(QPalette::Window, Thema::DonkerModusAan() ? Thema::DonkerVenster : palet.color(QPalette::Base));
     deel->setPalette(palet);
 
     auto* icoon = new QLabel(deel);
     icoon->setObjectName(QStringLiteral("Image2"));
-    icoon->setPixmap(Iconen::MeldingIcoon(melding.soort).pixmap(QSize(IcoonGrootte, IcoonGrootte), devicePixelRatioF()));
+    icoon->setPixmap(
+        Iconen::MeldingIcoon(melding.soort).pixmap(QSize(IcoonGrootte, IcoonGrootte), devicePixelRatioF()));
     icoon->setFixedSize(IcoonGrootte, IcoonGrootte);
 
     auto* kop = new QLabel(EenRegelEinde(melding.title), deel);
@@ -155,8 +151,9 @@ QWidget* TMeldingForm::MaakTekstDeel(const EVcl::Melding& melding)
 
     // At least the width of a line of 51 blanks, as the platform's own message form is.
     const int minimaal = QFontMetrics(bericht->font()).horizontalAdvance(QString(51, QLatin1Char(' ')));
-    const int breedte = std::min(MaxTekstBreedte, std::max({minimaal, melding.title.isEmpty() ? 0 : NatuurlijkeBreedte(*kop),
-                                                            NatuurlijkeBreedte(*bericht)}));
+    const int breedte = std::min(
+        MaxTekstBreedte,
+        std::max({minimaal, melding.title.isEmpty() ? 0 : NatuurlijkeBreedte(*kop), NatuurlijkeBreedte(*bericht)}));
     for (QLabel* label : {kop, bericht}) {
         label->setTextFormat(Qt::PlainText);
         label->setText(Afgebroken(label->text(), label->font(), breedte));

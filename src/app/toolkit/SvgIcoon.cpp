@@ -50,10 +50,10 @@ public:
         QPixmap beeld = pixmap(vak.size() * ratio, mode, state);
         beeld.setDevicePixelRatio(ratio);
         const QSize zijden = beeld.deviceIndependentSize().toSize();
-        painter->drawPixmap(QRect(vak.topLeft() + QPoint((vak.width() - zijden.width()) / 2,
-                                                          (vak.height() - zijden.height()) / 2),
-                                  zijden),
-                            beeld);
+        painter->drawPixmap(
+            QRect(vak.topLeft() + QPoint((vak.width() - zijden.width()) / 2, (vak.height() - zijden.height()) / 2),
+                  zijden),
+            beeld);
     }
 
 private:

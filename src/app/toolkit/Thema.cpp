@@ -12,8 +12,8 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyle>
-#include <QStyleOption>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolTip>
 
 namespace Thema {
@@ -192,12 +192,9 @@ Besluit ThemaBeslissen(int interfaceTheme, bool donkerMogelijk, bool desktopDonk
 std::optional<bool> DonkerVolgensKleurSchema(uint kleurSchema)
 {
     switch (kleurSchema) {
-    case 1:
-        return true;
-    case 2:
-        return false;
-    default:
-        return std::nullopt;
+    case 1: return true;
+    case 2: return false;
+    default: return std::nullopt;
     }
 }
 

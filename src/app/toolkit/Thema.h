@@ -13,15 +13,15 @@ class QStyle;
 namespace Thema {
 
 // The dark palette's colours.
-inline const QColor DonkerVenster{32, 32, 32};    // windows and dialogs, tool bar, status bar, message text
-inline const QColor DonkerPaneel{45, 45, 45};     // tab pages, group boxes, message button band
-inline const QColor DonkerKnop{65, 65, 65};       // buttons, hot track
-inline const QColor DonkerInvoer{64, 64, 64};     // edits, spin boxes, combo boxes
+inline const QColor DonkerVenster{32, 32, 32};  // windows and dialogs, tool bar, status bar, message text
+inline const QColor DonkerPaneel{45, 45, 45};   // tab pages, group boxes, message button band
+inline const QColor DonkerKnop{65, 65, 65};     // buttons, hot track
+inline const QColor DonkerInvoer{64, 64, 64};   // edits, spin boxes, combo boxes
 // Disabled text: at least 4.5:1 against the panel colour behind it.
 inline const QColor DonkerUitgeschakeld{150, 150, 150};
 inline const QColor DonkerTekst{240, 240, 240};
-inline const QColor DonkerLink{0, 230, 255};      // what is blue in the light theme
-inline const QColor Accent{0, 120, 215};          // both themes: marks and frames
+inline const QColor DonkerLink{0, 230, 255};  // what is blue in the light theme
+inline const QColor Accent{0, 120, 215};      // both themes: marks and frames
 
 // The program's style, light until the theme is decided: Fusion with the
 // program's own icons where it would read a picture file. Set before the

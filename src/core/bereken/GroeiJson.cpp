@@ -81,8 +81,9 @@ Json GroeiJson(const GroeiResultaat& resultaat)
 {
     const GroeiBereik& bereik = resultaat.Bereik;
     JsonObject json;
-    json.Lid("Bereik",
-             JsonObject().Lid("Van", Factor(bereik.Van)).Lid("Tot", Factor(bereik.Tot)).Lid("Stap", Factor(bereik.Stap)));
+    json.Lid(
+        "Bereik",
+        JsonObject().Lid("Van", Factor(bereik.Van)).Lid("Tot", Factor(bereik.Tot)).Lid("Stap", Factor(bereik.Stap)));
     for (const GroeiModuleResultaat& module : resultaat.Modules)
         json.Lid(GroeiModuleNaam(module.Module), ModuleJson(module, bereik));
     return json;

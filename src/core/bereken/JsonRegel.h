@@ -26,7 +26,10 @@ public:
         FObject.get_ref<Json::object_t&>().emplace_back(std::move(sleutel), std::move(waarde));
         return *this;
     }
-    JsonObject&& Lid(std::string sleutel, Json waarde) && { return std::move(Lid(std::move(sleutel), std::move(waarde))); }
+    JsonObject&& Lid(std::string sleutel, Json waarde) &&
+    {
+        return std::move(Lid(std::move(sleutel), std::move(waarde)));
+    }
 
     operator Json() && { return std::move(FObject); }
 

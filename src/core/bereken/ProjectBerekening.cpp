@@ -19,7 +19,10 @@ namespace {
 
 Json SlopJson(SlopTeksten teksten)
 {
-    return JsonObject().Lid("WaardeA", std::move(teksten.WaardeA)).Lid("Oordeel", std::move(teksten.Oordeel)).Lid("Label44", std::move(teksten.Label44));
+    return JsonObject()
+        .Lid("WaardeA", std::move(teksten.WaardeA))
+        .Lid("Oordeel", std::move(teksten.Oordeel))
+        .Lid("Label44", std::move(teksten.Label44));
 }
 
 Json HardersJson(HardersTeksten teksten)
@@ -42,13 +45,13 @@ Json BrilonJson(BrilonTeksten teksten)
     for (std::size_t arm = 0; arm < teksten.size(); ++arm) {
         BrilonArmTeksten& t = teksten[arm];
         armen.Lid("Arm" + std::to_string(arm + 1), JsonObject()
-                                                      .Lid("DoetMee", t.DoetMee)
-                                                      .Lid("IntensiteitRotonde", std::move(t.IntensiteitRotonde))
-                                                      .Lid("IntensiteitToerit", std::move(t.IntensiteitToerit))
-                                                      .Lid("CapaciteitToerit", std::move(t.CapaciteitToerit))
-                                                      .Lid("IcVerhouding", std::move(t.IcVerhouding))
-                                                      .Lid("GemWachtrij", std::move(t.GemWachtrij))
-                                                      .Lid("GemWachttijd", std::move(t.GemWachttijd)));
+                                                       .Lid("DoetMee", t.DoetMee)
+                                                       .Lid("IntensiteitRotonde", std::move(t.IntensiteitRotonde))
+                                                       .Lid("IntensiteitToerit", std::move(t.IntensiteitToerit))
+                                                       .Lid("CapaciteitToerit", std::move(t.CapaciteitToerit))
+                                                       .Lid("IcVerhouding", std::move(t.IcVerhouding))
+                                                       .Lid("GemWachtrij", std::move(t.GemWachtrij))
+                                                       .Lid("GemWachttijd", std::move(t.GemWachttijd)));
     }
     return armen;
 }
@@ -108,8 +111,7 @@ constexpr const char* NietGeschrevenMelding =
 
 std::string NietGelezenMelding(const std::string& naam)
 {
-    return "Kan bestand \"" + naam + "\" niet openen: het is geen projectbestand dat " + ApplicatieNaam +
-           " kan lezen.";
+    return "Kan bestand \"" + naam + "\" niet openen: het is geen projectbestand dat " + ApplicatieNaam + " kan lezen.";
 }
 
 }  // namespace
@@ -137,8 +139,9 @@ Json ProjectBerekeningJson(const ProjectData& data)
         .Lid("Meldingen", std::move(meldingen));
 }
 
-int JsonRegelsPerBestand(const std::vector<std::string>& namen, const std::function<Json(const ProjectData&)>& resultaten,
-                         std::ostream& uit, std::ostream& fout)
+int JsonRegelsPerBestand(const std::vector<std::string>& namen,
+                         const std::function<Json(const ProjectData&)>& resultaten, std::ostream& uit,
+                         std::ostream& fout)
 {
     // Each file starts from the defaults, as opening it in the program does.
     ProjectData standaard;

@@ -21,8 +21,9 @@ Json ProjectBerekeningJson(const ProjectData& data);
 // its message. The file messages also go to `fout`. Returns 0, 2 when a
 // file could not be read, or 3 (with a message on `fout`) when `uit` could
 // not take the lines.
-int JsonRegelsPerBestand(const std::vector<std::string>& namen, const std::function<Json(const ProjectData&)>& resultaten,
-                         std::ostream& uit, std::ostream& fout);
+int JsonRegelsPerBestand(const std::vector<std::string>& namen,
+                         const std::function<Json(const ProjectData&)>& resultaten, std::ostream& uit,
+                         std::ostream& fout);
 
 // The command-line computation: ProjectBerekeningJson per file.
 int BerekenProjectBestanden(const std::vector<std::string>& namen, std::ostream& uit, std::ostream& fout);

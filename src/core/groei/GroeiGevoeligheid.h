@@ -34,9 +34,8 @@ inline constexpr const char* GroeiRapportModule = "Groeigevoeligheid";
 
 // The five modules in the order of the menu; the names are those of RapportModule.
 enum class GroeiModule { Slop, Harders, Brilon, Akcelik, Oversteekbaarheid };
-inline constexpr std::array<GroeiModule, 5> GroeiModules = {GroeiModule::Slop, GroeiModule::Harders,
-                                                            GroeiModule::Brilon, GroeiModule::Akcelik,
-                                                            GroeiModule::Oversteekbaarheid};
+inline constexpr std::array<GroeiModule, 5> GroeiModules = {
+    GroeiModule::Slop, GroeiModule::Harders, GroeiModule::Brilon, GroeiModule::Akcelik, GroeiModule::Oversteekbaarheid};
 const char* GroeiModuleNaam(GroeiModule module);   // "Slop", "Harders", "Brilon", ...
 const char* GroeiModuleTitel(GroeiModule module);  // "Intensiteitscriterium van Slop", ...
 
@@ -61,13 +60,13 @@ enum class GroeiUitkomst {
 // hundredth from 1,01 up to the range's end whatever the range's step, so
 // that the answer never depends on the chart's resolution.
 struct GroeiGrens {
-    std::string Naam;             // the verdict: "Maatregel noodzakelijk", "Nee", "I/C-verhouding 1,00", ...
-    std::optional<double> Lijn;   // where it lies on the figure's scale, when the figure decides it
-    std::string LijnTekst;        // the line's caption in a chart: "a > 1,33"
+    std::string Naam;            // the verdict: "Maatregel noodzakelijk", "Nee", "I/C-verhouding 1,00", ...
+    std::optional<double> Lijn;  // where it lies on the figure's scale, when the figure decides it
+    std::string LijnTekst;       // the line's caption in a chart: "a > 1,33"
     GroeiUitkomst Uitkomst = GroeiUitkomst::NietBereikt;
-    int Factor = 0;               // with BinnenBereik
-    std::string Plaats;           // the stream or arm that fails first (at Factor, or at 1,00)
-    std::optional<double> Waarde; // the figure where it fails first, if the module shows one there
+    int Factor = 0;                // with BinnenBereik
+    std::string Plaats;            // the stream or arm that fails first (at Factor, or at 1,00)
+    std::optional<double> Waarde;  // the figure where it fails first, if the module shows one there
 };
 
 struct GroeiModuleResultaat {

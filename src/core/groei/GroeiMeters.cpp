@@ -85,8 +85,7 @@ public:
                             invoer.EtmaalIntensiteitArm4},
                            SpinEditMaximum),
           FInvoer(invoer)
-    {
-    }
+    {}
 
     GroeiModuleResultaat Opzet() const override
     {
@@ -129,8 +128,7 @@ class HardersMeter : public IntensiteitMeter<12> {
 public:
     explicit HardersMeter(const HardersInvoer& invoer)
         : IntensiteitMeter(invoer.Intensiteit, SpinEditMaximum), FInvoer(invoer)
-    {
-    }
+    {}
 
     // Streams a T-junction lacks count for nothing, whatever their hidden spin edits hold.
     bool HeeftVerkeer() const override
@@ -189,8 +187,7 @@ class BrilonMeter : public IntensiteitMeter<12> {
 public:
     explicit BrilonMeter(const BrilonInvoer& invoer)
         : IntensiteitMeter(invoer.Intensiteit, SpinEditMaximum), FInvoer(invoer)
-    {
-    }
+    {}
 
     GroeiModuleResultaat Opzet() const override
     {
@@ -251,8 +248,7 @@ private:
 class AkcelikMeter : public IntensiteitMeter<1> {
 public:
     explicit AkcelikMeter(const AkcelikInvoer& invoer) : IntensiteitMeter({invoer.I}, AkcelikMaximum), FInvoer(invoer)
-    {
-    }
+    {}
 
     GroeiModuleResultaat Opzet() const override
     {
@@ -310,12 +306,11 @@ private:
 class OversteekMeter : public IntensiteitMeter<2> {
 public:
     explicit OversteekMeter(const OversteekInvoer& invoer)
-        : IntensiteitMeter({static_cast<std::int32_t>(invoer.MvtIntRijbaan),
-                            static_cast<std::int32_t>(invoer.FietsIntRijbaan)},
-                           static_cast<std::int32_t>(OversteekIntensiteitMaximum)),
+        : IntensiteitMeter(
+              {static_cast<std::int32_t>(invoer.MvtIntRijbaan), static_cast<std::int32_t>(invoer.FietsIntRijbaan)},
+              static_cast<std::int32_t>(OversteekIntensiteitMaximum)),
           FInvoer(invoer)
-    {
-    }
+    {}
 
     GroeiModuleResultaat Opzet() const override
     {

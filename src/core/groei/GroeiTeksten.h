@@ -37,8 +37,8 @@ inline constexpr const char* GroeiZonderVerkeer = "Geen van de modules heeft ver
 
 // The table of critical factors, in the window and on the report: one row
 // per limit of each module with traffic, one row for a module without limits.
-inline constexpr std::array<const char*, 5> GroeiTabelKoppen = {"Module", "Bij factor 1,00", "Grens",
-                                                                "Kritieke factor", "Faalt eerst"};
+inline constexpr std::array<const char*, 5> GroeiTabelKoppen = {"Module", "Bij factor 1,00", "Grens", "Kritieke factor",
+                                                                "Faalt eerst"};
 using GroeiTabelRij = std::array<std::string, 5>;
 std::vector<GroeiTabelRij> GroeiTabel(const GroeiResultaat& resultaat);
 

@@ -59,10 +59,18 @@ HardersInvoer HardersInvoerUitProject(const ProjectData& data)
 std::array<bool, 12> HardersEigenStrokenUitProject(const ProjectData& data)
 {
     const auto aan = [](const std::string& veld) { return veld == "1"; };
-    return {aan(data.HardersDS1apart), aan(data.HardersDS2apart), aan(data.HardersDS3apart),
-            aan(data.HardersDS4apart), false,                     aan(data.HardersDS6apart),
-            aan(data.HardersDS7apart), aan(data.HardersDS8apart), aan(data.HardersDS9apart),
-            aan(data.HardersDS10apart), false,                    aan(data.HardersDS12apart)};
+    return {aan(data.HardersDS1apart),
+            aan(data.HardersDS2apart),
+            aan(data.HardersDS3apart),
+            aan(data.HardersDS4apart),
+            false,
+            aan(data.HardersDS6apart),
+            aan(data.HardersDS7apart),
+            aan(data.HardersDS8apart),
+            aan(data.HardersDS9apart),
+            aan(data.HardersDS10apart),
+            false,
+            aan(data.HardersDS12apart)};
 }
 
 }  // namespace vdl

@@ -8,9 +8,9 @@ namespace vdl {
 
 // The project codes behind the Harders dialog's combo boxes, in the order of
 // their items, and what each item means to the calculation.
-inline constexpr std::array<const char*, 5> LwCodes = {"6", "12", "18", "24", "30"};          // ComboBox1
+inline constexpr std::array<const char*, 5> LwCodes = {"6", "12", "18", "24", "30"};  // ComboBox1
 inline constexpr std::array<int, 5> LwMeters = {6, 12, 18, 24, 30};
-inline constexpr std::array<const char*, 5> SnelheidCodes = {"50", "60", "70", "80", "90"};   // ComboBox4
+inline constexpr std::array<const char*, 5> SnelheidCodes = {"50", "60", "70", "80", "90"};  // ComboBox4
 inline constexpr std::array<int, 5> SnelheidKmPerUur = {50, 60, 70, 80, 90};
 inline constexpr std::array<const char*, 2> VoorrangCodes = {"B6", "B7"};                     // ComboBox5
 inline constexpr std::array<const char*, 5> HellingCodes = {"-4%", "-2%", "0%", "2%", "4%"};  // ComboBox6 .. 9

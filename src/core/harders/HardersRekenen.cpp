@@ -20,7 +20,10 @@ enum Deelstroom { D3A, D5A, D5B, D6A, D6B, D9A, D11A, D11B, D12A, D12B };
 // Stream n at [n]; [0] is not used.
 using PerStroom = std::array<std::int64_t, 13>;
 
-std::int64_t Rond(long double x) { return static_cast<std::int64_t>(RondHalfEven(x)); }
+std::int64_t Rond(long double x)
+{
+    return static_cast<std::int64_t>(RondHalfEven(x));
+}
 
 long double HellingFactor(int procent)
 {

@@ -9,8 +9,8 @@ HardersTeksten HardersLabelTeksten(const HardersResultaat& resultaat)
     for (std::size_t i = 0; i < resultaat.Stromen.size(); ++i) {
         const HardersStroom& s = resultaat.Stromen[i];
         // Plain decimal integers, a minus for an overload.
-        teksten.Stromen[i] = {s.Nm, std::to_string(s.IPAE), std::to_string(s.Po), std::to_string(s.Rcap),
-                              s.Wachttijd, s.Acceptabel};
+        teksten.Stromen[i] = {
+            s.Nm, std::to_string(s.IPAE), std::to_string(s.Po), std::to_string(s.Rcap), s.Wachttijd, s.Acceptabel};
     }
     return teksten;
 }

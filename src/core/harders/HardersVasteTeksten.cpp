@@ -10,16 +10,11 @@ const char* HardersVoorrangTekst(Voorrangsregeling voorrang)
 const char* HardersHellingTekst(int procent)
 {
     switch (procent) {
-    case -4:
-        return "4% lager dan";
-    case -2:
-        return "2% lager dan";
-    case 2:
-        return "2% hoger dan";
-    case 4:
-        return "4% hoger dan";
-    default:
-        return "even hoog als";
+    case -4: return "4% lager dan";
+    case -2: return "2% lager dan";
+    case 2: return "2% hoger dan";
+    case 4: return "4% hoger dan";
+    default: return "even hoog als";
     }
 }
 

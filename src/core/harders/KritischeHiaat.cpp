@@ -25,16 +25,13 @@ constexpr Rij linksafZijwegB7_2x2 = {800, 850, 900, 950, 1000};
 const Rij& Tijden(HardersBeweging beweging, bool b7, bool rechtdoor2x2)
 {
     switch (beweging) {
-    case HardersBeweging::LinksafHoofdweg:
-        return rechtdoor2x2 ? linksafHoofdweg2x2 : linksafHoofdweg2x1;
-    case HardersBeweging::RechtsafZijweg:
-        return b7 ? rechtsafZijwegB7 : rechtsafZijwegB6;
+    case HardersBeweging::LinksafHoofdweg: return rechtdoor2x2 ? linksafHoofdweg2x2 : linksafHoofdweg2x1;
+    case HardersBeweging::RechtsafZijweg: return b7 ? rechtsafZijwegB7 : rechtsafZijwegB6;
     case HardersBeweging::RechtdoorZijweg:
         if (b7)
             return rechtdoor2x2 ? rechtdoorB7_2x2 : rechtdoorB7_2x1;
         return rechtdoor2x2 ? rechtdoorB6_2x2 : rechtdoorB6_2x1;
-    case HardersBeweging::LinksafZijweg:
-        break;
+    case HardersBeweging::LinksafZijweg: break;
     }
     if (b7)
         return rechtdoor2x2 ? linksafZijwegB7_2x2 : linksafZijwegB7_2x1;

@@ -15,10 +15,10 @@ inline constexpr std::size_t PelvaroRegelAantal = 20;
 // line each, as they enter a record (RecordTekst), so the file keeps its
 // twenty lines.
 struct PelvaroGegevens {
-    std::string Vorm;                      // PelvaroKruispuntVorm or PelvaroRotondeVorm
-    std::string Omschrijving;              // Edit1
-    std::string Telling;                   // Edit6, date and time of the count
-    std::array<std::string, 4> Armen;      // Edit2 .. Edit5, names of arms 1 to 4
+    std::string Vorm;                  // PelvaroKruispuntVorm or PelvaroRotondeVorm
+    std::string Omschrijving;          // Edit1
+    std::string Telling;               // Edit6, date and time of the count
+    std::array<std::string, 4> Armen;  // Edit2 .. Edit5, names of arms 1 to 4
     std::array<std::int32_t, 12> Intensiteit{};
 };
 

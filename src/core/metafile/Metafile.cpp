@@ -35,12 +35,9 @@ std::string RechthoekTekst(const Rechthoek& r)
 const char* StijlTekst(PenStijl stijl)
 {
     switch (stijl) {
-    case PenStijl::Gestippeld:
-        return "gestippeld";
-    case PenStijl::Gestreept:
-        return "gestreept";
-    case PenStijl::Doorgetrokken:
-        break;
+    case PenStijl::Gestippeld: return "gestippeld";
+    case PenStijl::Gestreept: return "gestreept";
+    case PenStijl::Doorgetrokken: break;
     }
     return "doorgetrokken";
 }
@@ -106,7 +103,8 @@ void RecordAfspelen(const MetafileRecord& record, Canvas& doel)
         record);
 }
 
-Metafile::Metafile(const TekstMeter& meter) : FMeter(meter) {}
+Metafile::Metafile(const TekstMeter& meter) : FMeter(meter)
+{}
 
 void Metafile::Legen(int breedte, int hoogte)
 {

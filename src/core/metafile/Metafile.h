@@ -50,8 +50,8 @@ struct TekstRecord {
     bool operator==(const TekstRecord&) const = default;
 };
 
-using MetafileRecord = std::variant<PenRecord, PenseelRecord, LettertypeRecord, MoveToRecord, LineToRecord,
-                                    ArcRecord, EllipseRecord, PolygonRecord, TekstRecord>;
+using MetafileRecord = std::variant<PenRecord, PenseelRecord, LettertypeRecord, MoveToRecord, LineToRecord, ArcRecord,
+                                    EllipseRecord, PolygonRecord, TekstRecord>;
 
 // One line, e.g. `tekst 80 26 "Vandrelo 3.1"` or `lineto 760 23`.
 std::string RecordTekst(const MetafileRecord& record);

@@ -208,15 +208,9 @@ public:
         return bytes;
     }
 
-    void ZetPen(const Pen& pen) override
-    {
-        Vervang(FPenObject, MaakPen(pen));
-    }
+    void ZetPen(const Pen& pen) override { Vervang(FPenObject, MaakPen(pen)); }
 
-    void ZetPenseel(const Penseel& penseel) override
-    {
-        Vervang(FPenseelObject, MaakPenseel(penseel));
-    }
+    void ZetPenseel(const Penseel& penseel) override { Vervang(FPenseelObject, MaakPenseel(penseel)); }
 
     void ZetLettertype(const Lettertype& lettertype) override
     {
@@ -363,11 +357,9 @@ private:
     void TekstRecord(Plek linksBoven, const std::string& utf8)
     {
         const std::string bytes = NaarWindows1252(utf8).substr(0, GrootsteInt16);
-        Record(MetaTextOut, Parameters()
-                                .Int(static_cast<std::int64_t>(bytes.size()))
-                                .Bytes(bytes)
-                                .Int(linksBoven.Y)
-                                .Int(linksBoven.X));
+        Record(
+            MetaTextOut,
+            Parameters().Int(static_cast<std::int64_t>(bytes.size())).Bytes(bytes).Int(linksBoven.Y).Int(linksBoven.X));
     }
 
     // The sign drawn in the text colour inside its own advance width, sized
@@ -399,18 +391,10 @@ private:
             const std::int64_t h = pixels(0.275L);
             const std::int64_t cy = basislijn - pixels(0.35L);
             switch (figuur) {
-            case Figuur::DriehoekOp:
-                PolygonRecord({{cx - h, cy + h}, {cx + h, cy + h}, {cx, cy - h}});
-                break;
-            case Figuur::DriehoekNeer:
-                PolygonRecord({{cx - h, cy - h}, {cx + h, cy - h}, {cx, cy + h}});
-                break;
-            case Figuur::DriehoekLinks:
-                PolygonRecord({{cx + h, cy - h}, {cx + h, cy + h}, {cx - h, cy}});
-                break;
-            default:
-                PolygonRecord({{cx - h, cy - h}, {cx - h, cy + h}, {cx + h, cy}});
-                break;
+            case Figuur::DriehoekOp: PolygonRecord({{cx - h, cy + h}, {cx + h, cy + h}, {cx, cy - h}}); break;
+            case Figuur::DriehoekNeer: PolygonRecord({{cx - h, cy - h}, {cx + h, cy - h}, {cx, cy + h}}); break;
+            case Figuur::DriehoekLinks: PolygonRecord({{cx + h, cy - h}, {cx + h, cy + h}, {cx - h, cy}}); break;
+            default: PolygonRecord({{cx - h, cy - h}, {cx - h, cy + h}, {cx + h, cy}}); break;
             }
         }
         Selecteer(*FPenObject);

@@ -14,7 +14,10 @@ namespace {
 
 constexpr int SignificanteCijfers = 15;
 
-bool IsCijfer(char c) { return c >= '0' && c <= '9'; }
+bool IsCijfer(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // A longer value shows its start and "...": a message of megabytes would
 // take the message dialog minutes to lay out and run off the screen.

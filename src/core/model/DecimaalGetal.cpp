@@ -7,7 +7,10 @@ namespace vdl {
 
 namespace {
 
-bool IsCijfer(char c) { return c >= '0' && c <= '9'; }
+bool IsCijfer(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The power of ten of the first non-zero digit, exponent included; large
 // enough exponents saturate, which is all the sign test below needs.

@@ -89,8 +89,8 @@ bool SchrijfAlles(int fd, const std::string& inhoud)
 {
     std::size_t geschreven = 0;
     while (geschreven < inhoud.size()) {
-        const ssize_t n = ::pwrite(fd, inhoud.data() + geschreven, inhoud.size() - geschreven,
-                                   static_cast<off_t>(geschreven));
+        const ssize_t n =
+            ::pwrite(fd, inhoud.data() + geschreven, inhoud.size() - geschreven, static_cast<off_t>(geschreven));
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -105,8 +105,7 @@ bool SchrijfAlles(int fd, const std::string& inhoud)
 // Content, exact length and sync, from the start of the file.
 bool SchrijfInhoud(int fd, const std::string& inhoud)
 {
-    return SchrijfAlles(fd, inhoud) && ::ftruncate(fd, static_cast<off_t>(inhoud.size())) == 0 &&
-           ::fsync(fd) == 0;
+    return SchrijfAlles(fd, inhoud) && ::ftruncate(fd, static_cast<off_t>(inhoud.size())) == 0 && ::fsync(fd) == 0;
 }
 
 // The file that a save replaces: the target of a link, so the link stays.

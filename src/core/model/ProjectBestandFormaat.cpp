@@ -28,10 +28,7 @@ std::string WaardeTekst(const ProjectData& data, const VeldVerwijzing& veld, cha
         char decimaalTeken;
         std::string operator()(std::string ProjectData::*v) const { return data.*v; }
         std::string operator()(std::int32_t ProjectData::*v) const { return std::to_string(data.*v); }
-        std::string operator()(double ProjectData::*v) const
-        {
-            return RealNaarBestandsTekst(data.*v, decimaalTeken);
-        }
+        std::string operator()(double ProjectData::*v) const { return RealNaarBestandsTekst(data.*v, decimaalTeken); }
         std::string operator()(bool ProjectData::*v) const { return data.*v ? "1" : "0"; }
         std::string operator()(BestandsVersieVeld) const { return std::to_string(HuidigeBestandsversie); }
     };
@@ -102,7 +99,10 @@ void ZetWaarde(ProjectData& data, int& versie, const VeldVerwijzing& veld, std::
     std::visit(Lezer{data, versie, waarde}, veld);
 }
 
-char KleineLetter(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+char KleineLetter(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 
 // A section's keys in lower case, sorted, each with its field.
 class SectieSleutels {
@@ -131,10 +131,9 @@ public:
             klein[i] = KleineLetter(sleutel[i]);
         }
         const std::string_view gezocht(klein, sleutel.size());
-        const auto gevonden = std::lower_bound(FSleutels.begin(), FSleutels.end(), gezocht,
-                                               [](const auto& paar, std::string_view tekst) {
-                                                   return std::string_view(paar.first) < tekst;
-                                               });
+        const auto gevonden = std::lower_bound(
+            FSleutels.begin(), FSleutels.end(), gezocht,
+            [](const auto& paar, std::string_view tekst) { return std::string_view(paar.first) < tekst; });
         return gevonden != FSleutels.end() && gevonden->first == gezocht ? gevonden->second : nullptr;
     }
 
@@ -149,7 +148,10 @@ const std::vector<SectieSleutels>& AlleSectieSleutels()
     return alle;
 }
 
-bool IsSectieKop(std::string_view regel) { return regel.substr(0, 3) == "[**"; }
+bool IsSectieKop(std::string_view regel)
+{
+    return regel.substr(0, 3) == "[**";
+}
 
 struct RegelBereik {
     std::size_t begin = 0;
@@ -211,7 +213,10 @@ std::string NietVolledigMelding(const std::string& naam, const std::string& gevo
     return "Kan bestand \"" + naam + "\" niet volledig opslaan; mogelijk is de schijf vol. " + gevolg;
 }
 
-std::string NietOpenenMelding(const std::string& naam) { return "Kan bestand \"" + naam + "\" niet openen."; }
+std::string NietOpenenMelding(const std::string& naam)
+{
+    return "Kan bestand \"" + naam + "\" niet openen.";
+}
 
 }  // namespace
 
@@ -238,9 +243,7 @@ bool VandreloBestandOpslaan(const std::string& naam, const ProjectData& data, Do
         return false;
     }
     switch (VervangGewoonBestand(naam, ProjectBestandTekst(data, decimaalTeken))) {
-    case SchrijfUitkomst::Geschreven:
-        document.BestandGewijzigd = false;
-        return true;
+    case SchrijfUitkomst::Geschreven: document.BestandGewijzigd = false; return true;
     case SchrijfUitkomst::NietTeOpenen: meldingen.Fout(NietOpslaanMelding(naam)); break;
     case SchrijfUitkomst::NietVolledig:
         meldingen.Fout(NietVolledigMelding(naam, "Het bestaande bestand is niet gewijzigd."));
@@ -252,8 +255,7 @@ bool VandreloBestandOpslaan(const std::string& naam, const ProjectData& data, Do
     return false;
 }
 
-bool DataBestandOpenen(const std::string& naam, ProjectData& data, DocumentStatus& document,
-                       Meldingen& meldingen)
+bool DataBestandOpenen(const std::string& naam, ProjectData& data, DocumentStatus& document, Meldingen& meldingen)
 {
     const GelezenBestand bestand = LeesGewoonBestand(naam, GrootsteBestandsLengte);
     if (bestand.uitkomst == LeesUitkomst::TeGroot) {

@@ -35,7 +35,6 @@ bool VandreloBestandOpslaan(const std::string& naam, const ProjectData& data, Do
 // BestandsNaam is `naam` and BestandGewijzigd is cleared. On failure
 // `document` is unchanged, while `data` may hold what was read before the
 // failing line.
-bool DataBestandOpenen(const std::string& naam, ProjectData& data, DocumentStatus& document,
-                       Meldingen& meldingen);
+bool DataBestandOpenen(const std::string& naam, ProjectData& data, DocumentStatus& document, Meldingen& meldingen);
 
 }  // namespace vdl

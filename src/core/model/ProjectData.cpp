@@ -13,8 +13,7 @@ std::string TellingDatum(std::chrono::year_month_day dag)
            std::to_string(unsigned(dag.month())) + "-" + std::to_string(int(dag.year()));
 }
 
-void NieuwBestandInstellingen(ProjectData& data, DocumentStatus& document,
-                              std::chrono::year_month_day vandaag)
+void NieuwBestandInstellingen(ProjectData& data, DocumentStatus& document, std::chrono::year_month_day vandaag)
 {
     data = ProjectData{};
     const std::string datum = TellingDatum(vandaag);

@@ -128,13 +128,17 @@ struct ProjectData {
 };
 
 // "Nieuw.vdl": the name of a document that was never saved.
-inline std::string NaamlozeBestandsNaam() { return std::string(StandaardNaam) + BestandsExtensie; }
+inline std::string NaamlozeBestandsNaam()
+{
+    return std::string(StandaardNaam) + BestandsExtensie;
+}
 
 // The open document beside its data.
 struct DocumentStatus {
     std::string BestandsNaam = NaamlozeBestandsNaam();
     bool BestandGewijzigd = false;
-    std::string RapportModule;  // "Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid", "Groeigevoeligheid" or empty
+    std::string
+        RapportModule;  // "Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid", "Groeigevoeligheid" or empty
 };
 
 // "vrijdag 11-12-2026": the count date of a new project. The program and its
@@ -145,8 +149,7 @@ inline constexpr const char* TellingUurTekst = " van 08.00 tot 09.00 uur";
 // Resets every field to the default of a new project counted on `vandaag`
 // and names the document Nieuw.vdl. The modified flag and the reported
 // module are the caller's to reset.
-void NieuwBestandInstellingen(ProjectData& data, DocumentStatus& document,
-                              std::chrono::year_month_day vandaag);
+void NieuwBestandInstellingen(ProjectData& data, DocumentStatus& document, std::chrono::year_month_day vandaag);
 
 // Today's date on the local clock.
 std::chrono::year_month_day Vandaag();

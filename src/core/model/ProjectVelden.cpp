@@ -138,9 +138,8 @@ ProjectSectie BrilonSectie()
 
 const std::vector<ProjectSectie>& ProjectSecties()
 {
-    static const std::vector<ProjectSectie> secties{AlgemeenSectie(), SlopSectie(),
-                                                    HardersSectie(),  AkcelikSectie(),
-                                                    OversteekbaarheidSectie(), BrilonSectie()};
+    static const std::vector<ProjectSectie> secties{
+        AlgemeenSectie(), SlopSectie(), HardersSectie(), AkcelikSectie(), OversteekbaarheidSectie(), BrilonSectie()};
     return secties;
 }
 

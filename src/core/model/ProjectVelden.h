@@ -12,8 +12,8 @@ namespace vdl {
 // One key of the project file and the field it holds. The version key has no
 // field: the writer stores the current version, the reader keeps it aside.
 struct BestandsVersieVeld {};
-using VeldVerwijzing = std::variant<std::string ProjectData::*, std::int32_t ProjectData::*,
-                                    double ProjectData::*, bool ProjectData::*, BestandsVersieVeld>;
+using VeldVerwijzing = std::variant<std::string ProjectData::*, std::int32_t ProjectData::*, double ProjectData::*,
+                                    bool ProjectData::*, BestandsVersieVeld>;
 
 struct ProjectVeld {
     std::string sleutel;

@@ -20,8 +20,7 @@ struct AkcelikInvoer {
 inline constexpr std::int32_t AkcelikMaximum = 99999999;
 inline constexpr std::int32_t AkcelikTfMinimum = 1;
 
-inline constexpr const char* MeldingGroentijdGroterDanCyclustijd =
-    "Effectieve groentijd is groter dan de cyclustijd.";
+inline constexpr const char* MeldingGroentijdGroterDanCyclustijd = "Effectieve groentijd is groter dan de cyclustijd.";
 inline constexpr const char* MeldingIntensiteitNietOnderAfrijcapaciteit =
     "De intensiteit is gelijk aan of groter dan de afrijcapaciteit.";
 

@@ -32,8 +32,7 @@ BrilonInvoer BrilonInvoerUitProject(const ProjectData& data)
 {
     const ProjectData standaard;
     BrilonInvoer invoer;
-    invoer.DoetMee = {data.BrilonArm1DoetMee, data.BrilonArm2DoetMee, data.BrilonArm3DoetMee,
-                      data.BrilonArm4DoetMee};
+    invoer.DoetMee = {data.BrilonArm1DoetMee, data.BrilonArm2DoetMee, data.BrilonArm3DoetMee, data.BrilonArm4DoetMee};
     invoer.RijstrokenToerit = {Rijstroken(data.BrilonRijstrokenArm1, standaard.BrilonRijstrokenArm1, 2),
                                Rijstroken(data.BrilonRijstrokenArm2, standaard.BrilonRijstrokenArm2, 2),
                                Rijstroken(data.BrilonRijstrokenArm3, standaard.BrilonRijstrokenArm3, 2),

@@ -26,14 +26,17 @@ constexpr std::array<Capaciteitsparameters, 5> ParameterTabel{{
     {3, 2, 2018.0L, 6.68L},
 }};
 
-std::int64_t Afronden(long double waarde) { return static_cast<std::int64_t>(RondHalfEven(waarde)); }
+std::int64_t Afronden(long double waarde)
+{
+    return static_cast<std::int64_t>(RondHalfEven(waarde));
+}
 
 // Seconds, from the ratio x as its label shows it.
 std::int64_t GemWachttijd(long double x, long double capaciteit)
 {
     const long double overschot = x - 1.0L;
-    return Afronden(900.0L * (overschot + std::sqrt(overschot * overschot + 8.0L * x / capaciteit))
-                    + 1.0L / capaciteit / 3600.0L);
+    return Afronden(900.0L * (overschot + std::sqrt(overschot * overschot + 8.0L * x / capaciteit)) +
+                    1.0L / capaciteit / 3600.0L);
 }
 
 }  // namespace
@@ -67,7 +70,8 @@ BrilonResultaat BrilonRekenen(const BrilonInvoer& gegeven)
     BrilonResultaat resultaat;
     for (int k = 0; k < 4; ++k) {
         for (const auto& rij : ParameterTabel)
-            if (rij.RijstrokenRotonde == invoer.RijstrokenRotonde && rij.RijstrokenToerit == invoer.RijstrokenToerit[k]) {
+            if (rij.RijstrokenRotonde == invoer.RijstrokenRotonde &&
+                rij.RijstrokenToerit == invoer.RijstrokenToerit[k]) {
                 a = rij.A;
                 b = rij.B;
             }

@@ -43,8 +43,8 @@ OversteekResultaat OversteekRekenen(const OversteekInvoer& invoer)
     if (!invoer.Poisson)
         resultaat.Meldingen.push_back(MeldingNietPoisson);
 
-    resultaat.Oversteeklengte = AlsGetoond(static_cast<long double>(StringToReal(invoer.BreedteRijbaan)) +
-                                           StringToReal(invoer.BreedteParkeer));
+    resultaat.Oversteeklengte =
+        AlsGetoond(static_cast<long double>(StringToReal(invoer.BreedteRijbaan)) + StringToReal(invoer.BreedteParkeer));
     // Speed 0 ("Overig") has no quotient; 0,0 rather than a stale earlier value.
     const double snelheid = StringToReal(invoer.Snelheid);
     resultaat.OversteekduurZonderReactie =

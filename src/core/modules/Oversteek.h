@@ -41,7 +41,7 @@ struct OversteekResultaat {
     double BenodigdeOversteektijd = 0.0;      // sec.
     std::int64_t IntensiteitMvt = 0;
     std::int64_t FietsersOmgerekend = 0;
-    std::int64_t IntensiteitTotaal = 0;       // vtg/u
+    std::int64_t IntensiteitTotaal = 0;  // vtg/u
     std::string WachttijdTekst;
     std::string SnelheidRijbaanTekst;            // empty without a speed band
     std::vector<std::string> KwalificatieRijen;  // the band's five ranges; empty without a speed band

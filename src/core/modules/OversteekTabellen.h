@@ -39,7 +39,6 @@ inline constexpr std::array<SnelheidRijbaan, 3> SnelheidRijbaanTabel = {{
 }};
 
 // Label38 .. Label42: the qualification of each row of the legend.
-inline constexpr std::array<const char*, 5> KwalificatieNamen = {"goed", "redelijk", "matig", "slecht",
-                                                                 "zeer slecht"};
+inline constexpr std::array<const char*, 5> KwalificatieNamen = {"goed", "redelijk", "matig", "slecht", "zeer slecht"};
 
 }  // namespace vdl

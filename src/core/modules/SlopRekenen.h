@@ -17,19 +17,19 @@ inline const char* SlopRijstrokenTekst(SlopRijstroken rijstroken)
 
 // What the Slop dialog's controls hold when the page "Rekenen" is shown.
 struct SlopInvoer {
-    bool TKruispunt = false;                               // RadioButton4
-    bool DeelkruispuntenApart = false;                     // CheckBox1
-    SlopRijstroken Rechtdoor1 = SlopRijstroken::Een;       // ComboBox1, arm 1 to arm 3
-    SlopRijstroken Rechtdoor3 = SlopRijstroken::Een;       // ComboBox2, arm 3 to arm 1
-    SlopRijstroken Opstel2 = SlopRijstroken::Een;          // ComboBox3
-    SlopRijstroken Opstel4 = SlopRijstroken::Een;          // ComboBox4
-    bool SnelheidBoven50 = false;                          // RadioButton2
-    std::int32_t EtmaalIntensiteitArm1 = 0;                // SpinEdit1 .. SpinEdit4, pae/etmaal
+    bool TKruispunt = false;                          // RadioButton4
+    bool DeelkruispuntenApart = false;                // CheckBox1
+    SlopRijstroken Rechtdoor1 = SlopRijstroken::Een;  // ComboBox1, arm 1 to arm 3
+    SlopRijstroken Rechtdoor3 = SlopRijstroken::Een;  // ComboBox2, arm 3 to arm 1
+    SlopRijstroken Opstel2 = SlopRijstroken::Een;     // ComboBox3
+    SlopRijstroken Opstel4 = SlopRijstroken::Een;     // ComboBox4
+    bool SnelheidBoven50 = false;                     // RadioButton2
+    std::int32_t EtmaalIntensiteitArm1 = 0;           // SpinEdit1 .. SpinEdit4, pae/etmaal
     std::int32_t EtmaalIntensiteitArm2 = 0;
     std::int32_t EtmaalIntensiteitArm3 = 0;
     std::int32_t EtmaalIntensiteitArm4 = 0;
-    std::string AandeelNeUurTekst = "6,30";                // Edit7, percent of the daily intensity
-    int NeUur = 8;                                         // NeSpinEdit; named in texts only
+    std::string AandeelNeUurTekst = "6,30";  // Edit7, percent of the daily intensity
+    int NeUur = 8;                           // NeSpinEdit; named in texts only
 };
 
 struct SlopResultaat {
@@ -59,8 +59,14 @@ inline constexpr std::array<const char*, 3> SlopOordelen = {
 
 // From the lower limit on the need of a measure is doubtful; above the upper
 // limit a measure is needed.
-inline constexpr long double SlopOndergrens(bool tKruispunt) { return tKruispunt ? 1.33L : 1.00L; }
-inline constexpr long double SlopBovengrens(bool tKruispunt) { return tKruispunt ? 1.67L : 1.33L; }
+inline constexpr long double SlopOndergrens(bool tKruispunt)
+{
+    return tKruispunt ? 1.33L : 1.00L;
+}
+inline constexpr long double SlopBovengrens(bool tKruispunt)
+{
+    return tKruispunt ? 1.67L : 1.33L;
+}
 
 // The qualification of `a`; the limits are compared at extended precision,
 // because a result that lands on 1.33 or 1.67 must fall on the same side

@@ -48,8 +48,13 @@ void BrilonSectiesTekenen(Canvas& c, const RapportGeometrie& g, const BrilonRapp
         if (!t.DoetMee)
             continue;
         const int rij = 4 + static_cast<int>(arm);
-        const std::string cellen[7] = {"Arm " + std::to_string(arm + 1), t.IntensiteitRotonde, t.IntensiteitToerit,
-                                       t.CapaciteitToerit, t.IcVerhouding, t.GemWachtrij, t.GemWachttijd};
+        const std::string cellen[7] = {"Arm " + std::to_string(arm + 1),
+                                       t.IntensiteitRotonde,
+                                       t.IntensiteitToerit,
+                                       t.CapaciteitToerit,
+                                       t.IcVerhouding,
+                                       t.GemWachtrij,
+                                       t.GemWachttijd};
         for (int k = 0; k < 7; ++k)
             berekening.Kolom(rij, k, cellen[k]);
     }

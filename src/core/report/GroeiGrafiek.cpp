@@ -98,10 +98,10 @@ constexpr std::array<int, 14> FactorStappen = {1, 2, 5, 10, 20, 25, 50, 100, 200
 struct Onderschrift {
     std::string Tekst;
     Lettertype Letter;
-    std::vector<Punt> Plaatsen;   // top-left corners of the text, the best first
-    std::optional<Punt> Wijzer;   // the point it belongs to
-    int Straal = 0;               // of the mark at that point
-    bool Vast = false;            // elsewhere only when none of its places is free
+    std::vector<Punt> Plaatsen;  // top-left corners of the text, the best first
+    std::optional<Punt> Wijzer;  // the point it belongs to
+    int Straal = 0;              // of the mark at that point
+    bool Vast = false;           // elsewhere only when none of its places is free
 };
 
 // A caption where it goes: its patch of background and its font.
@@ -117,14 +117,18 @@ class Grafiek {
 public:
     Grafiek(Canvas& c, const Rechthoek& kader, const GroeiModuleResultaat& m, const GroeiBereik& bereik,
             const GrafiekOpmaak& opmaak)
-        : C(c), FKader(kader), M(m), FBereik(bereik), FOpmaak(opmaak),
+        : C(c),
+          FKader(kader),
+          M(m),
+          FBereik(bereik),
+          FOpmaak(opmaak),
           FTitel{opmaak.FontName, opmaak.Punten, opmaak.Kleuren.Voorgrond},
           FSchaal{opmaak.FontName, std::max(1, Rond(opmaak.Punten * 0.85L)), opmaak.Kleuren.Voorgrond},
-          FCurveKleur(CurveKleur(opmaak.Kleuren)), FGrensKleur(GrensKleur(opmaak.Kleuren)),
+          FCurveKleur(CurveKleur(opmaak.Kleuren)),
+          FGrensKleur(GrensKleur(opmaak.Kleuren)),
           FRasterKleur(Menging(opmaak.Kleuren.Achtergrond, opmaak.Kleuren.Voorgrond, 0.2L)),
           FLabel{FSchaal.Naam, FSchaal.Punten, FGrensKleur}
-    {
-    }
+    {}
 
     void Tekenen()
     {
@@ -347,8 +351,10 @@ private:
         const int breedte = C.TextExtent("huidig").Breedte;
         FOnderschriften.push_back({"huidig",
                                    FSchaal,
-                                   {{x + 2, FBinnen.Boven}, {x - 2 - breedte, FBinnen.Boven},
-                                    {x + 2, FBinnen.Onder - FRegel}, {x - 2 - breedte, FBinnen.Onder - FRegel}},
+                                   {{x + 2, FBinnen.Boven},
+                                    {x - 2 - breedte, FBinnen.Boven},
+                                    {x + 2, FBinnen.Onder - FRegel},
+                                    {x - 2 - breedte, FBinnen.Onder - FRegel}},
                                    std::nullopt,
                                    0,
                                    true});
@@ -409,7 +415,8 @@ private:
     void KritiekePuntenTekenen()
     {
         const int straal = std::max(3, FRegel / 4);
-        if (BinnenFactoren(HuidigeFactor) && M.Huidig.Waarde && *M.Huidig.Waarde >= FYVan && *M.Huidig.Waarde <= FYTot) {
+        if (BinnenFactoren(HuidigeFactor) && M.Huidig.Waarde && *M.Huidig.Waarde >= FYVan &&
+            *M.Huidig.Waarde <= FYTot) {
             C.ZetPen({FOpmaak.Kleuren.Voorgrond, FOpmaak.LijnDikte, PenStijl::Doorgetrokken});
             C.ZetPenseel({true, FOpmaak.Kleuren.Achtergrond});
             const Rechthoek cirkel = CirkelRechthoek(Afgerond({X(HuidigeFactor), Y(*M.Huidig.Waarde)}), straal);
@@ -424,8 +431,8 @@ private:
                 continue;
             }
             const int factor = KritiekeFactor(g);
-            const std::string tekst =
-                g.Naam + (g.Uitkomst == GroeiUitkomst::AlBijHuidig ? " al bij " : " bij ") + FactorTekst(factor) + plaats;
+            const std::string tekst = g.Naam + (g.Uitkomst == GroeiUitkomst::AlBijHuidig ? " al bij " : " bij ") +
+                                      FactorTekst(factor) + plaats;
             if (!BinnenFactoren(factor)) {
                 Notitie(tekst);
                 continue;
@@ -639,7 +646,7 @@ private:
     RgbKleur FGrensKleur;
     RgbKleur FRasterKleur;
     Lettertype FLabel;  // the captions of limits and critical points
-    int FRegel = 0;  // line height of the scales' font
+    int FRegel = 0;     // line height of the scales' font
     Rechthoek FVlak;
     Rechthoek FBinnen;  // where captions may go: the plot less its frame
     long double FYVan = 0, FYTot = 1, FYStap = 1;

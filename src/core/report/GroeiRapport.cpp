@@ -9,8 +9,8 @@
 
 namespace vdl {
 
-void GroeiSectiesTekenen(Canvas& c, const RapportGeometrie& g, const GroeiRapportInvoer& r,
-                         const std::string& fontName, int lineWidth, TekenKleuren kleuren)
+void GroeiSectiesTekenen(Canvas& c, const RapportGeometrie& g, const GroeiRapportInvoer& r, const std::string& fontName,
+                         int lineWidth, TekenKleuren kleuren)
 {
     const GroeiResultaat& resultaat = r.Resultaat;
     RapportBlok blok(c, g, g.X0, g.YT);
@@ -75,8 +75,8 @@ void GroeiSectiesTekenen(Canvas& c, const RapportGeometrie& g, const GroeiRappor
     for (int i = 0; i < aantal; ++i) {
         const int links = g.X0 + (i % 2) * (breedte + tussen);
         const int top = boven + (i / 2) * (hoogte + tussen);
-        GroeiGrafiekTekenen(c, {links, top, links + breedte, top + hoogte}, resultaat.Modules[static_cast<std::size_t>(i)],
-                            resultaat.Bereik, opmaak);
+        GroeiGrafiekTekenen(c, {links, top, links + breedte, top + hoogte},
+                            resultaat.Modules[static_cast<std::size_t>(i)], resultaat.Bereik, opmaak);
     }
     // Back to the page's pen and font for whatever follows.
     c.ZetPen({kleuren.Voorgrond, lineWidth, PenStijl::Doorgetrokken});

@@ -33,9 +33,10 @@ void HardersSectiesTekenen(Canvas& c, const RapportGeometrie& g, const HardersRa
 
     RapportBlok dimensie(c, g, g.XR, g.YD);
     dimensie.Tekst(0, "DIMENSIE");
-    dimensie.Tekst(1, invoer.OpstelruimteAanwezig ? "Linksafslaand verkeer rijdt om elkaar heen (wachtruimte Lw = " +
-                                                        std::to_string(invoer.Lw) + " m.)"
-                                                  : "Linksafslaand verkeer rijdt voor elkaar langs");
+    dimensie.Tekst(
+        1, invoer.OpstelruimteAanwezig
+               ? "Linksafslaand verkeer rijdt om elkaar heen (wachtruimte Lw = " + std::to_string(invoer.Lw) + " m.)"
+               : "Linksafslaand verkeer rijdt voor elkaar langs");
     dimensie.Tekst(2, "Snelheid op de hoofdweg (arm 1-3): " + std::to_string(invoer.Snelheid) + " km/u");
     dimensie.Tekst(3, std::string("Voorrangsregeling op de zijweg(en): ") + HardersVoorrangTekst(invoer.Voorrang));
     for (int arm = 1; arm <= (vierArmig ? 4 : 3); ++arm)
@@ -49,9 +50,9 @@ void HardersSectiesTekenen(Canvas& c, const RapportGeometrie& g, const HardersRa
     intensiteiten.Tekst(0, "INTENSITEITEN");
     intensiteiten.Tekst(1, r.Telling);
     // Directions 1, 5, 9, 10, 11 and 12 need arm 4.
-    RichtingRegelsTekenen(intensiteiten, invoer.Intensiteit,
-                          {vierArmig, true, true, true, vierArmig, true, true, true, vierArmig, vierArmig, vierArmig,
-                           vierArmig});
+    RichtingRegelsTekenen(
+        intensiteiten, invoer.Intensiteit,
+        {vierArmig, true, true, true, vierArmig, true, true, true, vierArmig, vierArmig, vierArmig, vierArmig});
 
     const int tabelBreedte = 6 * g.CW;
     RapportBlok berekening(c, g, g.X0, g.YC);

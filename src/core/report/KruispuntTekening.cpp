@@ -29,8 +29,7 @@ void ArmLabelsTekenen(Canvas& c, const SchetsMaten& m, const std::array<bool, 4>
 
 // In the bottom-right corner; `noordPijlNoorden` is the arrow's direction in
 // degrees, 90 straight up, growing anticlockwise. A file may hold any int there.
-void NoordPijlTekenen(Canvas& c, const SchetsKader& kader, const SchetsMaten& m, int noordPijlNoorden,
-                      RgbKleur kleur)
+void NoordPijlTekenen(Canvas& c, const SchetsKader& kader, const SchetsMaten& m, int noordPijlNoorden, RgbKleur kleur)
 {
     // One turn at most before any sum, so noorden +- 95 cannot overflow.
     const int noorden = noordPijlNoorden % 360;
@@ -48,8 +47,7 @@ void NoordPijlTekenen(Canvas& c, const SchetsKader& kader, const SchetsMaten& m,
 
 }  // namespace
 
-void KruispuntTekenen(Canvas& c, const SchetsKader& kader, const SchetsIndeling& indeling,
-                      const SchetsOpmaak& opmaak)
+void KruispuntTekenen(Canvas& c, const SchetsKader& kader, const SchetsIndeling& indeling, const SchetsOpmaak& opmaak)
 {
     const RgbKleur kleur = opmaak.Kleuren.Voorgrond;
     c.ZetPen({kleur, 1, PenStijl::Doorgetrokken});

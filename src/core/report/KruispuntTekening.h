@@ -25,8 +25,8 @@ struct VoorrangsSchets {
 // The roundabout of the Brilon/Stuwe sketch.
 struct RotondeSchets {
     std::array<bool, 4> DoetMee{true, true, true, true};  // CheckBox1 .. CheckBox4
-    std::array<int, 4> RijstrokenToerit{1, 1, 1, 1};       // ComboBox1 .. ComboBox4
-    int RijstrokenRotonde = 1;                             // ComboBox5
+    std::array<int, 4> RijstrokenToerit{1, 1, 1, 1};      // ComboBox1 .. ComboBox4
+    int RijstrokenRotonde = 1;                            // ComboBox5
 };
 
 using SchetsIndeling = std::variant<VoorrangsSchets, RotondeSchets>;

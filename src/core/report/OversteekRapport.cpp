@@ -31,8 +31,8 @@ void OversteekSectiesTekenen(Canvas& c, const RapportGeometrie& g, const Overste
 
     blok.Tekst(9, "OVERSTEEKTIJD");
     blok.Tekst(10, "Breedte rijbaan: " + i.BreedteRijbaan + " m.");
-    blok.Tekst(11, "Breedte parkeerstrook (indien aanwezig) plus opstelafstand tot rijbaan: " + i.BreedteParkeer +
-                       " m.");
+    blok.Tekst(11,
+               "Breedte parkeerstrook (indien aanwezig) plus opstelafstand tot rijbaan: " + i.BreedteParkeer + " m.");
     blok.Tekst(12, "Totale oversteeklengte: " + t.Oversteeklengte + " m.");
     blok.Tekst(13, "Doelgroep: " + ItemTekst(OversteekTypeTabel, i.TypeOverstekers));
     blok.Tekst(14, "Snelheid: " + i.Snelheid + " m/s");

@@ -13,8 +13,7 @@ class RapportBlok {
 public:
     RapportBlok(Canvas& canvas, const RapportGeometrie& g, int links, int top)
         : FCanvas(canvas), FG(g), FLinks(links), FTop(top)
-    {
-    }
+    {}
 
     const RapportGeometrie& Geometrie() const { return FG; }
 

@@ -30,10 +30,10 @@ struct KruispuntNamen {
 
 struct SlopRapportInvoer {
     KruispuntNamen Namen;
-    SlopInvoer Invoer;         // radio buttons, CheckBox1, ComboBox1 .. 4, SpinEdit1 .. 4, Edit7
-    std::string Telling;       // Edit6
-    std::string NeUur;         // the stored SlopNeUur, not the spin edit
-    SlopTeksten Resultaat;     // Label44
+    SlopInvoer Invoer;      // radio buttons, CheckBox1, ComboBox1 .. 4, SpinEdit1 .. 4, Edit7
+    std::string Telling;    // Edit6
+    std::string NeUur;      // the stored SlopNeUur, not the spin edit
+    SlopTeksten Resultaat;  // Label44
 };
 
 struct HardersRapportInvoer {
@@ -48,9 +48,9 @@ struct HardersRapportInvoer {
 // when it takes part, a relation's when both its arms do.
 struct BrilonRapportInvoer {
     KruispuntNamen Namen;
-    BrilonInvoer Invoer;       // CheckBox1 .. 4, ComboBox1 .. 5, SpinEdit1 .. 12
-    std::string Telling;       // Edit6
-    BrilonTeksten Resultaat;   // the labels of Panel1 .. Panel4
+    BrilonInvoer Invoer;      // CheckBox1 .. 4, ComboBox1 .. 5, SpinEdit1 .. 12
+    std::string Telling;      // Edit6
+    BrilonTeksten Resultaat;  // the labels of Panel1 .. Panel4
 };
 
 struct AkcelikRapportInvoer {
@@ -75,8 +75,7 @@ struct GroeiRapportInvoer {
 };
 
 // The reported module; nothing while no module was confirmed yet.
-using RapportModuleInvoer = std::variant<std::monostate, SlopRapportInvoer, HardersRapportInvoer,
-                                         BrilonRapportInvoer, AkcelikRapportInvoer, OversteekRapportInvoer,
-                                         GroeiRapportInvoer>;
+using RapportModuleInvoer = std::variant<std::monostate, SlopRapportInvoer, HardersRapportInvoer, BrilonRapportInvoer,
+                                         AkcelikRapportInvoer, OversteekRapportInvoer, GroeiRapportInvoer>;
 
 }  // namespace vdl

@@ -74,8 +74,7 @@ GroeiRapportInvoer GroeiRapportInvoerUitProject(const ProjectData& data, const G
     return {data.Omschrijving, GroeiGevoeligheid(data, bereik)};
 }
 
-std::optional<RapportModuleInvoer> RapportInvoerUitProject(const ProjectData& data,
-                                                           const std::string& rapportModule)
+std::optional<RapportModuleInvoer> RapportInvoerUitProject(const ProjectData& data, const std::string& rapportModule)
 {
     if (rapportModule.empty())
         return RapportModuleInvoer{};

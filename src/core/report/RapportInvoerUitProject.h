@@ -21,8 +21,7 @@ GroeiRapportInvoer GroeiRapportInvoerUitProject(const ProjectData& data, const G
 // The module named by `rapportModule` ("Slop", "Harders", "Brilon",
 // "Akcelik", "Oversteekbaarheid", "Groeigevoeligheid"; empty: none);
 // nothing for another name.
-std::optional<RapportModuleInvoer> RapportInvoerUitProject(const ProjectData& data,
-                                                           const std::string& rapportModule);
+std::optional<RapportModuleInvoer> RapportInvoerUitProject(const ProjectData& data, const std::string& rapportModule);
 
 // The messages the calculation of `rapportModule` gives for `data` while its
 // page is composed, as its dialog shows them (Slop's plausibility message,

@@ -14,8 +14,7 @@ namespace vdl {
 
 namespace {
 
-void KopTekenen(Canvas& c, const RapportGeometrie& g, const RapportPaginaInvoer& invoer,
-                const RapportOpmaak& opmaak)
+void KopTekenen(Canvas& c, const RapportGeometrie& g, const RapportPaginaInvoer& invoer, const RapportOpmaak& opmaak)
 {
     const int rechts = g.X0 + g.TW;
     Lijn(c, {g.X0, g.Y0}, {rechts, g.Y0});
@@ -104,15 +103,14 @@ void RichtingRegelsTekenen(RapportBlok& blok, const std::array<std::int32_t, 12>
     }
 }
 
-void TekstOpRapport(const RapportPaginaInvoer& invoer, const RapportOpmaak& opmaak, TekenKleuren kleuren,
-                    int breedte, int hoogte, Metafile& rapport, Metafile& tekening)
+void TekstOpRapport(const RapportPaginaInvoer& invoer, const RapportOpmaak& opmaak, TekenKleuren kleuren, int breedte,
+                    int hoogte, Metafile& rapport, Metafile& tekening)
 {
     const std::optional<SchetsIndeling> schets = SchetsVan(invoer.Module);
     if (schets) {
         const SchetsKader kader = PaginaSchetsKader(breedte, hoogte);
         tekening.Legen(kader.S, kader.S);
-        KruispuntTekenen(tekening, kader, *schets,
-                         {kleuren, opmaak.SchaalFactor, invoer.NoordPijlNoorden, true});
+        KruispuntTekenen(tekening, kader, *schets, {kleuren, opmaak.SchaalFactor, invoer.NoordPijlNoorden, true});
     }
 
     const RapportGeometrie g = RapportGeometrieBerekenen(breedte, hoogte, opmaak.FontSize, opmaak.SchaalFactor);

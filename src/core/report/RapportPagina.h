@@ -23,7 +23,7 @@ struct RapportOpmaak {
 
 // What one page shows beside the module's own lines.
 struct RapportPaginaInvoer {
-    std::string BijlageNr;     // right-aligned in the header
+    std::string BijlageNr;  // right-aligned in the header
     std::string BijlageTitel;
     int NoordPijlNoorden = 90;
     RapportModuleInvoer Module;
@@ -33,7 +33,7 @@ struct RapportPaginaInvoer {
 // header, footer, the module's blocks and, for Slop, Harders and Brilon/Stuwe,
 // the sketch, which is first drawn into `tekening` (left alone for the other
 // modules). `rapport` is emptied first; play it back at (0, 0).
-void TekstOpRapport(const RapportPaginaInvoer& invoer, const RapportOpmaak& opmaak, TekenKleuren kleuren,
-                    int breedte, int hoogte, Metafile& rapport, Metafile& tekening);
+void TekstOpRapport(const RapportPaginaInvoer& invoer, const RapportOpmaak& opmaak, TekenKleuren kleuren, int breedte,
+                    int hoogte, Metafile& rapport, Metafile& tekening);
 
 }  // namespace vdl

@@ -78,22 +78,50 @@ void RotondeLijnenTekenen(Canvas& c, const RotondeMaten& m, const RotondeSchets&
         Punt strookBuiten, strookCirkel;
     };
     const Arm armen[4] = {
-        {{m.VR, onder}, {rechts, m.HB}, {rechts, m.HT},
-         {m.MR, m.Cy}, {m.Cx + m.Rho, m.Cy},
-         {m.MR, m.HT}, {rechts, m.HT}, {m.MR, m.HB}, {rechts, m.HB},
-         {m.MR, m.A}, {m.Cx + Snijding(m, m.Cy - m.A), m.A}},
-        {{links, m.HB}, {m.VL, onder}, {m.VR, onder},
-         {m.Cx, m.MB}, {m.Cx, m.Cy + m.Rho},
-         {m.VR, m.MB}, {m.VR, onder}, {m.VL, m.MB}, {m.VL, onder},
-         {m.B, m.MB}, {m.B, m.Cy + Snijding(m, m.B - m.Cx)}},
-        {{m.VL, boven}, {links, m.HT}, {links, m.HB},
-         {m.ML, m.Cy}, {m.Cx - m.Rho, m.Cy},
-         {m.ML, m.HB}, {links, m.HB}, {m.ML, m.HT}, {links, m.HT},
-         {m.ML, m.C}, {m.Cx - Snijding(m, m.C - m.Cy), m.C}},
-        {{rechts, m.HT}, {m.VR, boven}, {m.VL, boven},
-         {m.Cx, m.MT}, {m.Cx, m.Cy - m.Rho},
-         {m.VL, m.MT}, {m.VL, boven}, {m.VR, m.MT}, {m.VR, boven},
-         {m.D, m.MT}, {m.D, m.Cy - Snijding(m, m.Cx - m.D)}},
+        {{m.VR, onder},
+         {rechts, m.HB},
+         {rechts, m.HT},
+         {m.MR, m.Cy},
+         {m.Cx + m.Rho, m.Cy},
+         {m.MR, m.HT},
+         {rechts, m.HT},
+         {m.MR, m.HB},
+         {rechts, m.HB},
+         {m.MR, m.A},
+         {m.Cx + Snijding(m, m.Cy - m.A), m.A}},
+        {{links, m.HB},
+         {m.VL, onder},
+         {m.VR, onder},
+         {m.Cx, m.MB},
+         {m.Cx, m.Cy + m.Rho},
+         {m.VR, m.MB},
+         {m.VR, onder},
+         {m.VL, m.MB},
+         {m.VL, onder},
+         {m.B, m.MB},
+         {m.B, m.Cy + Snijding(m, m.B - m.Cx)}},
+        {{m.VL, boven},
+         {links, m.HT},
+         {links, m.HB},
+         {m.ML, m.Cy},
+         {m.Cx - m.Rho, m.Cy},
+         {m.ML, m.HB},
+         {links, m.HB},
+         {m.ML, m.HT},
+         {links, m.HT},
+         {m.ML, m.C},
+         {m.Cx - Snijding(m, m.C - m.Cy), m.C}},
+        {{rechts, m.HT},
+         {m.VR, boven},
+         {m.VL, boven},
+         {m.Cx, m.MT},
+         {m.Cx, m.Cy - m.Rho},
+         {m.VL, m.MT},
+         {m.VL, boven},
+         {m.VR, m.MT},
+         {m.VR, boven},
+         {m.D, m.MT},
+         {m.D, m.Cy - Snijding(m, m.Cx - m.D)}},
     };
     for (std::size_t k = 0; k < 4; ++k) {
         const Arm& arm = armen[k];
@@ -116,8 +144,7 @@ void RotondeLijnenTekenen(Canvas& c, const RotondeMaten& m, const RotondeSchets&
     }
 }
 
-void RelatieNummersTekenen(Canvas& c, const RotondeMaten& m, const RotondeSchets& schets,
-                           const Lettertype& lettertype)
+void RelatieNummersTekenen(Canvas& c, const RotondeMaten& m, const RotondeSchets& schets, const Lettertype& lettertype)
 {
     Lettertype klein = lettertype;
     klein.Punten = Rond(lettertype.Punten * 0.8L);

@@ -19,8 +19,8 @@ void StroomNummersTekenen(Canvas& canvas, const SchetsMaten& m, const VoorrangsS
 // The roundabout's positions replace those of the priority intersection
 // where they share a name.
 struct RotondeMaten : SchetsMaten {
-    int Rho = 0;             // outer radius
-    int Cx = 0, Cy = 0;      // centre
+    int Rho = 0;                     // outer radius
+    int Cx = 0, Cy = 0;              // centre
     int A = 0, B = 0, C = 0, D = 0;  // lane dividers of entries 1 .. 4
 };
 

@@ -13,8 +13,7 @@ void SlopSectiesTekenen(Canvas& c, const RapportGeometrie& g, const SlopRapportI
 
     RapportBlok dimensie(c, g, g.XR, g.YD);
     dimensie.Tekst(0, "DIMENSIE");
-    dimensie.Tekst(1, invoer.DeelkruispuntenApart ? "Deelkruispunten afzonderlijk beschouwen"
-                                                  : "Geen deelkruispunten");
+    dimensie.Tekst(1, invoer.DeelkruispuntenApart ? "Deelkruispunten afzonderlijk beschouwen" : "Geen deelkruispunten");
     dimensie.Tekst(2, "Aantal rechtdoorgaande rijstroken op de");
     dimensie.Tekst(3, "hoofdweg over grotere afstand:");
     dimensie.Tekst(4, std::string("- Van arm 1 naar arm 3: ") + SlopRijstrokenTekst(invoer.Rechtdoor1));
@@ -33,15 +32,17 @@ void SlopSectiesTekenen(Canvas& c, const RapportGeometrie& g, const SlopRapportI
     const std::int32_t etmaal[4] = {invoer.EtmaalIntensiteitArm1, invoer.EtmaalIntensiteitArm2,
                                     invoer.EtmaalIntensiteitArm3, invoer.EtmaalIntensiteitArm4};
     for (int arm = 1; arm <= (vierArmig ? 4 : 3); ++arm)
-        intensiteiten.Tekst(2 + arm, "Arm " + std::to_string(arm) + ": " + std::to_string(etmaal[arm - 1]) +
-                                         " pae/etmaal");
+        intensiteiten.Tekst(2 + arm,
+                            "Arm " + std::to_string(arm) + ": " + std::to_string(etmaal[arm - 1]) + " pae/etmaal");
 
     RapportBlok berekening(c, g, g.X0, g.YCS);
     berekening.Tekst(0, "BEREKENING");
-    berekening.Tekst(2, "Op basis van de snelheid, de intensiteiten en de vormgeving wordt een waarde voor a "
-                        "berekend.");
-    berekening.Tekst(3, "Deze waarde geeft aan of verkeerskundige maatregelen noodzakelijk zijn om het verkeer "
-                        "te kunnen afwikkelen.");
+    berekening.Tekst(2,
+                     "Op basis van de snelheid, de intensiteiten en de vormgeving wordt een waarde voor a "
+                     "berekend.");
+    berekening.Tekst(3,
+                     "Deze waarde geeft aan of verkeerskundige maatregelen noodzakelijk zijn om het verkeer "
+                     "te kunnen afwikkelen.");
     berekening.Tekst(5, r.Resultaat.Label44);
 
     RapportBlok grenzen(c, g, g.X0, g.YLS);

@@ -65,8 +65,8 @@ bool UpdateBeschikbaar(std::string_view versie, int eigenBuild)
     return eigenBuild != 0 && BuildNummer(versie) > eigenBuild;
 }
 
-std::string UserAgentToevoeging(std::string_view applicatieNaam, const std::array<int, 4>& versie,
-                                long systeemBuild, bool donker)
+std::string UserAgentToevoeging(std::string_view applicatieNaam, const std::array<int, 4>& versie, long systeemBuild,
+                                bool donker)
 {
     return std::string(applicatieNaam.substr(0, 3)) + "_" + std::to_string(versie[0]) + "." +
            std::to_string(versie[1]) + "." + std::to_string(versie[2]) + "." + std::to_string(versie[3]) + "_" +

@@ -32,7 +32,7 @@ bool UpdateBeschikbaar(std::string_view versie, int eigenBuild);
 
 // "Van_3.1.0.73_19045_D0": the first three letters of the name, the four
 // version numbers, the system's build number and whether the program is dark.
-std::string UserAgentToevoeging(std::string_view applicatieNaam, const std::array<int, 4>& versie,
-                                long systeemBuild, bool donker);
+std::string UserAgentToevoeging(std::string_view applicatieNaam, const std::array<int, 4>& versie, long systeemBuild,
+                                bool donker);
 
 }  // namespace vdl

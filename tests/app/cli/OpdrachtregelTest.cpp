@@ -41,8 +41,8 @@ TEST(Opdrachtregel, OneLinePerFileNamedAndExitCode2WhenOneCannotBeRead)
     const QStringList regels = u.uit.split('\n');
     ASSERT_EQ(regels.size(), 4) << u.uit.toStdString();
     EXPECT_TRUE(regels[0].startsWith("{\"Bestand\": \"" + a + "\", \"Slop\": {")) << regels[0].toStdString();
-    EXPECT_EQ(regels[1], "{\"Bestand\": \"" + ontbreekt + "\", \"Fout\": \"Kan bestand \\\"" + ontbreekt +
-                             "\\\" niet openen.\"}");
+    EXPECT_EQ(regels[1],
+              "{\"Bestand\": \"" + ontbreekt + "\", \"Fout\": \"Kan bestand \\\"" + ontbreekt + "\\\" niet openen.\"}");
     EXPECT_TRUE(regels[2].startsWith("{\"Bestand\": \"" + b + "\", \"Slop\": {"));
     EXPECT_TRUE(regels[2].contains(R"("3": {"IPAE": "110", "Po": "750", "Rcap": "640")"));
     EXPECT_EQ(regels[3], "");
@@ -124,7 +124,8 @@ namespace {
 
 TEST(Opdrachtregel, GroeiPrintsOneJsonDocumentPerProject)
 {
-    const Uitkomst u = Start({"--groei", Data + "/Groeivoorbeeld.vdl", "--van", "0,9", "--tot", "2.5", "--stap", "0,1"});
+    const Uitkomst u =
+        Start({"--groei", Data + "/Groeivoorbeeld.vdl", "--van", "0,9", "--tot", "2.5", "--stap", "0,1"});
     EXPECT_EQ(u.afsluitCode, 0) << u.fout.toStdString();
     EXPECT_EQ(u.fout, "");
     EXPECT_EQ(u.uit.count('\n'), 1);
@@ -147,7 +148,8 @@ TEST(Opdrachtregel, GroeiRefusesAWrongRange)
     } gevallen[] = {
         {{"--groei"}, "Geef na --groei een of meer projectbestanden op."},
         {{"--groei", project, "--van"}, "Geef na --van een factor op."},
-        {{"--groei", project, "--stap", "0,005"}, "\"0,005\" na --stap is geen factor in honderdsten, zoals 0,5 of 1.25."},
+        {{"--groei", project, "--stap", "0,005"},
+         "\"0,005\" na --stap is geen factor in honderdsten, zoals 0,5 of 1.25."},
         {{"--groei", project, "--stap", "0"}, "De stap is ten minste 0,01."},
         {{"--groei", project, "--van", "2", "--tot", "1"}, "De kleinste factor is groter dan de grootste."},
         {{"--groei", project, "--snel"}, "Onbekende optie \"--snel\"."},

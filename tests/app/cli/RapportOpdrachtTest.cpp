@@ -89,7 +89,8 @@ TEST_F(RapportOpdracht, FoutenGevenEenMeldingEnGeenBestand)
         {{Project, "--module", "Slop", "--uit", uit, "--breedte", "12"}, 1, "De breedte is een geheel aantal pixels"},
         {{Project, "--module", "Slop", "--uit", uit, "--kleur"}, 1, "Onbekende optie \"--kleur\""},
         {{"--module", "Slop", "--uit", uit}, 1, "Geef na --rapport een projectbestand op."},
-        {{Pad("bestaat-niet.vdl"), "--module", "Slop", "--uit", uit}, 2,
+        {{Pad("bestaat-niet.vdl"), "--module", "Slop", "--uit", uit},
+         2,
          "Kan bestand \"" + Pad("bestaat-niet.vdl") + "\" niet openen."},
         {{Project, "--module", "Slop", "--uit", Pad("geen-map/rapport.png")}, 3, "niet opslaan"},
         {{Project, "--module", "alle", "--uit", uit}, 1, "De hele bijlage (--module alle) wordt een PDF"},
@@ -127,8 +128,8 @@ TEST_F(RapportOpdracht, AlleModulesMetVerkeerEnDeGroeiInEenPdf)
         QProcess info;
         info.start("pdfinfo", {pdf});
         ASSERT_TRUE(info.waitForFinished(30000));
-        EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages: +" +
-                                                                                                QString::number(paginas) + "\\n")))
+        EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                        .contains(QRegularExpression("Pages: +" + QString::number(paginas) + "\\n")))
             << project.toStdString();
         QProcess tekst;
         tekst.start("pdftotext", {"-f", QString::number(paginas), pdf, "-"});
@@ -148,9 +149,10 @@ TEST_F(RapportOpdracht, MeldingVanDeBerekeningOpDeStandaardfout)
     const QString project = Pad("zijweg.vdl");
     QFile bestand(project);
     ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
-    bestand.write("[Databestand voor Vandrelo]\r\n\r\n[**Algemeen**]\r\nBestandsversie=100\r\n"
-                  "TypeKruispunt=Kruispunt\r\n\r\n[**Slop**]\r\nSlopIntenArm1=1000\r\nSlopIntenArm2=5000\r\n"
-                  "SlopIntenArm3=1000\r\nSlopIntenArm4=500\r\n");
+    bestand.write(
+        "[Databestand voor Vandrelo]\r\n\r\n[**Algemeen**]\r\nBestandsversie=100\r\n"
+        "TypeKruispunt=Kruispunt\r\n\r\n[**Slop**]\r\nSlopIntenArm1=1000\r\nSlopIntenArm2=5000\r\n"
+        "SlopIntenArm3=1000\r\nSlopIntenArm4=500\r\n");
     bestand.close();
     const QString melding = QString::fromUtf8(
         "De intensiteit op \u00E9\u00E9n van de zijwegen is groter dan de som van de intensiteiten op de hoofdweg.\n");
@@ -194,7 +196,8 @@ TEST_F(RapportOpdracht, TitelVanHetProjectEnSvgOpA4)
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
                     .contains(QRegularExpression("Title: +Vandrelo 3\\.1 - Rapportvoorbeeld\\.vdl\\n")));
     for (const char* breedte : {"800", "4960"}) {
-        ASSERT_EQ(Rapport({Project, "--module", "Harders", "--uit", Pad("a4.svg"), "--breedte", breedte}).afsluitCode, 0);
+        ASSERT_EQ(Rapport({Project, "--module", "Harders", "--uit", Pad("a4.svg"), "--breedte", breedte}).afsluitCode,
+                  0);
         const QByteArray svg = Inhoud(Pad("a4.svg"));
         EXPECT_TRUE(svg.contains("<title>Vandrelo 3.1 - Rapportvoorbeeld.vdl</title>")) << breedte;
         EXPECT_TRUE(svg.contains("width=\"210mm\" height=\"297mm\"")) << breedte;

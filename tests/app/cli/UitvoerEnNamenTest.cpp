@@ -119,8 +119,8 @@ TEST_F(OpdrachtregelBytes, BerekenEnGroeiMeldenUitvoerDieNietGeschrevenKan)
         {"--groei", project},
     };
     for (const auto& argumenten : opdrachten) {
-        for (const std::optional<std::string>& uitvoer : {std::optional<std::string>("/dev/full"),
-                                                          std::optional<std::string>()}) {
+        for (const std::optional<std::string>& uitvoer :
+             {std::optional<std::string>("/dev/full"), std::optional<std::string>()}) {
             SCOPED_TRACE(argumenten[0] + " " + argumenten.back() + " naar " + uitvoer.value_or("een gesloten uitvoer"));
             const Uitkomst u = Start(argumenten, uitvoer);
             EXPECT_EQ(u.afsluitCode, 3);

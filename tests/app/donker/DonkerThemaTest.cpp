@@ -59,9 +59,9 @@ QColor Achtergrond(const QImage& beeld, const QRect& vak)
     for (int y = vak.top(); y <= vak.bottom(); ++y)
         for (int x = vak.left(); x <= vak.right(); ++x)
             ++aantal[beeld.pixel(x, y)];
-    return QColor::fromRgb(std::max_element(aantal.keyValueBegin(), aantal.keyValueEnd(),
-                                            [](auto a, auto b) { return a.second < b.second; })
-                               ->first);
+    return QColor::fromRgb(std::max_element(aantal.keyValueBegin(), aantal.keyValueEnd(), [](auto a, auto b) {
+                               return a.second < b.second;
+                           })->first);
 }
 
 // The pixel of `vak` that stands out most from `achtergrond`: the core of the text.

@@ -6,8 +6,8 @@
 #include "groei/GrafiekBeeld.h"
 #include "groei/GroeiForm.h"
 #include "groei/GroeiTeksten.h"
-#include "model/GetalTekst.h"
 #include "harders/HardersForm.h"
+#include "model/GetalTekst.h"
 #include "modules/BrilonForm.h"
 #include "modules/SlopForm.h"
 #include "report/RapportBeheer.h"
@@ -178,7 +178,8 @@ protected:
         dialoog.show();
         BijModaalVenster([&](QWidget* venster) {
             ASSERT_NE(venster, nullptr);
-            venster->findChild<QLineEdit*>("FactorEdit")->setText(QString::fromStdString(vdl::FactorTekst(honderdsten)));
+            venster->findChild<QLineEdit*>("FactorEdit")
+                ->setText(QString::fromStdString(vdl::FactorTekst(honderdsten)));
             venster->findChild<QPushButton*>("Button1")->click();
         });
         dialoog.FactorButtonClick();
@@ -202,7 +203,8 @@ TEST_F(KritiekeFactorInDeDialoog, HardersFirstReadsNee)
     const vdl::GroeiGrens& nee = Grens(vdl::GroeiModule::Harders, 0);
     ASSERT_EQ(nee.Uitkomst, vdl::GroeiUitkomst::BinnenBereik);
     THardersForm harders(&FHoofdVenster);
-    const auto acceptabel = {"Label74", "Label111", "Label117", "Label123", "Label129", "Label135", "Label141", "Label147"};
+    const auto acceptabel = {"Label74",  "Label111", "Label117", "Label123",
+                             "Label129", "Label135", "Label141", "Label147"};
     MetFactor(harders, nee.Factor - 1);
     harders.TabSheet5Show();
     EXPECT_FALSE(Labels(&harders, acceptabel).contains("Nee"));

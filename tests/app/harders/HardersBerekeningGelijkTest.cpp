@@ -49,10 +49,10 @@ vdl::ProjectData GegenereerdProject(bool tKruispunt, EigenStroken eigen, bool op
     data.HardersHellingArm3 = kies(vdl::HellingCodes);
     data.HardersHellingArm4 = kies(vdl::HellingCodes);
     const int kans = eigen == EigenStroken::Geen ? 0 : eigen == EigenStroken::Alle ? 100 : 50;
-    for (std::string* veld : {&data.HardersDS1apart, &data.HardersDS2apart, &data.HardersDS3apart,
-                              &data.HardersDS4apart, &data.HardersDS6apart, &data.HardersDS7apart,
-                              &data.HardersDS8apart, &data.HardersDS9apart, &data.HardersDS10apart,
-                              &data.HardersDS12apart})
+    for (std::string* veld :
+         {&data.HardersDS1apart, &data.HardersDS2apart, &data.HardersDS3apart, &data.HardersDS4apart,
+          &data.HardersDS6apart, &data.HardersDS7apart, &data.HardersDS8apart, &data.HardersDS9apart,
+          &data.HardersDS10apart, &data.HardersDS12apart})
         *veld = aanUit(kans);
     data.HardersRechtdoorArm1 = aanUit(30) == std::string("1") ? "2" : "1";
     data.HardersRechtdoorArm3 = aanUit(30) == std::string("1") ? "2" : "1";
@@ -68,13 +68,13 @@ protected:
     // The dialog's labels against the Harders part of the command line's JSON.
     void VergelijkMetBereken(const vdl::ProjectData& data)
     {
-        const QJsonObject harders = QJsonDocument::fromJson(QByteArray::fromStdString(
-                                                                vdl::JsonRegel(vdl::ProjectBerekeningJson(data))))
-                                        .object()
-                                        .value("Harders")
-                                        .toObject()
-                                        .value("Stromen")
-                                        .toObject();
+        const QJsonObject harders =
+            QJsonDocument::fromJson(QByteArray::fromStdString(vdl::JsonRegel(vdl::ProjectBerekeningJson(data))))
+                .object()
+                .value("Harders")
+                .toObject()
+                .value("Stromen")
+                .toObject();
         ASSERT_EQ(harders.size(), 8);
         for (int r = 0; r < 8; ++r) {
             const QJsonObject stroom = harders.value(StroomNamen[r]).toObject();

@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-
 class HardersFormTest : public testing::Test {
 protected:
     void SetUp() override

@@ -27,13 +27,13 @@ QString Naam(const char* voorvoegsel, int nummer)
 }
 
 const QStringList NietOpTKruispunt = {
-    "Label5",  "Edit5",   "Label25", "Label26",   "Label27",   "ComboBox9",  "Label20",    "Label21",
-    "Label22", "Label24", "Label32", "Shape10",   "Shape11",   "Shape12",    "SetupArm4Button",
-    "Label42", "Label43", "Label50", "Label51",   "Label58",   "Label59",    "Label60",    "Label61",
-    "Label62", "Label63", "Label64", "Label65",   "SpinEdit1", "SpinEdit5",  "SpinEdit9",  "SpinEdit10",
-    "SpinEdit11", "SpinEdit12", "Image1", "Image5", "Image9",  "Image10",    "Image11",    "Image12",
-    "Label9",  "Label14", "Label19", "Shape1",    "Shape5",    "Shape9",     "Label30",    "Panel3",
-    "Panel5",  "Panel6",  "Panel7",  "Panel8"};
+    "Label5",     "Edit5",   "Label25", "Label26",   "Label27",   "ComboBox9", "Label20",         "Label21",
+    "Label22",    "Label24", "Label32", "Shape10",   "Shape11",   "Shape12",   "SetupArm4Button", "Label42",
+    "Label43",    "Label50", "Label51", "Label58",   "Label59",   "Label60",   "Label61",         "Label62",
+    "Label63",    "Label64", "Label65", "SpinEdit1", "SpinEdit5", "SpinEdit9", "SpinEdit10",      "SpinEdit11",
+    "SpinEdit12", "Image1",  "Image5",  "Image9",    "Image10",   "Image11",   "Image12",         "Label9",
+    "Label14",    "Label19", "Shape1",  "Shape5",    "Shape9",    "Label30",   "Panel3",          "Panel5",
+    "Panel6",     "Panel7",  "Panel8"};
 
 TEST_F(HardersFormTest, ControlsDragenHunNaamEnOpschrift)
 {
@@ -49,11 +49,16 @@ TEST_F(HardersFormTest, ControlsDragenHunNaamEnOpschrift)
     for (const QGroupBox* groep : FForm->findChildren<QGroupBox*>())
         groepen.append(groep->title());
     groepen.sort();
-    QStringList verwachteGroepen = {" Algemene gegevens: ", " Kruisingsvlak: ", " Snelheid op de hoofdweg (arm 1-3): ",
-                                    " Voorrangsregeling op de &zijweg(en): ", " Helling: ",
+    QStringList verwachteGroepen = {" Algemene gegevens: ",
+                                    " Kruisingsvlak: ",
+                                    " Snelheid op de hoofdweg (arm 1-3): ",
+                                    " Voorrangsregeling op de &zijweg(en): ",
+                                    " Helling: ",
                                     " Richtingen met een eigen rijstrook: ",
                                     " Aantal rechtdoorgaande rijstroken op de hoofdweg: ",
-                                    " &Datum en tijd telling (spitsuur): ", " Intensiteiten spitsuur: ", " Berekening: ",
+                                    " &Datum en tijd telling (spitsuur): ",
+                                    " Intensiteiten spitsuur: ",
+                                    " Berekening: ",
                                     " Grenswaarden: "};
     verwachteGroepen.sort();
     EXPECT_EQ(groepen, verwachteGroepen);
@@ -181,8 +186,10 @@ TEST_F(HardersFormTest, VierKlikkenOpArm1GevenLinksafRechtsafAllesGeen)
 {
     Openen();
     auto* knop = Control<QToolButton>("SetupArm1Button");
-    const QList<std::array<bool, 3>> standen = {
-        {false, false, true}, {true, false, false}, {true, true, true}, {false, false, false}};
+    const QList<std::array<bool, 3>> standen = {{false, false, true},
+                                                {true, false, false},
+                                                {true, true, true},
+                                                {false, false, false}};
     for (const auto& stand : standen) {
         QTest::mouseClick(knop, Qt::LeftButton);
         EXPECT_EQ((std::array<bool, 3>{EigenStrook(1), EigenStrook(2), EigenStrook(3)}), stand);
@@ -366,15 +373,17 @@ TEST_F(HardersFormTest, DeCijfersVanEenKolomStaanOnderElkaar)
     Openen();
     Control<QTabWidget>("PageControl1")->setCurrentIndex(4);
     // Per column: the streams' labels from Label69 (stream, intensity, ..., waiting time).
-    const int kolommen[5][8] = {{69, 75, 112, 118, 124, 130, 136, 142},  {70, 76, 113, 119, 125, 131, 137, 143},
-                                {71, 77, 114, 120, 126, 132, 138, 144},  {72, 109, 115, 121, 127, 133, 139, 145},
+    const int kolommen[5][8] = {{69, 75, 112, 118, 124, 130, 136, 142},
+                                {70, 76, 113, 119, 125, 131, 137, 143},
+                                {71, 77, 114, 120, 126, 132, 138, 144},
+                                {72, 109, 115, 121, 127, 133, 139, 145},
                                 {73, 110, 116, 122, 128, 134, 140, 146}};
     for (const auto& kolom : kolommen) {
         const int einde = TekstEinde(Control<QLabel>(Naam("Label", kolom[0])), FForm.get());
         for (int nummer : kolom) {
             const QLabel* label = Control<QLabel>(Naam("Label", nummer));
-            EXPECT_EQ(TekstEinde(label, FForm.get()), einde) << label->objectName().toStdString() << " \""
-                                                                 << label->text().toStdString() << '"';
+            EXPECT_EQ(TekstEinde(label, FForm.get()), einde)
+                << label->objectName().toStdString() << " \"" << label->text().toStdString() << '"';
         }
     }
 }

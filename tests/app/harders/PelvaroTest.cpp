@@ -106,8 +106,8 @@ TEST_F(Pelvaro, GeeftDeTwintigRegelsVanDeDialoogAanPelvaro)
     const QRegularExpression vorm("^" + QRegularExpression::escape(PriveMap::Map()) + "Pelvaro-[^/]{6}/Nieuw\\.pvr$");
     EXPECT_TRUE(vorm.match(pad).hasMatch()) << pad.toStdString();
     const QString map = QFileInfo(pad).path();
-    EXPECT_EQ(QFileInfo(map).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    EXPECT_EQ(QFileInfo(map).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                                                QFile::WriteUser | QFile::ExeUser);
     EXPECT_TRUE(FMeldingen.Meldingen().isEmpty());
 
     // The file and its folder stay for the wait, then go.

@@ -170,8 +170,8 @@ TEST_F(Levensloop, NieuwLaatDeModulesHerladenEnRekenenInHunVolgorde)
     QStringList stappen;
     for (const QString module : {"Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid"}) {
         FHoofd->Levensloop().KoppelModule(module, {[&stappen, module] { stappen << "tab " + module; },
-                                      [&stappen, module] { stappen << "laad " + module; },
-                                      [&stappen, module] { stappen << "reken " + module; }});
+                                                   [&stappen, module] { stappen << "laad " + module; },
+                                                   [&stappen, module] { stappen << "reken " + module; }});
     }
     FHoofd->Levensloop().NieuwBestandMaken();
     const QStringList tabStappen = stappen.filter("tab ");
@@ -306,8 +306,8 @@ TEST_F(Levensloop, VijandigProjectBestandGeeftMeldingOfBepaaldeWaarde)
     struct Geval {
         const char* wat;
         QString naam;
-        std::function<void()> maak;                       // puts the file (or what is there instead) at naam
-        QString melding;                                  // the one message; empty when the file opens
+        std::function<void()> maak;                           // puts the file (or what is there instead) at naam
+        QString melding;                                      // the one message; empty when the file opens
         std::function<void(const vdl::ProjectData&)> waarde;  // the defined value when it opens
         bool alsGewoneGebruiker = false;
     };
@@ -321,48 +321,80 @@ TEST_F(Levensloop, VijandigProjectBestandGeeftMeldingOfBepaaldeWaarde)
     const Geval gevallen[] = {
         // Without "[**Algemeen**]" a file has version 0, as the format has it.
         {"binary garbage", vijandig, bestand(rommel), ouder, {}},
-        {"a line of 50 MB", vijandig, bestand(kop + "Omschrijving=" + QByteArray(50 * 1024 * 1024, 'x')),
+        {"a line of 50 MB",
+         vijandig,
+         bestand(kop + "Omschrijving=" + QByteArray(50 * 1024 * 1024, 'x')),
          "Kan bestand \"" + vijandig +
              "\" niet openen: het is groter dan 16 MB en dus geen projectbestand van Vandrelo.",
          {}},
-        {"a text field of 1 MB", vijandig, bestand(kop + "Omschrijving=" + eenMegabyte + "\r\n"), {},
+        {"a text field of 1 MB",
+         vijandig,
+         bestand(kop + "Omschrijving=" + eenMegabyte + "\r\n"),
+         {},
          [&](const vdl::ProjectData& data) { EXPECT_EQ(data.Omschrijving, eenMegabyte.toStdString()); }},
-        {"a NUL byte in a text field is a blank, as typed", vijandig,
-         bestand(kop + QByteArray::fromStdString("Arm1=Kerk\0weg\r\n"s)), {},
+        {"a NUL byte in a text field is a blank, as typed",
+         vijandig,
+         bestand(kop + QByteArray::fromStdString("Arm1=Kerk\0weg\r\n"s)),
+         {},
          [](const vdl::ProjectData& data) { EXPECT_EQ(data.Arm1, "Kerk weg"); }},
-        {"NUL bytes in an integer", vijandig, bestand(kop + QByteArray::fromStdString("NoordPijlNoorden=4\0\r\n"s)),
-         "''4\\x00'' is not a valid integer value", {}},
-        {"an integer beyond 32 bits", vijandig, bestand(kop + "[**Slop**]\r\nSlopIntenArm1=4294967296\r\n"),
-         "''4294967296'' is not a valid integer value", {}},
-        {"a real of 1e999 is the largest double", vijandig,
-         bestand(kop + "[**Oversteekbaarheid**]\r\nOverstBreedteRijbaan=1e999\r\nOverstReactie=-1E999\r\n"), {},
+        {"NUL bytes in an integer",
+         vijandig,
+         bestand(kop + QByteArray::fromStdString("NoordPijlNoorden=4\0\r\n"s)),
+         "''4\\x00'' is not a valid integer value",
+         {}},
+        {"an integer beyond 32 bits",
+         vijandig,
+         bestand(kop + "[**Slop**]\r\nSlopIntenArm1=4294967296\r\n"),
+         "''4294967296'' is not a valid integer value",
+         {}},
+        {"a real of 1e999 is the largest double",
+         vijandig,
+         bestand(kop + "[**Oversteekbaarheid**]\r\nOverstBreedteRijbaan=1e999\r\nOverstReactie=-1E999\r\n"),
+         {},
          [](const vdl::ProjectData& data) {
              EXPECT_EQ(data.OverstBreedteRijbaan, std::numeric_limits<double>::max());
              EXPECT_EQ(data.OverstReactie, -std::numeric_limits<double>::max());
          }},
-        {"nan", vijandig, bestand(kop + "[**Slop**]\r\nSlop8eUur=nan\r\n"),
-         "'nan' is not a valid floating point value", {}},
-        {"inf", vijandig, bestand(kop + "[**Slop**]\r\nSlop8eUur=inf\r\n"),
-         "'inf' is not a valid floating point value", {}},
-        {"CR-only line ends read as CR LF ones", vijandig,
-         [&] { bestand(Inhoud(open).replace("\r\n", "\r"))(); }, {},
+        {"nan",
+         vijandig,
+         bestand(kop + "[**Slop**]\r\nSlop8eUur=nan\r\n"),
+         "'nan' is not a valid floating point value",
+         {}},
+        {"inf",
+         vijandig,
+         bestand(kop + "[**Slop**]\r\nSlop8eUur=inf\r\n"),
+         "'inf' is not a valid floating point value",
+         {}},
+        {"CR-only line ends read as CR LF ones",
+         vijandig,
+         [&] { bestand(Inhoud(open).replace("\r\n", "\r"))(); },
+         {},
          [&](const vdl::ProjectData& data) {
              EXPECT_EQ(vdl::ProjectBestandTekst(data, DecimaalTeken()), Inhoud(open).toStdString());
          }},
         // What the project file fuzzer found: a lone CR inside a text ends its line.
-        {"a lone CR inside a text", vijandig, bestand(kop + "[**Slop**]\r\nSlopTelling=dinsdag\rochtend\r\n"), {},
+        {"a lone CR inside a text",
+         vijandig,
+         bestand(kop + "[**Slop**]\r\nSlopTelling=dinsdag\rochtend\r\n"),
+         {},
          [](const vdl::ProjectData& data) { EXPECT_EQ(data.SlopTelling, "dinsdag"); }},
         {"a folder", map, [&] { ASSERT_TRUE(QDir().mkpath(map)); }, nietOpenen(map), {}},
-        {"a FIFO", buis, [&] { ASSERT_EQ(mkfifo(QFile::encodeName(buis).constData(), 0600), 0); }, nietOpenen(buis),
+        {"a FIFO",
+         buis,
+         [&] { ASSERT_EQ(mkfifo(QFile::encodeName(buis).constData(), 0600), 0); },
+         nietOpenen(buis),
          {}},
-        {"a file without read permission", vijandig,
+        {"a file without read permission",
+         vijandig,
          [&] {
              bestand(Inhoud(open))();
              ASSERT_TRUE(QFile::setPermissions(vijandig, QFileDevice::WriteOwner));
              ASSERT_TRUE(QFile::setPermissions(FMap.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                 QFileDevice::ExeOwner | QFileDevice::ExeOther));
+                                                                QFileDevice::ExeOwner | QFileDevice::ExeOther));
          },
-         nietOpenen(vijandig), {}, true},
+         nietOpenen(vijandig),
+         {},
+         true},
     };
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.wat);
@@ -430,8 +462,8 @@ TEST_F(Levensloop, StuurtekensInTekstveldenWordenBijOpenenBlancoEnHetProjectSlaa
             // The one no dialog could mend: it holds a code.
             const bool code = veld.sleutel == "OpstelruimteAanwezig";
             const std::string& teken = stuurtekens[nummer++ % std::size(stuurtekens)];
-            inhoud += QByteArray::fromStdString(veld.sleutel + "=" + (code ? "0\t" : veld.sleutel + teken + "x") +
-                                                "\r\n");
+            inhoud +=
+                QByteArray::fromStdString(veld.sleutel + "=" + (code ? "0\t" : veld.sleutel + teken + "x") + "\r\n");
             verwacht.emplace_back(*tekst, code ? "0 " : veld.sleutel + " x");
         }
     }

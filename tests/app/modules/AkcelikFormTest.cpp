@@ -22,8 +22,9 @@ const struct {
     const char* label;
     const char* sleutel;
 } Uitkomsten[] = {
-    {"Label14", "AfrijcapaciteitPerSec"}, {"Label17", "Belastingsgraad"},     {"Label20", "AandeelGroen"},
-    {"Label23", "Prestatie"},             {"Label26", "Verzadigingsgraad"},   {"Label32", "VerzadigingsgraadX0"},
+    {"Label14", "AfrijcapaciteitPerSec"}, {"Label17", "Belastingsgraad"},
+    {"Label20", "AandeelGroen"},          {"Label23", "Prestatie"},
+    {"Label26", "Verzadigingsgraad"},     {"Label32", "VerzadigingsgraadX0"},
     {"Label35", "OverflowQueue"},         {"Label21", "WachttijdPerVoertuig"},
 };
 
@@ -187,7 +188,10 @@ TEST_F(AkcelikDialoog, GrenzenEnStappenVanDeSpinEdits)
         const char* naam;
         int minimum;
         int stap;
-    } spins[] = {{"SpinEdit1", 0, 50}, {"SpinEdit2", 0, 10}, {"SpinEdit3", 0, 1}, {"SpinEdit4", 0, 1},
+    } spins[] = {{"SpinEdit1", 0, 50},
+                 {"SpinEdit2", 0, 10},
+                 {"SpinEdit3", 0, 1},
+                 {"SpinEdit4", 0, 1},
                  {"SpinEdit5", 1, 1}};
     for (const auto& s : spins) {
         SCOPED_TRACE(s.naam);
@@ -226,24 +230,28 @@ TEST_F(AkcelikDialoog, AlsDeOpdrachtregelEnOkLaatHetProjectGelijk)
 
 TEST_F(AkcelikDialoog, ElkeWijzigingSlaatOpEnMarkeertHetDocument)
 {
-    ElkeWijzigingSlaatOp({
-        {"Edit1", [](QWidget* f) { QTest::keyClicks(Control<QLineEdit>(f, "Edit1"), " Noord"); },
-         [](const vdl::ProjectData& p) { return p.Omschrijving == "Kruispunt Straat1 / Straat2 in Demodorp Noord"; }},
-        {"Edit2", [](QWidget* f) { Control<QLineEdit>(f, "Edit2")->setText("Kerkweg\nsg 3"); },
-         [](const vdl::ProjectData& p) { return p.AkcelikStraatnaam == "Kerkweg sg 3"; }},
-        {"Edit6", [](QWidget* f) { Control<QLineEdit>(f, "Edit6")->setText("maandag"); },
-         [](const vdl::ProjectData& p) { return p.AkcelikTelling == "maandag"; }},
-        {"SpinEdit1", [](QWidget* f) { Control<QSpinBox>(f, "SpinEdit1")->stepUp(); },
-         [](const vdl::ProjectData& p) { return p.AkcelikK == 1950; }},
-        {"SpinEdit2", [](QWidget* f) { Control<QSpinBox>(f, "SpinEdit2")->stepUp(); },
-         [](const vdl::ProjectData& p) { return p.AkcelikI == 10; }},
-        {"SpinEdit3", [](QWidget* f) { Control<QSpinBox>(f, "SpinEdit3")->stepDown(); },
-         [](const vdl::ProjectData& p) { return p.AkcelikC == 89; }},
-        {"SpinEdit4", [](QWidget* f) { Control<QSpinBox>(f, "SpinEdit4")->stepUp(); },
-         [](const vdl::ProjectData& p) { return p.AkcelikGeff == 16; }},
-        {"SpinEdit5", [](QWidget* f) { Control<QSpinBox>(f, "SpinEdit5")->stepUp(); },
-         [](const vdl::ProjectData& p) { return p.AkcelikTf == 2; }},
-    }, "Akcelik");
+    ElkeWijzigingSlaatOp(
+        {
+            {"Edit1", [](QWidget* f) { QTest::keyClicks(Control<QLineEdit>(f, "Edit1"), " Noord"); },
+             [](const vdl::ProjectData& p) {
+                 return p.Omschrijving == "Kruispunt Straat1 / Straat2 in Demodorp Noord";
+             }},
+            {"Edit2", [](QWidget* f) { Control<QLineEdit>(f, "Edit2")->setText("Kerkweg\nsg 3"); },
+             [](const vdl::ProjectData& p) { return p.AkcelikStraatnaam == "Kerkweg sg 3"; }},
+            {"Edit6", [](QWidget* f) { Control<QLineEdit>(f, "Edit6")->setText("maandag"); },
+             [](const vdl::ProjectData& p) { return p.AkcelikTelling == "maandag"; }},
+            {"SpinEdit1", [](QWidget* f) { Control<QSpinBox>(f, "SpinEdit1")->stepUp(); },
+             [](const vdl::ProjectData& p) { return p.AkcelikK == 1950; }},
+            {"SpinEdit2", [](QWidget* f) { Control<QSpinBox>(f, "SpinEdit2")->stepUp(); },
+             [](const vdl::ProjectData& p) { return p.AkcelikI == 10; }},
+            {"SpinEdit3", [](QWidget* f) { Control<QSpinBox>(f, "SpinEdit3")->stepDown(); },
+             [](const vdl::ProjectData& p) { return p.AkcelikC == 89; }},
+            {"SpinEdit4", [](QWidget* f) { Control<QSpinBox>(f, "SpinEdit4")->stepUp(); },
+             [](const vdl::ProjectData& p) { return p.AkcelikGeff == 16; }},
+            {"SpinEdit5", [](QWidget* f) { Control<QSpinBox>(f, "SpinEdit5")->stepUp(); },
+             [](const vdl::ProjectData& p) { return p.AkcelikTf == 2; }},
+        },
+        "Akcelik");
 }
 
 TEST_F(AkcelikDialoog, EenWaardeGewijzigdEnTerugIsGeenWijziging)

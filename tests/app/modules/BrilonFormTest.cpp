@@ -25,8 +25,9 @@
 namespace {
 
 constexpr int RekenPagina = 3;
-const QString DimensieMelding = "Indien 1 rijstrook op de rotonde aanwezig is, kunnen de toeritten maximaal uit 1 "
-                                "rijstrook bestaan. Het aantal rijstroken op de rotonde is automatisch aangepast.";
+const QString DimensieMelding =
+    "Indien 1 rijstrook op de rotonde aanwezig is, kunnen de toeritten maximaal uit 1 "
+    "rijstrook bestaan. Het aantal rijstroken op de rotonde is automatisch aangepast.";
 
 // The result labels of each arm and the keys under which `vandrelo --bereken`
 // prints the same texts.
@@ -287,10 +288,8 @@ TEST_F(BrilonDialoog, DeSchetsVolgtDeArmenEnRijstroken)
 {
     SchetsVolgtElkeWijziging(
         "BrilonImage",
-        {{"arm 4 doet niet mee", [this] { Arm(4)->click(); },
-          [](vdl::ProjectData& d) { d.BrilonArm4DoetMee = false; }},
-         {"arm 2 doet niet mee", [this] { Arm(2)->click(); },
-          [](vdl::ProjectData& d) { d.BrilonArm2DoetMee = false; }},
+        {{"arm 4 doet niet mee", [this] { Arm(4)->click(); }, [](vdl::ProjectData& d) { d.BrilonArm4DoetMee = false; }},
+         {"arm 2 doet niet mee", [this] { Arm(2)->click(); }, [](vdl::ProjectData& d) { d.BrilonArm2DoetMee = false; }},
          {"twee rijstroken op toerit 1, dus ook op de rotonde", [this] { Kies(Combo(1), 1); },
           [](vdl::ProjectData& d) {
               d.BrilonRijstrokenArm1 = "2";
@@ -371,26 +370,30 @@ TEST_F(BrilonDialoog, AlsDeOpdrachtregelEnOkLaatHetProjectGelijk)
 
 TEST_F(BrilonDialoog, ElkeWijzigingSlaatOpEnMarkeertHetDocument)
 {
-    ElkeWijzigingSlaatOp({
-        {"Edit1",
-         [](QWidget* f) {
-             QTest::keyClick(Control<QLineEdit>(f, "Edit1"), Qt::Key_End);
-             QTest::keyClicks(Control<QLineEdit>(f, "Edit1"), " Noord");
-         },
-         [](const vdl::ProjectData& p) { return p.Omschrijving == "Kruispunt Straat1 / Straat2 in Demodorp Noord"; }},
-        {"Edit4", [](QWidget* f) { Control<QLineEdit>(f, "Edit4")->setText("Ringweg\nwest"); },
-         [](const vdl::ProjectData& p) { return p.Arm3 == "Ringweg west"; }},
-        {"CheckBox1", [](QWidget* f) { Control<QCheckBox>(f, "CheckBox1")->click(); },
-         [](const vdl::ProjectData& p) { return !p.BrilonArm1DoetMee && p.BrilonArm2DoetMee; }},
-        {"ComboBox3", [](QWidget* f) { Control<QComboBox>(f, "ComboBox3")->setCurrentIndex(1); },
-         [](const vdl::ProjectData& p) { return p.BrilonRijstrokenArm3 == "2"; }},
-        {"ComboBox5", [](QWidget* f) { Control<QComboBox>(f, "ComboBox5")->setCurrentIndex(2); },
-         [](const vdl::ProjectData& p) { return p.BrilonRijstrokenRotonde == "3"; }},
-        {"Edit6", [](QWidget* f) { Control<QLineEdit>(f, "Edit6")->setText("vrijdag 16.00 uur"); },
-         [](const vdl::ProjectData& p) { return p.BrilonTelling == "vrijdag 16.00 uur"; }},
-        {"SpinEdit12", [](QWidget* f) { Control<QSpinBox>(f, "SpinEdit12")->stepUp(); },
-         [](const vdl::ProjectData& p) { return p.BrilonIntenR12 == 10; }},
-    }, "Brilon");
+    ElkeWijzigingSlaatOp(
+        {
+            {"Edit1",
+             [](QWidget* f) {
+                 QTest::keyClick(Control<QLineEdit>(f, "Edit1"), Qt::Key_End);
+                 QTest::keyClicks(Control<QLineEdit>(f, "Edit1"), " Noord");
+             },
+             [](const vdl::ProjectData& p) {
+                 return p.Omschrijving == "Kruispunt Straat1 / Straat2 in Demodorp Noord";
+             }},
+            {"Edit4", [](QWidget* f) { Control<QLineEdit>(f, "Edit4")->setText("Ringweg\nwest"); },
+             [](const vdl::ProjectData& p) { return p.Arm3 == "Ringweg west"; }},
+            {"CheckBox1", [](QWidget* f) { Control<QCheckBox>(f, "CheckBox1")->click(); },
+             [](const vdl::ProjectData& p) { return !p.BrilonArm1DoetMee && p.BrilonArm2DoetMee; }},
+            {"ComboBox3", [](QWidget* f) { Control<QComboBox>(f, "ComboBox3")->setCurrentIndex(1); },
+             [](const vdl::ProjectData& p) { return p.BrilonRijstrokenArm3 == "2"; }},
+            {"ComboBox5", [](QWidget* f) { Control<QComboBox>(f, "ComboBox5")->setCurrentIndex(2); },
+             [](const vdl::ProjectData& p) { return p.BrilonRijstrokenRotonde == "3"; }},
+            {"Edit6", [](QWidget* f) { Control<QLineEdit>(f, "Edit6")->setText("vrijdag 16.00 uur"); },
+             [](const vdl::ProjectData& p) { return p.BrilonTelling == "vrijdag 16.00 uur"; }},
+            {"SpinEdit12", [](QWidget* f) { Control<QSpinBox>(f, "SpinEdit12")->stepUp(); },
+             [](const vdl::ProjectData& p) { return p.BrilonIntenR12 == 10; }},
+        },
+        "Brilon");
 }
 
 TEST_F(BrilonDialoog, AnnulerenSlaatNietsOp)
@@ -430,8 +433,7 @@ TEST_F(BrilonDialoog, PasteIntButtonNeemtDeHardersIntensiteitenOver)
 {
     vdl::ProjectData data;
     data.BrilonArm1DoetMee = false;
-    vdl::IntensiteitenOpslaan(data, vdl::IntensiteitModule::Harders,
-                              {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
+    vdl::IntensiteitenOpslaan(data, vdl::IntensiteitModule::Harders, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
     Openen(data);
     FMeldingen.Antwoord(EVcl::MrYes);
     QTest::mouseClick(Control<QToolButton>(&FForm, "PasteIntButton"), Qt::LeftButton);

@@ -115,8 +115,7 @@ const std::vector<NummerVeld> Velden = {
                &vdl::ProjectData::OverstBreedteRijbaan),
     ModuleVeld("Oversteekbaarheid, parkeerstrook", &GetypteGetallen::FOversteek, "Edit6",
                &vdl::ProjectData::OverstBreedteParkeer),
-    ModuleVeld("Oversteekbaarheid, snelheid", &GetypteGetallen::FOversteek, "Edit7",
-               &vdl::ProjectData::OverstSnelheid),
+    ModuleVeld("Oversteekbaarheid, snelheid", &GetypteGetallen::FOversteek, "Edit7", &vdl::ProjectData::OverstSnelheid),
     ModuleVeld("Oversteekbaarheid, reactietijd", &GetypteGetallen::FOversteek, "Edit8",
                &vdl::ProjectData::OverstReactie),
     {"Factor",
@@ -181,9 +180,9 @@ TEST_F(GetypteGetallen, AlleenGetalTekstKomtErIn)
         const char* zonderMin;  // a width, speed or share
         const char* metMin;     // the factor
     } gevallen[] = {
-        {"7,5x", "7,5", "7,5"},   {"1,5,2", "1,52", "1,52"}, {"1.5,", "1.5", "1.5"}, {"abc", "", ""},
-        {"1e5", "15", "15"},      {"-1,5", "1,5", "-1,5"},   {"1-", "1", "1"},       {"2 5", "2 ", "2 "},
-        {" 3,25 ", " 3,25 ", " 3,25 "},
+        {"7,5x", "7,5", "7,5"}, {"1,5,2", "1,52", "1,52"}, {"1.5,", "1.5", "1.5"},
+        {"abc", "", ""},        {"1e5", "15", "15"},       {"-1,5", "1,5", "-1,5"},
+        {"1-", "1", "1"},       {"2 5", "2 ", "2 "},       {" 3,25 ", " 3,25 ", " 3,25 "},
     };
     Openen(FSlop);
     auto* aandeel = Control<QLineEdit>(&FSlop, "Edit7");

@@ -18,8 +18,8 @@ TEST(NaamVelden, EvenBreedInDeDialogenMetEenSchets)
     TSlopForm slop(&hoofd);
     TBrilonForm brilon(&hoofd);
     THardersForm harders(&hoofd);
-    for (QWidget* dialoog : {static_cast<QWidget*>(&slop), static_cast<QWidget*>(&brilon),
-                             static_cast<QWidget*>(&harders)})
+    for (QWidget* dialoog :
+         {static_cast<QWidget*>(&slop), static_cast<QWidget*>(&brilon), static_cast<QWidget*>(&harders)})
         dialoog->show();
     QCoreApplication::processEvents();
     const auto breedte = [](const QWidget& dialoog, const char* naam) {

@@ -17,8 +17,9 @@
 
 namespace {
 
-const QString Middeneiland = "Indien fietsers of voetgangers in etappes kunnen oversteken, dient de "
-                             "oversteekbaarheid voor elke rijbaan afzonderlijk te worden berekend.";
+const QString Middeneiland =
+    "Indien fietsers of voetgangers in etappes kunnen oversteken, dient de "
+    "oversteekbaarheid voor elke rijbaan afzonderlijk te worden berekend.";
 const QString NietPoisson =
     "Indien de verkeersstroom niet Poisson-verdeeld is kan de wachttijd niet volgens deze methode worden bepaald.";
 
@@ -27,9 +28,8 @@ const struct {
     const char* label;
     const char* sleutel;
 } Uitkomsten[] = {
-    {"Label6", "Oversteeklengte"},   {"Label12", "OversteekduurZonderReactie"},
-    {"Label17", "BenodigdeOversteektijd"}, {"Label21", "IntensiteitMvt"},
-    {"Label23", "FietsersOmgerekend"},     {"Label25", "IntensiteitTotaal"},
+    {"Label6", "Oversteeklengte"}, {"Label12", "OversteekduurZonderReactie"}, {"Label17", "BenodigdeOversteektijd"},
+    {"Label21", "IntensiteitMvt"}, {"Label23", "FietsersOmgerekend"},         {"Label25", "IntensiteitTotaal"},
     {"Label30", "WachttijdTekst"},
 };
 
@@ -132,8 +132,7 @@ TEST_F(OversteekDialoog, ElkeWijzigingWerktDeLabelsBij)
         {"fietsers", [](OversteekDialoog& t) { Control<QSpinBox>(&t.FForm, "SpinEdit2")->setValue(25); }, "Label23",
          "8"},
         {"motorvoertuigen tot de wachttijd",
-         [](OversteekDialoog& t) { Control<QSpinBox>(&t.FForm, "SpinEdit1")->setValue(0); }, "Label30",
-         "> 0 sec."},
+         [](OversteekDialoog& t) { Control<QSpinBox>(&t.FForm, "SpinEdit1")->setValue(0); }, "Label30", "> 0 sec."},
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.wat);

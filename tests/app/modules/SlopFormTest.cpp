@@ -100,10 +100,11 @@ TEST_F(SlopDialoog, PaginasEnControlsMetHunOpschriften)
     verwacht.sort();
     EXPECT_EQ(GroepTitels(), verwacht);
 
-    const QList<std::pair<const char*, QString>> knoppen = {
-        {"RadioButton3", "Vierarmig &kruispunt"}, {"RadioButton4", "&T-kruispunt"},
-        {"RadioButton1", "≤ 50 k&m/u"},           {"RadioButton2", "> 50 km/&u"},
-        {"CheckBox1", "&Deelkruispunten afzonderlijk beschouwen."}};
+    const QList<std::pair<const char*, QString>> knoppen = {{"RadioButton3", "Vierarmig &kruispunt"},
+                                                            {"RadioButton4", "&T-kruispunt"},
+                                                            {"RadioButton1", "≤ 50 k&m/u"},
+                                                            {"RadioButton2", "> 50 km/&u"},
+                                                            {"CheckBox1", "&Deelkruispunten afzonderlijk beschouwen."}};
     for (const auto& [naam, tekst] : knoppen)
         EXPECT_EQ(Control<QAbstractButton>(&FForm, naam)->text(), tekst) << naam;
     EXPECT_TRUE(Radio("RadioButton3")->isChecked());
@@ -134,9 +135,9 @@ TEST_F(SlopDialoog, PaginasEnControlsMetHunOpschriften)
     EXPECT_EQ(Widget("SlopImage")->size(), QSize(288, 288));
     EXPECT_EQ(Widget("Shape18")->height(), 1);
     // The fixed table of limits, row by row.
-    for (const char* tekst : {"Kruispunt", "T-kruispunt", "a < 1,00", "a < 1,33", "Geen maatregel noodzakelijk",
-                              "1,00 ≤ a ≤ 1,33", "1,33 ≤ a ≤ 1,67", "Noodzaak maatregel twijfelachtig", "a > 1,33",
-                              "a > 1,67", "Maatregel noodzakelijk"}) {
+    for (const char* tekst :
+         {"Kruispunt", "T-kruispunt", "a < 1,00", "a < 1,33", "Geen maatregel noodzakelijk", "1,00 ≤ a ≤ 1,33",
+          "1,33 ≤ a ≤ 1,67", "Noodzaak maatregel twijfelachtig", "a > 1,33", "a > 1,67", "Maatregel noodzakelijk"}) {
         const QList<QLabel*> labels = PageControl()->widget(RekenPagina)->findChildren<QLabel*>();
         EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QLabel* l) { return l->text() == tekst; }))
             << tekst;
@@ -245,16 +246,15 @@ TEST_F(SlopDialoog, LadenTekentHetKruispuntVanHetProject)
 TEST_F(SlopDialoog, DeSchetsVolgtDeControlsDieZeToont)
 {
     const auto kies = [this](const char* combo) { return [this, combo] { Combo(combo)->setCurrentIndex(1); }; };
-    SchetsVolgtElkeWijziging(
-        "SlopImage",
-        {{"RadioButton4", [this] { Radio("RadioButton4")->click(); },
-          [](vdl::ProjectData& d) { d.TypeKruispunt = "T-kruispunt"; }},
-         {"CheckBox1", [this] { Control<QCheckBox>(&FForm, "CheckBox1")->click(); },
-          [](vdl::ProjectData& d) { d.OpstelruimteAanwezig = "1"; }},
-         {"ComboBox1", kies("ComboBox1"), [](vdl::ProjectData& d) { d.SlopRechtdoor1 = "2"; }},
-         {"ComboBox2", kies("ComboBox2"), [](vdl::ProjectData& d) { d.SlopRechtdoor3 = "2"; }},
-         {"ComboBox3", kies("ComboBox3"), [](vdl::ProjectData& d) { d.SlopOpstel2 = "2"; }},
-         {"ComboBox4", kies("ComboBox4"), [](vdl::ProjectData& d) { d.SlopOpstel4 = "2"; }}});
+    SchetsVolgtElkeWijziging("SlopImage",
+                             {{"RadioButton4", [this] { Radio("RadioButton4")->click(); },
+                               [](vdl::ProjectData& d) { d.TypeKruispunt = "T-kruispunt"; }},
+                              {"CheckBox1", [this] { Control<QCheckBox>(&FForm, "CheckBox1")->click(); },
+                               [](vdl::ProjectData& d) { d.OpstelruimteAanwezig = "1"; }},
+                              {"ComboBox1", kies("ComboBox1"), [](vdl::ProjectData& d) { d.SlopRechtdoor1 = "2"; }},
+                              {"ComboBox2", kies("ComboBox2"), [](vdl::ProjectData& d) { d.SlopRechtdoor3 = "2"; }},
+                              {"ComboBox3", kies("ComboBox3"), [](vdl::ProjectData& d) { d.SlopOpstel2 = "2"; }},
+                              {"ComboBox4", kies("ComboBox4"), [](vdl::ProjectData& d) { d.SlopOpstel4 = "2"; }}});
 
     // A T-junction again four-armed: its side road back without a left-turn lane.
     Openen({});
@@ -371,8 +371,8 @@ TEST_F(SlopDialoog, AlsDeOpdrachtregelEnOkLaatHetProjectGelijk)
     for (int n = 0; n < 150; ++n) {
         const vdl::ProjectData data = WillekeurigProject(toeval);
         SCOPED_TRACE(testing::Message() << data.TypeKruispunt << " " << data.SlopIntenArm1 << "/" << data.SlopIntenArm2
-                                        << "/" << data.SlopIntenArm3 << "/" << data.SlopIntenArm4 << " P="
-                                        << data.Slop8eUur);
+                                        << "/" << data.SlopIntenArm3 << "/" << data.SlopIntenArm4
+                                        << " P=" << data.Slop8eUur);
         const QJsonObject regel = BerekenRegelVanBestand(data, map.filePath("slop.vdl"));
         Project() = {};
         ASSERT_TRUE(DataBestandOpenen(map.filePath("slop.vdl").toStdString(), Project(), Document()));
@@ -389,34 +389,38 @@ TEST_F(SlopDialoog, AlsDeOpdrachtregelEnOkLaatHetProjectGelijk)
 
 TEST_F(SlopDialoog, ElkeWijzigingSlaatOpEnMarkeertHetDocument)
 {
-    ElkeWijzigingSlaatOp({
-        {"RadioButton4", [](QWidget* f) { Control<QRadioButton>(f, "RadioButton4")->click(); },
-         [](const vdl::ProjectData& p) { return p.TypeKruispunt == "T-kruispunt"; }},
-        {"Edit1",
-         [](QWidget* f) {
-             QTest::keyClick(Control<QLineEdit>(f, "Edit1"), Qt::Key_End);
-             QTest::keyClicks(Control<QLineEdit>(f, "Edit1"), " Noord");
-         },
-         [](const vdl::ProjectData& p) { return p.Omschrijving == "Kruispunt Straat1 / Straat2 in Demodorp Noord"; }},
-        {"Edit3", [](QWidget* f) { Control<QLineEdit>(f, "Edit3")->setText("Kerkweg\nzuid"); },
-         [](const vdl::ProjectData& p) { return p.Arm2 == "Kerkweg zuid"; }},
-        {"CheckBox1", [](QWidget* f) { Control<QCheckBox>(f, "CheckBox1")->click(); },
-         [](const vdl::ProjectData& p) { return p.OpstelruimteAanwezig == "1"; }},
-        {"ComboBox1", [](QWidget* f) { Control<QComboBox>(f, "ComboBox1")->setCurrentIndex(1); },
-         [](const vdl::ProjectData& p) { return p.SlopRechtdoor1 == "2"; }},
-        {"ComboBox4", [](QWidget* f) { Control<QComboBox>(f, "ComboBox4")->setCurrentIndex(1); },
-         [](const vdl::ProjectData& p) { return p.SlopOpstel4 == "2"; }},
-        {"RadioButton2", [](QWidget* f) { Control<QRadioButton>(f, "RadioButton2")->click(); },
-         [](const vdl::ProjectData& p) { return p.SlopSnelheid == ">50"; }},
-        {"SpinEdit3", [](QWidget* f) { Control<QSpinBox>(f, "SpinEdit3")->stepUp(); },
-         [](const vdl::ProjectData& p) { return p.SlopIntenArm3 == 500; }},
-        {"Edit7", [](QWidget* f) { Control<QLineEdit>(f, "Edit7")->setText("7,5"); },
-         [](const vdl::ProjectData& p) { return p.Slop8eUur == 7.5; }},
-        {"NeSpinEdit", [](QWidget* f) { Control<QSpinBox>(f, "NeSpinEdit")->stepDown(); },
-         [](const vdl::ProjectData& p) { return p.SlopNeUur == "7"; }},
-        {"Edit6", [](QWidget* f) { Control<QLineEdit>(f, "Edit6")->setText("woensdag"); },
-         [](const vdl::ProjectData& p) { return p.SlopTelling == "woensdag"; }},
-    }, "Slop");
+    ElkeWijzigingSlaatOp(
+        {
+            {"RadioButton4", [](QWidget* f) { Control<QRadioButton>(f, "RadioButton4")->click(); },
+             [](const vdl::ProjectData& p) { return p.TypeKruispunt == "T-kruispunt"; }},
+            {"Edit1",
+             [](QWidget* f) {
+                 QTest::keyClick(Control<QLineEdit>(f, "Edit1"), Qt::Key_End);
+                 QTest::keyClicks(Control<QLineEdit>(f, "Edit1"), " Noord");
+             },
+             [](const vdl::ProjectData& p) {
+                 return p.Omschrijving == "Kruispunt Straat1 / Straat2 in Demodorp Noord";
+             }},
+            {"Edit3", [](QWidget* f) { Control<QLineEdit>(f, "Edit3")->setText("Kerkweg\nzuid"); },
+             [](const vdl::ProjectData& p) { return p.Arm2 == "Kerkweg zuid"; }},
+            {"CheckBox1", [](QWidget* f) { Control<QCheckBox>(f, "CheckBox1")->click(); },
+             [](const vdl::ProjectData& p) { return p.OpstelruimteAanwezig == "1"; }},
+            {"ComboBox1", [](QWidget* f) { Control<QComboBox>(f, "ComboBox1")->setCurrentIndex(1); },
+             [](const vdl::ProjectData& p) { return p.SlopRechtdoor1 == "2"; }},
+            {"ComboBox4", [](QWidget* f) { Control<QComboBox>(f, "ComboBox4")->setCurrentIndex(1); },
+             [](const vdl::ProjectData& p) { return p.SlopOpstel4 == "2"; }},
+            {"RadioButton2", [](QWidget* f) { Control<QRadioButton>(f, "RadioButton2")->click(); },
+             [](const vdl::ProjectData& p) { return p.SlopSnelheid == ">50"; }},
+            {"SpinEdit3", [](QWidget* f) { Control<QSpinBox>(f, "SpinEdit3")->stepUp(); },
+             [](const vdl::ProjectData& p) { return p.SlopIntenArm3 == 500; }},
+            {"Edit7", [](QWidget* f) { Control<QLineEdit>(f, "Edit7")->setText("7,5"); },
+             [](const vdl::ProjectData& p) { return p.Slop8eUur == 7.5; }},
+            {"NeSpinEdit", [](QWidget* f) { Control<QSpinBox>(f, "NeSpinEdit")->stepDown(); },
+             [](const vdl::ProjectData& p) { return p.SlopNeUur == "7"; }},
+            {"Edit6", [](QWidget* f) { Control<QLineEdit>(f, "Edit6")->setText("woensdag"); },
+             [](const vdl::ProjectData& p) { return p.SlopTelling == "woensdag"; }},
+        },
+        "Slop");
 }
 
 TEST_F(SlopDialoog, AnnulerenSlaatNietsOp)

@@ -49,10 +49,25 @@ TEST_F(PriveMapTest, EersteMapVanDeGebruikerZelf)
              Link(Pad("elders"), cache);
          },
          runtime},
-        {"a dangling link", [&] { QDir().mkpath(Pad("cache")); Link(Pad("nergens"), cache); }, runtime},
+        {"a dangling link",
+         [&] {
+             QDir().mkpath(Pad("cache"));
+             Link(Pad("nergens"), cache);
+         },
+         runtime},
         {"a file", [&] { bestand(cache); }, runtime},
-        {"a folder of another user", [&] { map(cache, 0700); AanAnder(cache); }, runtime, true},
-        {"a folder of another user open to all", [&] { map(cache, 0777); AanAnder(cache); }, runtime, true},
+        {"a folder of another user",
+         [&] {
+             map(cache, 0700);
+             AanAnder(cache);
+         },
+         runtime, true},
+        {"a folder of another user open to all",
+         [&] {
+             map(cache, 0777);
+             AanAnder(cache);
+         },
+         runtime, true},
         {"cache and runtime taken: the temporary folder",
          [&] {
              bestand(cache);
@@ -67,15 +82,16 @@ TEST_F(PriveMapTest, EersteMapVanDeGebruikerZelf)
              Link(Pad("van-een-ander"), temp);
          },
          QString()},
-        {"a relative XDG_CACHE_HOME does not count",
-         [&] { qputenv("XDG_CACHE_HOME", "cache"); }, Pad("home/.cache/Vandrelo")},
+        {"a relative XDG_CACHE_HOME does not count", [&] { qputenv("XDG_CACHE_HOME", "cache"); },
+         Pad("home/.cache/Vandrelo")},
     };
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.wat);
         if (geval.alleenAlsRoot && !root)
             continue;
         // Links and files first, so that no folder is emptied through a link.
-        for (const QString& pad : {Pad("cache"), runtime, temp, Pad("home/.cache"), Pad("elders"), Pad("van-een-ander")}) {
+        for (const QString& pad :
+             {Pad("cache"), runtime, temp, Pad("home/.cache"), Pad("elders"), Pad("van-een-ander")}) {
             QFile::remove(pad);
             QDir(pad).removeRecursively();
         }

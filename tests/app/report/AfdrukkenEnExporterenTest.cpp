@@ -15,16 +15,16 @@
 
 namespace {
 
-const QString GeenPrinters = "Er zijn op deze computer geen printers ge\u00EFnstalleerd of ingesteld. Vandrelo "
-                             "functioneert hierdoor niet optimaal. Installeer een printer.";
+const QString GeenPrinters =
+    "Er zijn op deze computer geen printers ge\u00EFnstalleerd of ingesteld. Vandrelo "
+    "functioneert hierdoor niet optimaal. Installeer een printer.";
 
 QString Uitvoer(const QString& programma, const QStringList& argumenten)
 {
     QProcess proces;
     proces.start(programma, argumenten);
     EXPECT_TRUE(proces.waitForFinished(30000)) << programma.toStdString();
-    EXPECT_EQ(proces.exitCode(), 0) << programma.toStdString() << ": "
-                                    << proces.readAllStandardError().toStdString();
+    EXPECT_EQ(proces.exitCode(), 0) << programma.toStdString() << ": " << proces.readAllStandardError().toStdString();
     return QString::fromUtf8(proces.readAllStandardOutput());
 }
 
@@ -47,7 +47,6 @@ protected:
     {
         return FHoofd->findChild<QWidget*>("HardersForm")->findChild<QLabel*>(naam)->text();
     }
-
 };
 
 }  // namespace
@@ -77,9 +76,9 @@ TEST_F(AfdrukkenEnExporteren, DePdfPrinterSchrijftEenA4MetDeWoordenVanHetRapport
     const QString pdf = Pad("afdruk.pdf");
     ASSERT_TRUE(QFile::exists(pdf));
     const QString tekst = Uitvoer("pdftotext", {"-layout", pdf, "-"});
-    for (const QString& woorden : {QString("Capaciteitsberekening met methode Harders"), QString("Richting 8: 440 pae/uur"),
-                                   QString("GRENSWAARDEN"), QString("Ru\u00EFnelaan (oost)"), LabelTekst("Label74"),
-                                   LabelTekst("Label122")})
+    for (const QString& woorden :
+         {QString("Capaciteitsberekening met methode Harders"), QString("Richting 8: 440 pae/uur"),
+          QString("GRENSWAARDEN"), QString("Ru\u00EFnelaan (oost)"), LabelTekst("Label74"), LabelTekst("Label122")})
         EXPECT_TRUE(tekst.contains(woorden)) << woorden.toStdString();
     const QString info = Uitvoer("pdfinfo", {pdf});
     EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();

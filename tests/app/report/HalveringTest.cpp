@@ -41,9 +41,8 @@ TEST(Halvering, ElkPixelIsHetGewogenGemiddeldeVanZijnVierBronpixels)
     for (const auto& geval : gevallen) {
         const QImage half = HalveringMiddelen(geval.blok);
         ASSERT_EQ(half.size(), QSize(1, 1)) << geval.wat;
-        EXPECT_EQ(half.pixel(0, 0), geval.verwacht)
-            << geval.wat << ": " << qRed(half.pixel(0, 0)) << "," << qGreen(half.pixel(0, 0)) << ","
-            << qBlue(half.pixel(0, 0));
+        EXPECT_EQ(half.pixel(0, 0), geval.verwacht) << geval.wat << ": " << qRed(half.pixel(0, 0)) << ","
+                                                    << qGreen(half.pixel(0, 0)) << "," << qBlue(half.pixel(0, 0));
     }
 }
 

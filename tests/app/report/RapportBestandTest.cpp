@@ -98,7 +98,8 @@ TEST_F(RapportBestand, OnbekendTypeOfOnschrijfbaarGeeftEenMeldingEnGeenBestand)
               "Onbekend bestandstype \"doc\"; kies .wmf, .pdf, .svg of .png.");
     EXPECT_FALSE(QFile::exists(Pad("rapport.doc")));
     const QString zonderMap = Pad("geen-map/rapport.pdf");
-    EXPECT_EQ(RapportBestandSchrijven(FPagina, vdl::Wit, zonderMap, Titel), "Kan bestand \"" + zonderMap + "\" niet opslaan.");
+    EXPECT_EQ(RapportBestandSchrijven(FPagina, vdl::Wit, zonderMap, Titel),
+              "Kan bestand \"" + zonderMap + "\" niet opslaan.");
     EXPECT_FALSE(RapportBestandsTypeBekend("rapport"));
     EXPECT_TRUE(RapportBestandsTypeBekend("rapport.Png"));
 }
@@ -134,8 +135,8 @@ TEST_F(RapportBestand, PngToontDePaginaPixelVoorPixelInGrijsOfKleur)
         vdl::Metafile tekening(FMeter);
         const vdl::RapportPaginaInvoer invoer{data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden,
                                               *vdl::RapportInvoerUitProject(data, g.module)};
-        vdl::TekstOpRapport(invoer, opmaak, {g.achtergrond, vdl::Zwart}, g.breedte, vdl::Rond(g.breedte * 297.0L / 210.0L),
-                            pagina, tekening);
+        vdl::TekstOpRapport(invoer, opmaak, {g.achtergrond, vdl::Zwart}, g.breedte,
+                            vdl::Rond(g.breedte * 297.0L / 210.0L), pagina, tekening);
 
         // Qt draws text too large for its glyph cache as outlines, the very
         // first time a shade different from ever after: the page image is

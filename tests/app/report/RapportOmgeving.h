@@ -60,10 +60,7 @@ protected:
     }
 
     // What the sheet shows, the whole of it.
-    static QImage Vel(TPapierForm& venster)
-    {
-        return venster.findChild<QWidget*>("PapierImage")->grab().toImage();
-    }
+    static QImage Vel(TPapierForm& venster) { return venster.findChild<QWidget*>("PapierImage")->grab().toImage(); }
 
     // The texts of the last page composed.
     std::vector<std::string> PaginaTeksten() const

@@ -22,12 +22,12 @@
 namespace {
 
 // The result labels each module's page copies, by dialog.
-const QStringList HardersLabels = {
-    "Label70",  "Label71",  "Label72",  "Label73",  "Label74",  "Label76",  "Label77",  "Label109",
-    "Label110", "Label111", "Label113", "Label114", "Label115", "Label116", "Label117", "Label119",
-    "Label120", "Label121", "Label122", "Label123", "Label125", "Label126", "Label127", "Label128",
-    "Label129", "Label131", "Label132", "Label133", "Label134", "Label135", "Label137", "Label138",
-    "Label139", "Label140", "Label141", "Label143", "Label144", "Label145", "Label146", "Label147"};
+const QStringList HardersLabels = {"Label70",  "Label71",  "Label72",  "Label73",  "Label74",  "Label76",  "Label77",
+                                   "Label109", "Label110", "Label111", "Label113", "Label114", "Label115", "Label116",
+                                   "Label117", "Label119", "Label120", "Label121", "Label122", "Label123", "Label125",
+                                   "Label126", "Label127", "Label128", "Label129", "Label131", "Label132", "Label133",
+                                   "Label134", "Label135", "Label137", "Label138", "Label139", "Label140", "Label141",
+                                   "Label143", "Label144", "Label145", "Label146", "Label147"};
 const QStringList SlopLabels = {"Label44"};
 const QStringList BrilonLabels = {"Label14", "Label15", "Label16", "Label17", "Label20", "Label18",
                                   "Label22", "Label23", "Label24", "Label25", "Label27", "Label26",
@@ -150,7 +150,8 @@ TEST_F(RapportVenster, HetVelHeeftDeVerhoudingVanDePrinterEnEenScrollbalkAlsHetT
     EXPECT_NEAR(printer.width(), 4961, 3);
     EXPECT_NEAR(printer.height(), 7016, 3);
     const QSize papier = venster.Papier();
-    EXPECT_EQ(papier.height(), vdl::Rond(static_cast<long double>(papier.width()) * printer.height() / printer.width()));
+    EXPECT_EQ(papier.height(),
+              vdl::Rond(static_cast<long double>(papier.width()) * printer.height() / printer.width()));
     ASSERT_GT(papier.height(), venster.height());
     QScrollBar* balk = venster.verticalScrollBar();
     EXPECT_TRUE(balk->isVisible());
@@ -199,8 +200,8 @@ TEST_F(RapportVenster, ToetsenEnWielScrollen50Pixels)
         Qt::Key toets;
         int positie;
     } toetsen[] = {
-        {Qt::Key_Down, 50}, {Qt::Key_PageDown, 100}, {Qt::Key_End, 150}, {Qt::Key_Down, 200},
-        {Qt::Key_Home, 150}, {Qt::Key_Up, 100},     {Qt::Key_PageUp, 50}, {Qt::Key_Left, 50},
+        {Qt::Key_Down, 50},  {Qt::Key_PageDown, 100}, {Qt::Key_End, 150},   {Qt::Key_Down, 200},
+        {Qt::Key_Home, 150}, {Qt::Key_Up, 100},       {Qt::Key_PageUp, 50}, {Qt::Key_Left, 50},
     };
     for (const auto& t : toetsen) {
         QTest::keyClick(&venster, t.toets);
@@ -238,8 +239,8 @@ TEST_F(RapportVenster, SluitenEnEenNieuwProjectSluitenHetVenster)
     Kies("ActionBestandNieuw");
     EXPECT_EQ(Venster(), nullptr);
     EXPECT_FALSE(FHoofd->RapportVensterOpen());
-    for (const char* actie : {"ActionRapportAfdrukvoorbeeld", "ActionRapportAfdrukken", "ActionRapportExporteren",
-                              "ActionRapportSluiten"})
+    for (const char* actie :
+         {"ActionRapportAfdrukvoorbeeld", "ActionRapportAfdrukken", "ActionRapportExporteren", "ActionRapportSluiten"})
         EXPECT_FALSE(Ingeschakeld(actie)) << actie;
     EXPECT_TRUE(Ingeschakeld("ActionRapportAfdrukinstellingen"));
 }
@@ -321,8 +322,9 @@ TEST_F(RapportVenster, SlopMeldtEenZijwegDrukkerDanDeHoofdweg)
     WachtOpTekenen(*Venster());
     ASSERT_EQ(FMeldingen.size(), 1);
     EXPECT_EQ(FMeldingen[0].soort, EVcl::Fout);
-    EXPECT_EQ(FMeldingen[0].msg,
-              "De intensiteit op \u00E9\u00E9n van de zijwegen is groter dan de som van de intensiteiten op de hoofdweg.");
+    EXPECT_EQ(
+        FMeldingen[0].msg,
+        "De intensiteit op \u00E9\u00E9n van de zijwegen is groter dan de som van de intensiteiten op de hoofdweg.");
     EXPECT_TRUE(OpPagina("Arm 2: 20000 pae/etmaal"));
     // qz = 1800, main road 1611, C = 400, k = 3.2: a = (sqrt(1611 / 1800 * 3.2 + 1) - 1) * 4.5 = 4.35.
     EXPECT_TRUE(OpPagina("a = 4,35   :   Maatregel noodzakelijk"));

@@ -16,8 +16,9 @@ TEST(TekenBewaking, GelukteTekeningZonderMelding)
 
 TEST(TekenBewaking, GebrekAanMiddelenWaarschuwtAndereFoutenMetHunTekst)
 {
-    const QString geheugen = "Onvoldoende geheugen voor optimale werking. Sluit 1 of meerdere programma's af en "
-                             "start Vandrelo opnieuw.";
+    const QString geheugen =
+        "Onvoldoende geheugen voor optimale werking. Sluit 1 of meerdere programma's af en "
+        "start Vandrelo opnieuw.";
     const struct {
         const char* wat;
         std::function<void()> tekenen;

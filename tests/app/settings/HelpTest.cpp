@@ -3,6 +3,7 @@
 #include "shell/Help.h"
 #include "shell/HelpForm.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <gtest/gtest.h>
 
 namespace {
 

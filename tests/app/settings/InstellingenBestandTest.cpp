@@ -5,13 +5,13 @@
 #include "shell/Eu.h"
 #include "shell/ProgInstellingen.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
@@ -85,22 +85,25 @@ TEST_F(InstellingenBestandTest, EersteRunSchrijftDeZestienRegelsMetStandaardwaar
     venster.resize(800, 600);
     ASSERT_TRUE(InstellingenOpslaan(venster));
 
-    const QByteArray verwacht = "[Vandrelo settings]\r\n"
-                                "\r\n"
-                                "[**General variables**]\r\n"
-                                "FontName=" + StandaardLettertype().toLatin1() + "\r\n"
-                                "FontSize=11\r\n"
-                                "LineWidth=1\r\n"
-                                "PathToPelvaro=\r\n"
-                                "InterfaceTheme=1\r\n"
-                                "CheckForUpdates=1\r\n"
-                                "CheckForUpdatesDate=\r\n"
-                                "CheckForUpdatesVersion=\r\n"
-                                "MainWindowMaximized=0\r\n"
-                                "MainWindowLeft=-1280\r\n"
-                                "MainWindowTop=40\r\n"
-                                "MainWindowWidth=800\r\n"
-                                "MainWindowHeight=600\r\n";
+    const QByteArray verwacht =
+        "[Vandrelo settings]\r\n"
+        "\r\n"
+        "[**General variables**]\r\n"
+        "FontName=" +
+        StandaardLettertype().toLatin1() +
+        "\r\n"
+        "FontSize=11\r\n"
+        "LineWidth=1\r\n"
+        "PathToPelvaro=\r\n"
+        "InterfaceTheme=1\r\n"
+        "CheckForUpdates=1\r\n"
+        "CheckForUpdatesDate=\r\n"
+        "CheckForUpdatesVersion=\r\n"
+        "MainWindowMaximized=0\r\n"
+        "MainWindowLeft=-1280\r\n"
+        "MainWindowTop=40\r\n"
+        "MainWindowWidth=800\r\n"
+        "MainWindowHeight=600\r\n";
     EXPECT_EQ(Lees(), verwacht);
     EXPECT_TRUE(FMeldingen.Meldingen().isEmpty());
 }
@@ -135,24 +138,25 @@ TEST_F(InstellingenBestandTest, SleutelsInAndereVolgordeEnHoofdletterGebruikLeze
 {
     // Lines above the section are ignored even when they look like keys;
     // unknown lines and later section headers do not stop the reading.
-    Schrijf("[Vandrelo settings]\n"
-            "FontSize=99\n"
-            "[**General variables**]\n"
-            "MAINWINDOWHEIGHT=480\r\n"
-            "mainwindowwidth=640\r\n"
-            "Onbekend=7\r\n"
-            "[**Andere sectie**]\r\n"
-            "fontsize=14\r\n"
-            "MainWindowLeft=-8\r\n"
-            "pathtopelvaro=d:\\Pelvaro\\Pelvaro.exe\r\n"
-            "FONTNAME=Caf\xE9 Sans\r\n"
-            "LineWidth=3\r\n"
-            "CheckForUpdatesVersion=3.1.0.80\r\n"
-            "checkforupdatesdate=20231204\r\n"
-            "InterfaceTheme=3\r\n"
-            "MainWindowTop=12\r\n"
-            "MainWindowMaximized=1\r\n"
-            "CheckForUpdates=FALSE\r\n");
+    Schrijf(
+        "[Vandrelo settings]\n"
+        "FontSize=99\n"
+        "[**General variables**]\n"
+        "MAINWINDOWHEIGHT=480\r\n"
+        "mainwindowwidth=640\r\n"
+        "Onbekend=7\r\n"
+        "[**Andere sectie**]\r\n"
+        "fontsize=14\r\n"
+        "MainWindowLeft=-8\r\n"
+        "pathtopelvaro=d:\\Pelvaro\\Pelvaro.exe\r\n"
+        "FONTNAME=Caf\xE9 Sans\r\n"
+        "LineWidth=3\r\n"
+        "CheckForUpdatesVersion=3.1.0.80\r\n"
+        "checkforupdatesdate=20231204\r\n"
+        "InterfaceTheme=3\r\n"
+        "MainWindowTop=12\r\n"
+        "MainWindowMaximized=1\r\n"
+        "CheckForUpdates=FALSE\r\n");
     InstellingenOphalen();
 
     const ProgrammaInstellingenRecord& gelezen = ProgrammaInstellingen();
@@ -181,9 +185,8 @@ TEST_F(InstellingenBestandTest, WaarOnwaarWaardenVolgenHunEigenRegel)
         bool verwachtMaximized;
     };
     const QList<Geval> gevallen = {
-        {"true", true, "1", true},   {"TRUE", true, "true", false}, {"1", true, "0", false},
-        {"False", false, "", false}, {"0", false, "2", false},      {"ja", true, "ja", false},
-        {"", true, " 1", false},
+        {"true", true, "1", true}, {"TRUE", true, "true", false}, {"1", true, "0", false}, {"False", false, "", false},
+        {"0", false, "2", false},  {"ja", true, "ja", false},     {"", true, " 1", false},
     };
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.checkForUpdates.toStdString() + " / " + geval.maximized.toStdString());
@@ -198,12 +201,13 @@ TEST_F(InstellingenBestandTest, WaarOnwaarWaardenVolgenHunEigenRegel)
 TEST_F(InstellingenBestandTest, OngeldigGetalStoptHetLezenMetMeldingEnLaatDeRestStandaard)
 {
     ProgrammaInstellingen().PathToPelvaro = "van een vorige keer";
-    Schrijf("[**General variables**]\r\n"
-            "FontSize=12\r\n"
-            "CheckForUpdates=0\r\n"
-            "LineWidth=2x\r\n"
-            "InterfaceTheme=3\r\n"
-            "PathToPelvaro=e:\\Pelvaro.exe\r\n");
+    Schrijf(
+        "[**General variables**]\r\n"
+        "FontSize=12\r\n"
+        "CheckForUpdates=0\r\n"
+        "LineWidth=2x\r\n"
+        "InterfaceTheme=3\r\n"
+        "PathToPelvaro=e:\\Pelvaro.exe\r\n");
     InstellingenOphalen();
 
     const ProgrammaInstellingenRecord& gelezen = ProgrammaInstellingen();
@@ -231,7 +235,8 @@ TEST_F(InstellingenBestandTest, LegeOfTeGroteGetallenZijnOngeldig)
         InstellingenOphalen();
         EXPECT_EQ(ProgrammaInstellingen().FontSize, 11);
         ASSERT_EQ(FMeldingen.Meldingen().size(), voor + 1);
-        EXPECT_EQ(FMeldingen.Meldingen().last().msg, "''" + QString::fromLatin1(waarde) + "'' is not a valid integer value");
+        EXPECT_EQ(FMeldingen.Meldingen().last().msg,
+                  "''" + QString::fromLatin1(waarde) + "'' is not a valid integer value");
     }
 }
 
@@ -253,7 +258,7 @@ TEST_F(InstellingenBestandTest, VijandigBestandGeeftDeStandaardVoorWatNietTeLeze
 
     struct Geval {
         const char* wat;
-        std::function<void()> maak;  // the state of the file at Pad()
+        std::function<void()> maak;             // the state of the file at Pad()
         std::function<void(Record&)> verwacht;  // what differs from the defaults
         QString melding;
     };
@@ -262,9 +267,12 @@ TEST_F(InstellingenBestandTest, VijandigBestandGeeftDeStandaardVoorWatNietTeLeze
     const Geval gevallen[] = {
         {"binary garbage", inhoud(rommel), niets, {}},
         {"binary garbage after the header", inhoud(kop + rommel), niets, {}},
-        {"a text field of 60 KB is read whole", inhoud(kop + "PathToPelvaro=" + bijnaDeGrens + "\r\n"),
-         [&](Record& r) { r.PathToPelvaro = QString::fromLatin1(bijnaDeGrens); }, {}},
-        {"NUL bytes stay in a text", inhoud(kop + QByteArray::fromStdString("FontName=Ar\0ial\r\nFontSize=12\r\n"s)),
+        {"a text field of 60 KB is read whole",
+         inhoud(kop + "PathToPelvaro=" + bijnaDeGrens + "\r\n"),
+         [&](Record& r) { r.PathToPelvaro = QString::fromLatin1(bijnaDeGrens); },
+         {}},
+        {"NUL bytes stay in a text",
+         inhoud(kop + QByteArray::fromStdString("FontName=Ar\0ial\r\nFontSize=12\r\n"s)),
          [](Record& r) {
              r.FontName = QString::fromLatin1("Ar\0ial", 6);
              r.FontSize = 12;
@@ -277,7 +285,8 @@ TEST_F(InstellingenBestandTest, VijandigBestandGeeftDeStandaardVoorWatNietTeLeze
          "''1e999'' is not a valid integer value"},
         {"nan is no integer", inhoud(kop + "FontSize=nan\r\n"), niets, "''nan'' is not a valid integer value"},
         {"inf is no integer", inhoud(kop + "FontSize=inf\r\n"), niets, "''inf'' is not a valid integer value"},
-        {"CR-only line ends read", inhoud("[**General variables**]\rFontSize=14\rLineWidth=2\r"),
+        {"CR-only line ends read",
+         inhoud("[**General variables**]\rFontSize=14\rLineWidth=2\r"),
          [](Record& r) {
              r.FontSize = 14;
              r.LineWidth = 2;
@@ -446,10 +455,9 @@ TEST_F(InstellingenBestandTest, SchrijverBlijftBinnenWatDeLezerNeemt)
              r.PathToPelvaro = QString(40000, 'p');
          },
          [](Record& r) { r.FontName = QString(30000, 'f'); }},
-        {"one text over the limit on its own",
-         [](Record& r) { r.CheckForUpdatesDate = QString(70000, '2'); }, [](Record&) {}},
-        {"a long text that fits stays",
-         [](Record& r) { r.PathToPelvaro = QString(60000, 'p'); },
+        {"one text over the limit on its own", [](Record& r) { r.CheckForUpdatesDate = QString(70000, '2'); },
+         [](Record&) {}},
+        {"a long text that fits stays", [](Record& r) { r.PathToPelvaro = QString(60000, 'p'); },
          [](Record& r) { r.PathToPelvaro = QString(60000, 'p'); }},
     };
     for (const auto& geval : gevallen) {
@@ -464,8 +472,8 @@ TEST_F(InstellingenBestandTest, SchrijverBlijftBinnenWatDeLezerNeemt)
         EXPECT_LE(Lees().size(), 64 * 1024);
 
         Record verwacht = instellingen;
-        for (QString Record::*tekst : {&Record::FontName, &Record::PathToPelvaro, &Record::CheckForUpdatesDate,
-                                       &Record::CheckForUpdatesVersion})
+        for (QString Record::*tekst :
+             {&Record::FontName, &Record::PathToPelvaro, &Record::CheckForUpdatesDate, &Record::CheckForUpdatesVersion})
             verwacht.*tekst = standaard.*tekst;
         geval.verwacht(verwacht);
         InstellingenOphalen();
@@ -489,7 +497,9 @@ TEST_F(InstellingenBestandTest, GeschrevenWaardenKomenOngewijzigdTerug)
     venster.resize(700, 500);
     ASSERT_TRUE(InstellingenOpslaan(venster));
     // Windows-1252 in the file: ç is E7, € is 80.
-    EXPECT_TRUE(Lees().contains("FontName=Fa\xE7" "ade \x80\r\n"));
+    EXPECT_TRUE(
+        Lees().contains("FontName=Fa\xE7"
+                        "ade \x80\r\n"));
 
     instellingen = ProgrammaInstellingenRecord{};
     InstellingenOphalen();

@@ -6,6 +6,7 @@
 #include "shell/ProgInstellingenForm.h"
 #include "toolkit/LinkLabel.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
@@ -18,7 +19,6 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -81,10 +81,10 @@ TEST_F(ProgInstellingenFormTest, ControlsDragenHunNaamEnOpschrift)
 TEST_F(ProgInstellingenFormTest, ThemaKeuzeGaatHeenEnTerug)
 {
     const QList<std::pair<int, const char*>> laden = {{1, "InterfaceRadioButtonSystemSettings"},
-                                                       {2, "InterfaceRadioButtonLight"},
-                                                       {3, "InterfaceRadioButtonDark"},
-                                                       {0, "InterfaceRadioButtonSystemSettings"},
-                                                       {7, "InterfaceRadioButtonSystemSettings"}};
+                                                      {2, "InterfaceRadioButtonLight"},
+                                                      {3, "InterfaceRadioButtonDark"},
+                                                      {0, "InterfaceRadioButtonSystemSettings"},
+                                                      {7, "InterfaceRadioButtonSystemSettings"}};
     for (const auto& [thema, knop] : laden) {
         SCOPED_TRACE(thema);
         ProgrammaInstellingen().InterfaceTheme = thema;
@@ -92,8 +92,8 @@ TEST_F(ProgInstellingenFormTest, ThemaKeuzeGaatHeenEnTerug)
         EXPECT_TRUE(Control<QRadioButton>(knop)->isChecked());
     }
     const QList<std::pair<const char*, int>> opslaan = {{"InterfaceRadioButtonSystemSettings", 1},
-                                                         {"InterfaceRadioButtonLight", 2},
-                                                         {"InterfaceRadioButtonDark", 3}};
+                                                        {"InterfaceRadioButtonLight", 2},
+                                                        {"InterfaceRadioButtonDark", 3}};
     for (const auto& [knop, thema] : opslaan) {
         SCOPED_TRACE(knop);
         Control<QRadioButton>(knop)->setChecked(true);

@@ -1,10 +1,10 @@
 #include "shell/Applicatie.h"
 #include "toolkit/Iconen.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace {
 

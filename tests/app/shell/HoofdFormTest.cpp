@@ -182,8 +182,8 @@ TEST_F(Opstart, UpdateControleEenKeerPerDag)
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE((geval.controleren + " " + geval.datum.toUtf8()).toStdString());
-        SchrijfInstellingen("CheckForUpdates=" + geval.controleren + "\r\nCheckForUpdatesDate=" +
-                            geval.datum.toUtf8() + "\r\nCheckForUpdatesVersion=3.1.0.80\r\n");
+        SchrijfInstellingen("CheckForUpdates=" + geval.controleren + "\r\nCheckForUpdatesDate=" + geval.datum.toUtf8() +
+                            "\r\nCheckForUpdatesVersion=3.1.0.80\r\n");
         bool gestart = false;
         Maak().UpdateControleStarten = [&gestart] { gestart = true; };
         Tonen();
@@ -220,8 +220,7 @@ TEST_F(Hoofdvenster, EenZelfGeslotenRapportVensterSchakeltSluitenUit)
     venster->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Ingeschakeld("ActionRapportSluiten"));
-    EXPECT_EQ(FHoofd->findChild<QStackedWidget*>("ClientGebied")->currentWidget()->objectName(),
-              "UglyLoweredMdiPanel");
+    EXPECT_EQ(FHoofd->findChild<QStackedWidget*>("ClientGebied")->currentWidget()->objectName(), "UglyLoweredMdiPanel");
 }
 
 TEST_F(Hoofdvenster, GroteKnopOpentHetMenuBestand)

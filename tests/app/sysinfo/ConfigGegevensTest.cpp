@@ -22,19 +22,76 @@ using namespace SysteemFeiten;
 
 // The keys of a machine whose /proc, /etc and /sys hold every file the list
 // reads, up to the printer.
-const QStringList SleutelsTotPrinter = {
-    "Appl", "ApplVer", "ApplProductVer", "ApplExe", "ApplExeSize", "ApplCmdLine", "ApplMem", "ApplFont",
-    "ApplCompiled", "DirCur", "DirAppl", "DirTemp", "DirWin", "DirWinSys", "DirConfig", "DirCWCur", "DirCWAppl",
-    "DirCWTemp", "DirCWWin", "DirCWConfig", "DriveSizeAvailCallerCur", "DriveSizeAvailCallerAppl",
-    "DriveSizeAvailCallerTemp", "DriveSizeAvailCallerWin", "DriveSizeAvailCallerConfig", "DriveTypeCur",
-    "DriveTypeAppl", "DriveTypeTemp", "DriveTypeWin", "DriveTypeConfig", "DriveSerialAppl", "DriveSerialWin",
-    "MemInUse", "MemTotalAvailPhys", "MemTotalAvailPageFile", "MemTotalAvailVirtual", "OsId", "OsVer",
-    "OsNtoskrnlVersion", "OsRegistry", "OsRun", "OsUserName", "OsCompName", "OsUserIsAdmin", "OsWow64Proc",
-    "OsLang", "OsLocalDecimalSeparator", "OsInTerminalServ", "OsInVirtualBox", "OsWineAvail", "ProcRegistryId",
-    "ProcRegistryVendor", "ProcRegistryName", "ScreenMonCount", "ScreenWxH", "ScreenDesktopLTRB",
-    "ScreenDPICurrent", "ScreenScaleCurrent", "ScreenInitScaleMainMonitor", "ScreenMaxCol", "ScreenCol",
-    "ScreenThemes", "ScreenAero", "ScreenDarkModeAllowed", "ScreenAppsLightTheme", "SysRegistryDate",
-    "SysRegistryManufacturer", "SysRegistryProductName", "CurDateTime", "Printer"};
+const QStringList SleutelsTotPrinter = {"Appl",
+                                        "ApplVer",
+                                        "ApplProductVer",
+                                        "ApplExe",
+                                        "ApplExeSize",
+                                        "ApplCmdLine",
+                                        "ApplMem",
+                                        "ApplFont",
+                                        "ApplCompiled",
+                                        "DirCur",
+                                        "DirAppl",
+                                        "DirTemp",
+                                        "DirWin",
+                                        "DirWinSys",
+                                        "DirConfig",
+                                        "DirCWCur",
+                                        "DirCWAppl",
+                                        "DirCWTemp",
+                                        "DirCWWin",
+                                        "DirCWConfig",
+                                        "DriveSizeAvailCallerCur",
+                                        "DriveSizeAvailCallerAppl",
+                                        "DriveSizeAvailCallerTemp",
+                                        "DriveSizeAvailCallerWin",
+                                        "DriveSizeAvailCallerConfig",
+                                        "DriveTypeCur",
+                                        "DriveTypeAppl",
+                                        "DriveTypeTemp",
+                                        "DriveTypeWin",
+                                        "DriveTypeConfig",
+                                        "DriveSerialAppl",
+                                        "DriveSerialWin",
+                                        "MemInUse",
+                                        "MemTotalAvailPhys",
+                                        "MemTotalAvailPageFile",
+                                        "MemTotalAvailVirtual",
+                                        "OsId",
+                                        "OsVer",
+                                        "OsNtoskrnlVersion",
+                                        "OsRegistry",
+                                        "OsRun",
+                                        "OsUserName",
+                                        "OsCompName",
+                                        "OsUserIsAdmin",
+                                        "OsWow64Proc",
+                                        "OsLang",
+                                        "OsLocalDecimalSeparator",
+                                        "OsInTerminalServ",
+                                        "OsInVirtualBox",
+                                        "OsWineAvail",
+                                        "ProcRegistryId",
+                                        "ProcRegistryVendor",
+                                        "ProcRegistryName",
+                                        "ScreenMonCount",
+                                        "ScreenWxH",
+                                        "ScreenDesktopLTRB",
+                                        "ScreenDPICurrent",
+                                        "ScreenScaleCurrent",
+                                        "ScreenInitScaleMainMonitor",
+                                        "ScreenMaxCol",
+                                        "ScreenCol",
+                                        "ScreenThemes",
+                                        "ScreenAero",
+                                        "ScreenDarkModeAllowed",
+                                        "ScreenAppsLightTheme",
+                                        "SysRegistryDate",
+                                        "SysRegistryManufacturer",
+                                        "SysRegistryProductName",
+                                        "CurDateTime",
+                                        "Printer"};
 
 const QStringList PrinterSleutels = {"PrinterWxHPhys", "PrinterWxHAvail", "PrinterWxHAvail", "PrinterResXxY",
                                      "PrinterMaxCol"};
@@ -88,16 +145,19 @@ public:
 
     void Volledig()
     {
-        Schrijf("proc/meminfo", "MemTotal:       16384000 kB\nMemFree:         1000000 kB\n"
-                                "MemAvailable:    4096000 kB\nSwapTotal:       2048000 kB\n"
-                                "SwapFree:        1024000 kB\n");
+        Schrijf("proc/meminfo",
+                "MemTotal:       16384000 kB\nMemFree:         1000000 kB\n"
+                "MemAvailable:    4096000 kB\nSwapTotal:       2048000 kB\n"
+                "SwapFree:        1024000 kB\n");
         Schrijf("proc/uptime", "93784.56 12345.00\n");
         Schrijf("proc/self/status", "Name:\tvandrelo\nVmSize:\t  1048576 kB\nVmRSS:\t    51200 kB\n");
-        Schrijf("proc/cpuinfo", "processor\t: 0\nvendor_id\t: GenuineIntel\ncpu family\t: 6\nmodel\t\t: 158\n"
-                                "model name\t: Intel(R) Core(TM) i7-8700 CPU @ 3.20GHz\nstepping\t: 10\n\n"
-                                "processor\t: 1\nvendor_id\t: Other\n");
-        Schrijf("etc/os-release", "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\n"
-                                  "VERSION_ID=\"12\"\n");
+        Schrijf("proc/cpuinfo",
+                "processor\t: 0\nvendor_id\t: GenuineIntel\ncpu family\t: 6\nmodel\t\t: 158\n"
+                "model name\t: Intel(R) Core(TM) i7-8700 CPU @ 3.20GHz\nstepping\t: 10\n\n"
+                "processor\t: 1\nvendor_id\t: Other\n");
+        Schrijf("etc/os-release",
+                "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\n"
+                "VERSION_ID=\"12\"\n");
         Schrijf("etc/default/locale", "#  File generated by update-locale\nLANG=nl_NL.UTF-8\n");
         Schrijf("sys/class/dmi/id/bios_date", "12/04/2023\n");
         Schrijf("sys/class/dmi/id/sys_vendor", "Dell Inc.\n");
@@ -116,8 +176,12 @@ class ConfigGegevensTest : public testing::Test {
 protected:
     ConfigInvoer Invoer() const
     {
-        return {"Vandrelo", {3, 1, 0, 73}, "04.12.2023", Eu::MetSlash(FProgrammaMap.path()),
-                FConfigMap.path() + "/Vandrelo", "DejaVu Sans, 9"};
+        return {"Vandrelo",
+                {3, 1, 0, 73},
+                "04.12.2023",
+                Eu::MetSlash(FProgrammaMap.path()),
+                FConfigMap.path() + "/Vandrelo",
+                "DejaVu Sans, 9"};
     }
 
     MeldingOpnemer FMeldingen;
@@ -162,7 +226,8 @@ TEST_F(ConfigGegevensTest, WaardenUitDeSysteemBestanden)
     EXPECT_EQ(Waarde(rijen, "MemInUse"), "75%");
     EXPECT_EQ(Waarde(rijen, "MemTotalAvailPhys"), "16000/4000 mb");
     EXPECT_EQ(Waarde(rijen, "MemTotalAvailPageFile"), "18000/5000 mb");
-    EXPECT_TRUE(Waarde(rijen, "MemTotalAvailVirtual").endsWith("/" + QString::number((qint64(1) << 27) - 1024) + " mb"));
+    EXPECT_TRUE(
+        Waarde(rijen, "MemTotalAvailVirtual").endsWith("/" + QString::number((qint64(1) << 27) - 1024) + " mb"));
     EXPECT_EQ(Waarde(rijen, "OsRegistry"), "Debian GNU/Linux 12 (bookworm) (ReleaseId 12 Build n.a.)");
     EXPECT_EQ(Waarde(rijen, "OsRun"), "1d, 2h, 3m, 4s");
     EXPECT_TRUE(Waarde(rijen, "OsLang").endsWith(" (ID=nl_NL.UTF-8)"));
@@ -265,8 +330,8 @@ TEST(SchijfFeiten, VerwisselbaarVolgtDeSchijfVanEenPartitie)
     systeem.Schrijf("sys/devices/block/sdb/removable", "1\n");
     systeem.Schrijf("sys/devices/block/sdb/sdb1/partition", "1\n");
     QDir().mkpath(systeem.bronnen().sys + "class/block");
-    ASSERT_TRUE(QFile::link(systeem.bronnen().sys + "devices/block/sdb/sdb1",
-                            systeem.bronnen().sys + "class/block/sdb1"));
+    ASSERT_TRUE(
+        QFile::link(systeem.bronnen().sys + "devices/block/sdb/sdb1", systeem.bronnen().sys + "class/block/sdb1"));
     ASSERT_TRUE(QFile::link(systeem.bronnen().sys + "devices/block/sdb", systeem.bronnen().sys + "class/block/sdb"));
     EXPECT_EQ(Verwisselbaar(systeem.bronnen(), "/dev/sdb1"), true);
     EXPECT_EQ(Verwisselbaar(systeem.bronnen(), "/dev/sdb"), true);

@@ -1,13 +1,13 @@
 #include "app/toolkit/MeldingOpnemer.h"
 #include "toolkit/MeldingForm.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -29,19 +29,33 @@ struct VerwachteMelding {
 TEST(EVcl, AntwoorderZietElkeOproepEnBepaaltHetResultaat)
 {
     const QList<VerwachteMelding> gevallen = {
-        {"MesError", [] { return EVcl::MesError("Vandrelo", "Kop", "Tekst", "&OK"); }, EVcl::Fout, {"&OK"},
-         {EVcl::KnopOk}, EVcl::KnopOk},
-        {"MesInfo", [] { return EVcl::MesInfo("Vandrelo", "Kop", "Tekst", "&Sluiten"); }, EVcl::Informatie,
-         {"&Sluiten"}, {EVcl::KnopOk}, EVcl::KnopOk},
-        {"MesWarning", [] { return EVcl::MesWarning("Vandrelo", "Kop", "Tekst", "&OK"); }, EVcl::Waarschuwing,
-         {"&OK"}, {EVcl::KnopOk}, EVcl::KnopOk},
+        {"MesError",
+         [] { return EVcl::MesError("Vandrelo", "Kop", "Tekst", "&OK"); },
+         EVcl::Fout,
+         {"&OK"},
+         {EVcl::KnopOk},
+         EVcl::KnopOk},
+        {"MesInfo",
+         [] { return EVcl::MesInfo("Vandrelo", "Kop", "Tekst", "&Sluiten"); },
+         EVcl::Informatie,
+         {"&Sluiten"},
+         {EVcl::KnopOk},
+         EVcl::KnopOk},
+        {"MesWarning",
+         [] { return EVcl::MesWarning("Vandrelo", "Kop", "Tekst", "&OK"); },
+         EVcl::Waarschuwing,
+         {"&OK"},
+         {EVcl::KnopOk},
+         EVcl::KnopOk},
         {"MesYesNoCancel",
          [] {
              return EVcl::MesYesNoCancel("Vandrelo", "Kop", "Tekst", "&Overschrijven", "&Niet overschrijven",
                                          "&Annuleren", EVcl::KnopJa);
          },
-         EVcl::Bevestiging, {"&Overschrijven", "&Niet overschrijven", "&Annuleren"},
-         {EVcl::KnopJa, EVcl::KnopNee, EVcl::KnopAnnuleren}, EVcl::KnopJa},
+         EVcl::Bevestiging,
+         {"&Overschrijven", "&Niet overschrijven", "&Annuleren"},
+         {EVcl::KnopJa, EVcl::KnopNee, EVcl::KnopAnnuleren},
+         EVcl::KnopJa},
     };
     for (const VerwachteMelding& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
@@ -74,7 +88,12 @@ TEST(EVcl, KnoppenZonderOpschriftKrijgenHunStandaardOpschrift)
 EVcl::Melding JaNeeAnnuleren(const QString& ja, const QString& nee, const QString& annuleren,
                              EVcl::Knop standaard = EVcl::KnopJa)
 {
-    return {EVcl::Bevestiging, "Vandrelo", "Kop", "Tekst", {ja, nee, annuleren}, standaard,
+    return {EVcl::Bevestiging,
+            "Vandrelo",
+            "Kop",
+            "Tekst",
+            {ja, nee, annuleren},
+            standaard,
             {EVcl::KnopJa, EVcl::KnopNee, EVcl::KnopAnnuleren}};
 }
 
@@ -122,8 +141,9 @@ TEST(MeldingForm, EscapeEnSluitvakGevenAnnuleren)
 
 TEST(MeldingForm, EnterKiestDeStandaardKnop)
 {
-    const QList<std::pair<EVcl::Knop, int>> gevallen = {
-        {EVcl::KnopJa, 6}, {EVcl::KnopNee, 7}, {EVcl::KnopAnnuleren, 2}};
+    const QList<std::pair<EVcl::Knop, int>> gevallen = {{EVcl::KnopJa, 6},
+                                                        {EVcl::KnopNee, 7},
+                                                        {EVcl::KnopAnnuleren, 2}};
     for (const auto& [standaard, resultaat] : gevallen) {
         SCOPED_TRACE(resultaat);
         TMeldingForm form(JaNeeAnnuleren("&Ja", "&Nee", "&Annuleren", standaard));
@@ -160,9 +180,9 @@ TEST(MeldingForm, KnoppenZijnGelijkBreedEnGroeienTotDrieKeerDeStandaardBreedte)
         return knop->fontMetrics().horizontalAdvance(knop->text().remove('&'));
     };
     // Every caption keeps a gap on each side and all buttons get the width of the widest.
-    for (const QStringList& knoppen : {QStringList{"&Ja", "&Nee", "&Annuleren"},
-                                       QStringList{"&Opslaan", "&Niet opslaan", "&Annuleren"},
-                                       QStringList{"&Overschrijven", "&Niet overschrijven", "&Annuleren"}}) {
+    for (const QStringList& knoppen :
+         {QStringList{"&Ja", "&Nee", "&Annuleren"}, QStringList{"&Opslaan", "&Niet opslaan", "&Annuleren"},
+          QStringList{"&Overschrijven", "&Niet overschrijven", "&Annuleren"}}) {
         SCOPED_TRACE(knoppen.join(' ').toStdString());
         TMeldingForm form(JaNeeAnnuleren(knoppen[0], knoppen[1], knoppen[2]));
         const int breedte = form.Knoppen()[0]->width();

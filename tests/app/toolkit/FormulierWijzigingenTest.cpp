@@ -1,5 +1,6 @@
 #include "toolkit/FormulierWijzigingen.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -11,7 +12,6 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -38,7 +38,7 @@ protected:
         FRadio2 = new QRadioButton("T-kruispunt");
         FMemo = new QPlainTextEdit;
         for (QWidget* control : std::initializer_list<QWidget*>{FSpin, FGetal, FEdit, FKeuze, FVrijeKeuze, FVak,
-                                                               FRadio1, FRadio2, FMemo, new QLabel("Label")})
+                                                                FRadio1, FRadio2, FMemo, new QLabel("Label")})
             layout->addWidget(control);
 
         FWijzigingen.VolgAlles(&FDialoog);

@@ -2,10 +2,10 @@
 #include "toolkit/Iconen.h"
 #include "toolkit/SvgTekenen.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPixmap>
 #include <QSvgRenderer>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,11 +22,10 @@ bool TekentIets(const QIcon& icoon, int maat)
     return false;
 }
 
-const QStringList ActieNamen = {"Nieuw",       "Openen",  "Opslaan",         "Afdrukvoorbeeld", "Afdrukken",
-                               "Exporteren",  "RapportSluiten", "Projectgegevens", "Slop",     "Harders",
-                               "BrilonStuwe", "Akcelik", "Oversteekbaarheid", "Inhoud",     "Updates",
-                               "Lettertype",  "Help",    "Factor",          "Pelvaro",         "Plakken",
-                               "Rijstroken"};
+const QStringList ActieNamen = {
+    "Nieuw",           "Openen",     "Opslaan", "Afdrukvoorbeeld", "Afdrukken", "Exporteren",        "RapportSluiten",
+    "Projectgegevens", "Slop",       "Harders", "BrilonStuwe",     "Akcelik",   "Oversteekbaarheid", "Inhoud",
+    "Updates",         "Lettertype", "Help",    "Factor",          "Pelvaro",   "Plakken",           "Rijstroken"};
 
 TEST(Iconen, ElkIcoonBestaatInElkeMaat)
 {
@@ -77,8 +76,8 @@ TEST(Iconen, NietGebakkenMaatWordtGetekend)
 // button takes the 24-pixel set from 30 pixels on.
 TEST(Iconen, BeeldGrootteVolgtDeSchaal)
 {
-    const QList<std::tuple<double, int, int>> gevallen = {
-        {1.0, 24, 18}, {1.15, 24, 18}, {1.25, 24, 24}, {1.3, 24, 24}, {1.35, 36, 24}, {1.5, 36, 24}, {2.0, 36, 24}};
+    const QList<std::tuple<double, int, int>> gevallen = {{1.0, 24, 18},  {1.15, 24, 18}, {1.25, 24, 24}, {1.3, 24, 24},
+                                                          {1.35, 36, 24}, {1.5, 36, 24},  {2.0, 36, 24}};
     for (const auto& [schaal, werkbalk, knop] : gevallen) {
         EXPECT_EQ(Iconen::BeeldGrootte(schaal), werkbalk) << schaal;
         EXPECT_EQ(Iconen::KnopBeeldGrootte(schaal), knop) << schaal;

@@ -2,12 +2,12 @@
 #include "toolkit/Iconen.h"
 #include "toolkit/Thema.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -21,10 +21,9 @@ TEST(Thema, BeslissingVolgtInstellingEnBureaublad)
         int blijftThema;
     };
     const QList<Geval> gevallen = {
-        {1, true, false, false, 1},  {1, true, true, true, 1},    {2, true, false, false, 2},
-        {2, true, true, false, 2},   {3, true, false, true, 3},   {3, true, true, true, 3},
-        {3, false, false, false, 1}, {1, false, true, false, 1},  {2, false, false, false, 1},
-        {0, true, true, false, 0},   {4, true, true, false, 4},
+        {1, true, false, false, 1},  {1, true, true, true, 1},  {2, true, false, false, 2},  {2, true, true, false, 2},
+        {3, true, false, true, 3},   {3, true, true, true, 3},  {3, false, false, false, 1}, {1, false, true, false, 1},
+        {2, false, false, false, 1}, {0, true, true, false, 0}, {4, true, true, false, 4},
     };
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(testing::Message() << geval.interfaceTheme << " mogelijk=" << geval.mogelijk
@@ -73,9 +72,9 @@ TEST(Thema, UitgeschakeldBeeldIsGrijsMetEenVijfdeVanDeKleursom)
 {
     QImage beeld(4, 1, QImage::Format_ARGB32);
     beeld.setPixel(0, 0, qRgba(255, 255, 255, 255));
-    beeld.setPixel(1, 0, qRgba(46, 157, 74, 255));   // 277 / 5 = 55.4
-    beeld.setPixel(2, 0, qRgba(43, 58, 69, 128));    // 170 / 5 = 34, half transparent
-    beeld.setPixel(3, 0, qRgba(0, 0, 3, 255));       // 3 / 5 = 0.6
+    beeld.setPixel(1, 0, qRgba(46, 157, 74, 255));  // 277 / 5 = 55.4
+    beeld.setPixel(2, 0, qRgba(43, 58, 69, 128));   // 170 / 5 = 34, half transparent
+    beeld.setPixel(3, 0, qRgba(0, 0, 3, 255));      // 3 / 5 = 0.6
     const QImage grijs = Thema::UitgeschakeldBeeld(beeld);
     EXPECT_EQ(grijs.pixel(0, 0), qRgba(153, 153, 153, 255));
     EXPECT_EQ(grijs.pixel(1, 0), qRgba(55, 55, 55, 255));
@@ -97,8 +96,9 @@ TEST(Thema, UitgeschakeldIcoonIsInDeDonkereStijlNietLichter)
         SCOPED_TRACE(naam);
         const QPixmap normaal = Iconen::ActieIcoon(naam).pixmap(24, 24);
         const QImage aan = normaal.toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage uit =
-            stijl->generatedIconPixmap(QIcon::Disabled, normaal, &optie).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage uit = stijl->generatedIconPixmap(QIcon::Disabled, normaal, &optie)
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(uit.size(), aan.size());
         for (int y = 0; y < aan.height(); ++y) {
             for (int x = 0; x < aan.width(); ++x) {

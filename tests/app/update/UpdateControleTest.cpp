@@ -205,7 +205,8 @@ TEST_F(UpdateControleTest, VerzoekDraagtDeUserAgentToevoeging)
     ASSERT_EQ(FServer.Verzoeken().size(), 1);
     const QByteArray verzoek = FServer.Verzoeken().constFirst();
     EXPECT_TRUE(verzoek.startsWith("GET /upd/vdl/ HTTP/1.1\r\n")) << verzoek.toStdString();
-    EXPECT_TRUE(verzoek.toLower().contains("\r\nuser-agent: mozilla/5.0 van_3.1.0.73_0_d0\r\n")) << verzoek.toStdString();
+    EXPECT_TRUE(verzoek.toLower().contains("\r\nuser-agent: mozilla/5.0 van_3.1.0.73_0_d0\r\n"))
+        << verzoek.toStdString();
 }
 
 TEST_F(UpdateControleTest, ZonderInternetadresGaatHetNaarDeUpdateServer)

@@ -10,7 +10,10 @@ using vdl::AkcelikTeksten;
 
 namespace {
 
-AkcelikTeksten Teksten(const AkcelikInvoer& invoer) { return vdl::AkcelikLabelTeksten(vdl::AkcelikRekenen(invoer)); }
+AkcelikTeksten Teksten(const AkcelikInvoer& invoer)
+{
+    return vdl::AkcelikLabelTeksten(vdl::AkcelikRekenen(invoer));
+}
 
 void VerwachtTeksten(const AkcelikTeksten& t, const std::array<const char*, 8>& verwacht)
 {
@@ -79,7 +82,10 @@ struct NulGeval {
     bool groentijdMelding = false;
 };
 
-void PrintTo(const NulGeval& g, std::ostream* os) { *os << g.naam; }
+void PrintTo(const NulGeval& g, std::ostream* os)
+{
+    *os << g.naam;
+}
 
 class AkcelikNulInvoer : public testing::TestWithParam<NulGeval> {};
 
@@ -180,14 +186,19 @@ TEST(AkcelikRekenen, VolgendeStapRekentMetHetOpgeslagenVeld)
         const char* waarom;
     };
     const Geval gevallen[] = {
-        {{2000, 10, 70, 14, 1}, &AkcelikTeksten::Verzadigingsgraad, "0,02",
+        {{2000, 10, 70, 14, 1},
+         &AkcelikTeksten::Verzadigingsgraad,
+         "0,02",
          "x = y / u = 0,005 / 0,2 from the stored y and u lies just below 0,025"},
-        {{3350, 200, 80, 97, 3}, &AkcelikTeksten::Prestatie, "4061,87",
+        {{3350, 200, 80, 97, 3},
+         &AkcelikTeksten::Prestatie,
+         "4061,87",
          "Q = K x u with u = 97/80 stored just below 1,2125"},
-        {{2900, 1000, 113, 108, 4}, &AkcelikTeksten::VerzadigingsgraadX0, "0,82",
+        {{2900, 1000, 113, 108, 4},
+         &AkcelikTeksten::VerzadigingsgraadX0,
+         "0,82",
          "xo = s x 108 / 600 + 0,67 = 0,815 with s = 2900/3600 stored just above"},
-        {{2700, 2080, 108, 139, 3}, &AkcelikTeksten::WachttijdPerVoertuig, "19,37",
-         "W from the stored u, y, x and No"},
+        {{2700, 2080, 108, 139, 3}, &AkcelikTeksten::WachttijdPerVoertuig, "19,37", "W from the stored u, y, x and No"},
     };
     for (const Geval& geval : gevallen) {
         SCOPED_TRACE(geval.waarom);

@@ -54,8 +54,8 @@ TEST(GroeiProjectBestanden, OneLinePerFileWithCriticalFactorsAndCurves)
     EXPECT_FALSE(oversteek["BijHuidig"].contains("Overschreden")) << "crossability has no verdict";
     EXPECT_EQ(oversteek["BijHuidig"]["Waarde"], 3);
 
-    EXPECT_EQ(regels[1], R"({"Bestand": ")" + ontbreekt + R"(", "Fout": "Kan bestand \")" + ontbreekt +
-                             R"(\" niet openen."})");
+    EXPECT_EQ(regels[1],
+              R"({"Bestand": ")" + ontbreekt + R"(", "Fout": "Kan bestand \")" + ontbreekt + R"(\" niet openen."})");
 }
 
 // Akçelik with traffic and no saturation flow fails today; without a cycle
@@ -66,9 +66,10 @@ TEST(GroeiJson, AkcelikWithoutSaturationFlowOrCycle)
     data.AkcelikK = 0;
     data.AkcelikI = 500;
     const vdl::Json zonderK = vdl::GroeiJson(vdl::GroeiGevoeligheid(data))["Akcelik"];
-    EXPECT_EQ(zonderK["BijHuidig"].dump(), R"({"Factor":1.0,"Waarde":null,"Tekst":"","Overschreden":["Verzadigingsgraad )"
-                                           "\u2265"
-                                           R"( 1,00"]})");
+    EXPECT_EQ(zonderK["BijHuidig"].dump(),
+              R"({"Factor":1.0,"Waarde":null,"Tekst":"","Overschreden":["Verzadigingsgraad )"
+              "\u2265"
+              R"( 1,00"]})");
     EXPECT_EQ(zonderK["Grenzen"][0]["Kritiek"], "al bij 1,00");
     EXPECT_FALSE(zonderK.contains("GeenOordeel"));
 

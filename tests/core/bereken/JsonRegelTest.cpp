@@ -12,9 +12,10 @@ TEST(JsonRegel, MembersInOrderWithEscapes)
                         {"Meldingen", {"één", "twee"}},
                         {"Leeg", vdl::Json::array()},
                         {"Getallen", {1.18, 112, -3}}};
-    EXPECT_EQ(vdl::JsonRegel(buiten), "{\"a \\\"b\\\"\": \"c\\\\d\\ne\\u0001\", \"Stroom\": {\"Po\": \"750\", "
-                                      "\"DoetMee\": false}, \"Meldingen\": [\"één\", \"twee\"], \"Leeg\": [], "
-                                      "\"Getallen\": [1.18, 112, -3]}");
+    EXPECT_EQ(vdl::JsonRegel(buiten),
+              "{\"a \\\"b\\\"\": \"c\\\\d\\ne\\u0001\", \"Stroom\": {\"Po\": \"750\", "
+              "\"DoetMee\": false}, \"Meldingen\": [\"één\", \"twee\"], \"Leeg\": [], "
+              "\"Getallen\": [1.18, 112, -3]}");
     EXPECT_EQ(vdl::JsonRegel(vdl::Json::object()), "{}");
 }
 

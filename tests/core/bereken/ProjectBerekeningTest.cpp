@@ -39,21 +39,20 @@ TEST(BerekenProjectBestanden, HardersWorkedExampleFromAProjectFile)
     EXPECT_EQ(json.find('\n'), json.size() - 1) << "one line per file";
     // The first worked Harders example: streams 3 and 9 on their own lanes,
     // 4, 5, 6 and 10, 11, 12 on shared lanes of 244 with a reserve of 112.
-    const std::string stromen = "\"Harders\": {\"Variant\": \"Viertak\", \"Stromen\": {" +
-                                Stroom("3", "110", "750", "640", "0 sec.", "Ja") + ", " +
-                                Stroom("4", "66", "244", "112", ">20 sec.", "Nee") + ", " +
-                                Stroom("5", "22", "244", "112", ">20 sec.", "Nee") + ", " +
-                                Stroom("6", "44", "244", "112", ">20 sec.", "Nee") + ", " +
-                                Stroom("9", "110", "750", "640", "0 sec.", "Ja") + ", " +
-                                Stroom("10", "66", "244", "112", ">20 sec.", "Nee") + ", " +
-                                Stroom("11", "22", "244", "112", ">20 sec.", "Nee") + ", " +
-                                Stroom("12", "44", "244", "112", ">20 sec.", "Nee") + "}}";
+    const std::string stromen =
+        "\"Harders\": {\"Variant\": \"Viertak\", \"Stromen\": {" + Stroom("3", "110", "750", "640", "0 sec.", "Ja") +
+        ", " + Stroom("4", "66", "244", "112", ">20 sec.", "Nee") + ", " +
+        Stroom("5", "22", "244", "112", ">20 sec.", "Nee") + ", " + Stroom("6", "44", "244", "112", ">20 sec.", "Nee") +
+        ", " + Stroom("9", "110", "750", "640", "0 sec.", "Ja") + ", " +
+        Stroom("10", "66", "244", "112", ">20 sec.", "Nee") + ", " +
+        Stroom("11", "22", "244", "112", ">20 sec.", "Nee") + ", " +
+        Stroom("12", "44", "244", "112", ">20 sec.", "Nee") + "}}";
     EXPECT_NE(json.find(stromen), std::string::npos) << json;
     EXPECT_EQ(json.rfind("{\"Bestand\": " + JsonTekst(Data + "/HardersVoorbeeld.vdl") + ", \"Slop\": {", 0), 0u)
         << json;
-    for (const char* deel : {"\"Brilon\": {\"Arm1\": {\"DoetMee\": true", "\"Arm4\": {",
-                             "\"Akcelik\": {\"AfrijcapaciteitPerSec\": ", "\"Oversteekbaarheid\": {",
-                             "\"Meldingen\": ["}) {
+    for (const char* deel :
+         {"\"Brilon\": {\"Arm1\": {\"DoetMee\": true", "\"Arm4\": {",
+          "\"Akcelik\": {\"AfrijcapaciteitPerSec\": ", "\"Oversteekbaarheid\": {", "\"Meldingen\": ["}) {
         EXPECT_NE(json.find(deel), std::string::npos) << deel;
     }
 }
@@ -114,8 +113,7 @@ TEST(BerekenProjectBestanden, EveryFileThatFailsSaysWhy)
         std::ostringstream uit;
         std::ostringstream fout;
         EXPECT_EQ(vdl::BerekenProjectBestanden({geval.naam}, uit, fout), 2) << geval.naam;
-        EXPECT_EQ(uit.str(), "{\"Bestand\": " + JsonTekst(geval.naam) + ", \"Fout\": " +
-                                 JsonTekst(geval.fout) + "}\n");
+        EXPECT_EQ(uit.str(), "{\"Bestand\": " + JsonTekst(geval.naam) + ", \"Fout\": " + JsonTekst(geval.fout) + "}\n");
         EXPECT_EQ(fout.str(), geval.fout + "\n");
     }
     fs::remove_all(map);
@@ -158,8 +156,8 @@ TEST(BerekenProjectBestanden, ExtremeWaardenGevenGetallenOfNb)
         // Two widths of the largest double make a length beyond it; the
         // waiting time is then the band's longest.
         {"Oversteekbaarheid",
-         {"[**Oversteekbaarheid**]", "OverstBreedteRijbaan=" + grootsteReal,
-          "OverstBreedteParkeer=" + grootsteReal, "OverstSnelheid=1,2", "OverstMvtIntRijbaan=650"},
+         {"[**Oversteekbaarheid**]", "OverstBreedteRijbaan=" + grootsteReal, "OverstBreedteParkeer=" + grootsteReal,
+          "OverstSnelheid=1,2", "OverstMvtIntRijbaan=650"},
          {R"("Oversteeklengte": "n.b.", "OversteekduurZonderReactie": "n.b.", "BenodigdeOversteektijd": "n.b.")",
           R"("WachttijdTekst": "> 30 sec.")"}},
     };

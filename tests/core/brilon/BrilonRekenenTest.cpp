@@ -10,10 +10,16 @@ using vdl::BrilonTeksten;
 
 namespace {
 
-BrilonTeksten Teksten(const BrilonInvoer& invoer) { return BrilonLabelTeksten(BrilonRekenen(invoer)); }
+BrilonTeksten Teksten(const BrilonInvoer& invoer)
+{
+    return BrilonLabelTeksten(BrilonRekenen(invoer));
+}
 
 // Relation Rn gets `waarde`.
-void Zet(BrilonInvoer& invoer, int n, std::int32_t waarde) { invoer.Intensiteit[n - 1] = waarde; }
+void Zet(BrilonInvoer& invoer, int n, std::int32_t waarde)
+{
+    invoer.Intensiteit[n - 1] = waarde;
+}
 
 }  // namespace
 
@@ -90,11 +96,14 @@ TEST(BrilonRekenen, ZonderVerkeer)
 struct ParameterGeval {
     int rotonde;
     int toerit;
-    const char* capaciteitLeeg;   // Qc = 0: A
-    const char* capaciteitBij500; // Round(A * 2.7182818^(-B * 500 / 10000))
+    const char* capaciteitLeeg;    // Qc = 0: A
+    const char* capaciteitBij500;  // Round(A * 2.7182818^(-B * 500 / 10000))
 };
 
-void PrintTo(const ParameterGeval& g, std::ostream* os) { *os << g.rotonde << "/" << g.toerit; }
+void PrintTo(const ParameterGeval& g, std::ostream* os)
+{
+    *os << g.rotonde << "/" << g.toerit;
+}
 
 class BrilonParameters : public testing::TestWithParam<ParameterGeval> {};
 

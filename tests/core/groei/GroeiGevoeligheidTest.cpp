@@ -194,12 +194,8 @@ TEST(GroeiGevoeligheid, CriticalFactorDoesNotDependOnTheStepOrStartOfTheRange)
         const char* kritiek;
         std::size_t punten;
     } gevallen[] = {
-        {{50, 300, 1}, "1,05", 251},
-        {{50, 300, 25}, "1,05", 11},
-        {{50, 105, 7}, "1,05", 8},
-        {{110, 300, 10}, "1,05", 20},
-        {{200, 300, 50}, "1,05", 3},
-        {{50, 104, 1}, "> 1,04", 55},
+        {{50, 300, 1}, "1,05", 251},  {{50, 300, 25}, "1,05", 11}, {{50, 105, 7}, "1,05", 8},
+        {{110, 300, 10}, "1,05", 20}, {{200, 300, 50}, "1,05", 3}, {{50, 104, 1}, "> 1,04", 55},
         {{50, 104, 30}, "> 1,04", 2},
     };
     for (const auto& g : gevallen) {
@@ -216,9 +212,8 @@ TEST(GroeiGevoeligheid, CriticalFactorDoesNotDependOnTheStepOrStartOfTheRange)
 
     const vdl::ProjectData voorbeeld = TestProject("Groeivoorbeeld.vdl");
     const std::vector<vdl::GroeiTabelRij> standaard = vdl::GroeiTabel(vdl::GroeiGevoeligheid(voorbeeld));
-    for (const vdl::GroeiBereik& bereik :
-         {vdl::GroeiBereik{50, 300, 25}, vdl::GroeiBereik{50, 300, 7}, vdl::GroeiBereik{150, 300, 10},
-          vdl::GroeiBereik{0, 300, 300}}) {
+    for (const vdl::GroeiBereik& bereik : {vdl::GroeiBereik{50, 300, 25}, vdl::GroeiBereik{50, 300, 7},
+                                           vdl::GroeiBereik{150, 300, 10}, vdl::GroeiBereik{0, 300, 300}}) {
         SCOPED_TRACE(vdl::GroeiBereikTekst(bereik));
         std::vector<vdl::GroeiTabelRij> tabel = vdl::GroeiTabel(vdl::GroeiGevoeligheid(voorbeeld, bereik));
         ASSERT_EQ(tabel.size(), standaard.size());
@@ -289,10 +284,10 @@ TEST(GroeiTeksten, FactorTextBothWays)
         const char* tekst;
         std::optional<int> honderdsten;
     } gevallen[] = {
-        {"0,5", 50},     {"0.5", 50},         {"3", 300},          {"0,01", 1},    {",5", 50},
-        {"1,250", 125},  {"100,00", 10000},   {"1,255", {}},       {"", {}},       {",", {}},
-        {"-1", {}},      {"1,2,3", {}},       {"1 ,5", {}},        {"abc", {}},    {"99999999999", {}},
-        {"000001,5", 150},
+        {"0,5", 50},  {"0.5", 50},    {"3", 300},          {"0,01", 1},
+        {",5", 50},   {"1,250", 125}, {"100,00", 10000},   {"1,255", {}},
+        {"", {}},     {",", {}},      {"-1", {}},          {"1,2,3", {}},
+        {"1 ,5", {}}, {"abc", {}},    {"99999999999", {}}, {"000001,5", 150},
     };
     for (const auto& g : gevallen)
         EXPECT_EQ(vdl::FactorUitTekst(g.tekst), g.honderdsten) << g.tekst;

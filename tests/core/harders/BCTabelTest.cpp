@@ -10,7 +10,7 @@ using vdl::BasisCapaciteitTussenwaarde;
 namespace {
 
 constexpr std::array<long double, 12> kolommen = {5.0L, 5.5L, 5.7L, 6.0L, 6.5L, 7.0L,
-                                                   7.3L, 7.5L, 8.0L, 8.3L, 9.0L, 10.0L};
+                                                  7.3L, 7.5L, 8.0L, 8.3L, 9.0L, 10.0L};
 
 struct Klassegrens {
     int qc;

@@ -29,11 +29,14 @@ const std::string t50 = " 5.00000000000000E+0000";
 const std::string t60 = " 6.00000000000000E+0000";
 const std::string t65 = " 6.50000000000000E+0000";
 const std::string nul = " 0.00000000000000E+0000";
-const std::string vrij = " 1.00010000000000E+0000";       // Alfa at IC 0
-const std::string ic3 = " 1.39240506329114E+0001";        // 110 / 790 x 100
-const std::string alfa3 = " 9.00100000000000E-0001";      // class 13 < IC <= 14
+const std::string vrij = " 1.00010000000000E+0000";   // Alfa at IC 0
+const std::string ic3 = " 1.39240506329114E+0001";    // 110 / 790 x 100
+const std::string alfa3 = " 9.00100000000000E-0001";  // class 13 < IC <= 14
 
-std::string Regel(const std::string& nm, const std::string& rest) { return nm + rest + "\r\n"; }
+std::string Regel(const std::string& nm, const std::string& rest)
+{
+    return nm + rest + "\r\n";
+}
 
 }  // namespace
 
@@ -60,8 +63,7 @@ TEST(HardersExact, KleinVoorbeeldMetDeHandUitgewerkt)
         Regel("10  ", "0\t\t0\t" + t50 + "\t1210\t" + nul + "\t" + vrij + "\t1210\t1210\t1210\t1210") +
         Regel("11  ", "0\t\t500\t" + t60 + "\t530\t" + nul + "\t" + vrij + "\t477\t477\t477\t477") +
         Regel("12  ", "0\t\t500\t" + t65 + "\t470\t" + nul + "\t" + vrij + "\t0\t1\t0\t0") +
-        "Als deelkruispunten:\r\n" +
-        Regel("3A  ", "110\t\t400\t" + t50 + "\t790\t" + ic3 + "\t" + alfa3 + "\t790\t0") +
+        "Als deelkruispunten:\r\n" + Regel("3A  ", "110\t\t400\t" + t50 + "\t790\t" + ic3 + "\t" + alfa3 + "\t790\t0") +
         Regel("5A  ", "0\t\t400\t" + t60 + "\t610\t" + nul + "\t" + vrij + "\t610\t0") +
         Regel("5B  ", "0\t\t100\t" + t60 + "\t890\t" + nul + "\t" + vrij + "\t801\t0") +
         Regel("6A  ", "0\t\t400\t" + t65 + "\t530\t" + nul + "\t" + vrij + "\t530\t0") +

@@ -236,10 +236,9 @@ TEST(WachttijdKlasse, Klassegrenzen)
         const char* acceptabel;
     };
     const Geval gevallen[] = {
-        {-50, 0, "0 sec.", "Ja"},    {-1, 5, ">20 sec.", "Nee"}, {125, 5, ">20 sec.", "Nee"},
-        {126, 5, "20 sec.", "Ja"},   {175, 5, "20 sec.", "Ja"},  {176, 5, "15 sec.", "Ja"},
-        {250, 5, "15 sec.", "Ja"},   {251, 5, "<15 sec.", "Ja"}, {600, 5, "<15 sec.", "Ja"},
-        {601, 5, "0 sec.", "Ja"},    {100, 0, "0 sec.", "Ja"},
+        {-50, 0, "0 sec.", "Ja"},   {-1, 5, ">20 sec.", "Nee"}, {125, 5, ">20 sec.", "Nee"}, {126, 5, "20 sec.", "Ja"},
+        {175, 5, "20 sec.", "Ja"},  {176, 5, "15 sec.", "Ja"},  {250, 5, "15 sec.", "Ja"},   {251, 5, "<15 sec.", "Ja"},
+        {600, 5, "<15 sec.", "Ja"}, {601, 5, "0 sec.", "Ja"},   {100, 0, "0 sec.", "Ja"},
     };
     for (const Geval& g : gevallen) {
         const HardersWachttijd w = WachttijdKlasse(g.rcap, g.ipae);

@@ -19,17 +19,14 @@ TEST(MetFactor, RondtHalvenNaarEvenEnBlijftBinnenDeGrenzen)
         const char* factor;
         std::int32_t verwacht;
     } gevallen[] = {
-        {25, "1,5", 38},          // 37.5
-        {35, "1,5", 52},          // 52.5
-        {45, "1,5", 68},          // 67.5
-        {1, "0,5", 0},            // 0.5
-        {3, "0,5", 2},            // 1.5
-        {100, "1,0", 100},
-        {10, "1,1", 11},
-        {0, "7", 0},
-        {25, "-1,5", 0},          // below the lower limit
-        {500000000, "2", Max},    // above the upper limit, within 32 bits
-        {Max, "3", Max},          // beyond 32 bits: limited, never wrapped
+        {25, "1,5", 38},                                                       // 37.5
+        {35, "1,5", 52},                                                       // 52.5
+        {45, "1,5", 68},                                                       // 67.5
+        {1, "0,5", 0},                                                         // 0.5
+        {3, "0,5", 2},                                                         // 1.5
+        {100, "1,0", 100},     {10, "1,1", 11}, {0, "7", 0}, {25, "-1,5", 0},  // below the lower limit
+        {500000000, "2", Max},                                                 // above the upper limit, within 32 bits
+        {Max, "3", Max},                                                       // beyond 32 bits: limited, never wrapped
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(std::to_string(geval.waarde) + " x " + geval.factor);
@@ -62,10 +59,10 @@ TEST(StroomIntensiteiten, KopierenNeemtRichtingNOverAlsStroomN)
     ASSERT_EQ(KopieerBron(IntensiteitModule::Brilon), IntensiteitModule::Harders);
     IntensiteitenOpslaan(data, IntensiteitModule::Harders,
                          OpgeslagenIntensiteiten(data, KopieerBron(IntensiteitModule::Harders)));
-    const std::array<std::int32_t, 12> harders = {
-        data.HardersIntenDS1, data.HardersIntenDS2, data.HardersIntenDS3,  data.HardersIntenDS4,
-        data.HardersIntenDS5, data.HardersIntenDS6, data.HardersIntenDS7,  data.HardersIntenDS8,
-        data.HardersIntenDS9, data.HardersIntenDS10, data.HardersIntenDS11, data.HardersIntenDS12};
+    const std::array<std::int32_t, 12> harders = {data.HardersIntenDS1,  data.HardersIntenDS2,  data.HardersIntenDS3,
+                                                  data.HardersIntenDS4,  data.HardersIntenDS5,  data.HardersIntenDS6,
+                                                  data.HardersIntenDS7,  data.HardersIntenDS8,  data.HardersIntenDS9,
+                                                  data.HardersIntenDS10, data.HardersIntenDS11, data.HardersIntenDS12};
     EXPECT_EQ(harders, brilon);
 }
 

@@ -23,10 +23,26 @@ PelvaroGegevens Kruispunt()
 TEST(PelvaroBestand, TwintigRegelsMetDeIntensiteitenPerArm)
 {
     const auto regels = PelvaroRegels(Kruispunt());
-    const std::array<std::string, 20> verwacht = {
-        "210", "1234-kruispunt", "Intensiteiten Kruispunt Dorpsstraat / Kerkweg",
-        "dinsdag 3-3-2026 van 08.00 tot 09.00 uur", "Dorpsstraat oost", "Kerkweg zuid", "Dorpsstraat west",
-        "Kerkweg noord", "3", "2", "1", "4", "6", "5", "8", "7", "9", "12", "11", "10"};
+    const std::array<std::string, 20> verwacht = {"210",
+                                                  "1234-kruispunt",
+                                                  "Intensiteiten Kruispunt Dorpsstraat / Kerkweg",
+                                                  "dinsdag 3-3-2026 van 08.00 tot 09.00 uur",
+                                                  "Dorpsstraat oost",
+                                                  "Kerkweg zuid",
+                                                  "Dorpsstraat west",
+                                                  "Kerkweg noord",
+                                                  "3",
+                                                  "2",
+                                                  "1",
+                                                  "4",
+                                                  "6",
+                                                  "5",
+                                                  "8",
+                                                  "7",
+                                                  "9",
+                                                  "12",
+                                                  "11",
+                                                  "10"};
     EXPECT_EQ(regels, verwacht);
 }
 
@@ -38,9 +54,9 @@ TEST(PelvaroBestand, VormVanKruispuntEnRotonde)
         std::array<bool, 4> doetMee;
         const char* vorm;
     } gevallen[] = {
-        {{true, true, true, false}, "123-rotonde"},  {{true, true, false, true}, "124-rotonde"},
-        {{true, false, true, true}, "134-rotonde"},  {{false, true, true, true}, "234-rotonde"},
-        {{true, true, true, true}, "1234-rotonde"},  {{true, true, false, false}, "1234-rotonde"},
+        {{true, true, true, false}, "123-rotonde"},    {{true, true, false, true}, "124-rotonde"},
+        {{true, false, true, true}, "134-rotonde"},    {{false, true, true, true}, "234-rotonde"},
+        {{true, true, true, true}, "1234-rotonde"},    {{true, true, false, false}, "1234-rotonde"},
         {{false, false, false, true}, "1234-rotonde"}, {{false, false, false, false}, "1234-rotonde"},
     };
     for (const auto& geval : gevallen)

@@ -47,9 +47,9 @@ TEST(RijstrookIndeling, TKruispuntSchakeltBeideStromenVanEenArmSamen)
         int arm;
         ArmStroken aan;
     } gevallen[] = {
-        {1, {false, true, true}},   // 2 and 3
-        {2, {true, false, true}},   // 4 and 6
-        {3, {true, true, false}},   // 7 and 8
+        {1, {false, true, true}},  // 2 and 3
+        {2, {true, false, true}},  // 4 and 6
+        {3, {true, true, false}},  // 7 and 8
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.arm);

@@ -73,8 +73,8 @@ TEST(Metafile, TekstmaatInHetHuidigeLettertypeEnLegenBegintOpnieuw)
 TEST(Canvas, LetterhoogteOp96PuntenPerDuim)
 {
     EXPECT_EQ(vdl::LettertypePixels(9), 12);
-    EXPECT_EQ(vdl::LettertypePixels(16), 21);   // 21.33
-    EXPECT_EQ(vdl::LettertypePixels(56), 75);   // 74.67
+    EXPECT_EQ(vdl::LettertypePixels(16), 21);  // 21.33
+    EXPECT_EQ(vdl::LettertypePixels(56), 75);  // 74.67
     EXPECT_EQ(vdl::Rond(2.5L), 2);
     EXPECT_EQ(vdl::Rond(3.5L), 4);
     EXPECT_EQ(vdl::Rond(-2.5L), -2);

@@ -140,8 +140,8 @@ inline GelezenWmf LeesWmf(const std::string& b)
     std::uint16_t controle = 0;
     for (std::size_t i = 0; i < 20; i += 2)
         controle ^= Woord(b, i);
-    if (Dword(b, 0) != 0x9AC6CDD7u || Woord(b, 4) != 0 || Woord(b, 6) != 0 || Woord(b, 8) != 0 ||
-        Woord(b, 14) != 96 || Dword(b, 16) != 0) {
+    if (Dword(b, 0) != 0x9AC6CDD7u || Woord(b, 4) != 0 || Woord(b, 6) != 0 || Woord(b, 8) != 0 || Woord(b, 14) != 96 ||
+        Dword(b, 16) != 0) {
         wmf.Fout = "placeable header";
         return wmf;
     }

@@ -17,8 +17,8 @@
 namespace {
 
 using wmfcontrole::Dword;
-using wmfcontrole::Woord;
 using wmfcontrole::WmfRecord;
+using wmfcontrole::Woord;
 
 // The records after the two headers; fails the test when the file breaks a
 // rule that readers rely on.
@@ -212,7 +212,9 @@ TEST(WmfSchrijver, AlleenAfdrukbareLettertypeNamen)
         {"DejaVu Sans", "DejaVu Sans"},
         {"Caf\u00E9 Sans", "Caf\xE9 Sans"},
         {std::string(40, 'x'), std::string(31, 'x')},  // the record holds 31 and the closing zero
-        {"\x01" "Arial Black", "Arial"},
+        {"\x01"
+         "Arial Black",
+         "Arial"},
         {"Ari\tal", "Arial"},
         {std::string("Ari\0al", 6), "Arial"},
         {"Sans\u0085", "Arial"},
@@ -226,8 +228,8 @@ TEST(WmfSchrijver, AlleenAfdrukbareLettertypeNamen)
         m.Legen(800, 1131);
         m.ZetLettertype({geval.naam, 9, vdl::Zwart});
         const std::vector<WmfRecord> records = Records(vdl::WmfBytes(m));
-        const auto lettertype = std::find_if(records.rbegin(), records.rend(),
-                                             [](const WmfRecord& r) { return r.Functie == 0x02FB; });
+        const auto lettertype =
+            std::find_if(records.rbegin(), records.rend(), [](const WmfRecord& r) { return r.Functie == 0x02FB; });
         ASSERT_NE(lettertype, records.rend());
         const std::string face = lettertype->Bytes(9, 32);
         EXPECT_EQ(face.substr(0, face.find('\0')), geval.face) << testing::PrintToString(geval.naam);

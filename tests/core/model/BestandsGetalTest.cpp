@@ -45,16 +45,15 @@ TEST(BestandsTekstNaarReal, AcceptsACommaOrAPointWhateverTheUsersSeparator)
         double waarde;
     };
     const Geval gevallen[] = {
-        {"6,3", 6.3},         {"6.3", 6.3},         {"  -6,3 ", -6.3},   {" -6.3", -6.3},
-        {"+,5", 0.5},         {".5", 0.5},          {"5,", 5.0},         {"5.", 5.0},
-        {"1,5E20", 1.5e20},   {"1.5E20", 1.5e20},   {"9,9e-6", 9.9e-6},  {"12", 12.0},
-        {"1000E-310", 1e-307},
+        {"6,3", 6.3},       {"6.3", 6.3}, {"  -6,3 ", -6.3},     {" -6.3", -6.3},    {"+,5", 0.5},
+        {".5", 0.5},        {"5,", 5.0},  {"5.", 5.0},           {"1,5E20", 1.5e20}, {"1.5E20", 1.5e20},
+        {"9,9e-6", 9.9e-6}, {"12", 12.0}, {"1000E-310", 1e-307},
     };
     for (const Geval& geval : gevallen) {
         EXPECT_EQ(vdl::BestandsTekstNaarReal(geval.tekst), geval.waarde) << '"' << geval.tekst << '"';
     }
-    for (const char* fout : {"", "  ", "1.000,5", "1,000.5", "6,3,1", "6.3.1", "abc", "1e", "1E+", ",", ".",
-                             "-", "inf", "nan", "0x10", "6,3x", "6 3"}) {
+    for (const char* fout : {"", "  ", "1.000,5", "1,000.5", "6,3,1", "6.3.1", "abc", "1e", "1E+", ",", ".", "-", "inf",
+                             "nan", "0x10", "6,3x", "6 3"}) {
         EXPECT_FALSE(vdl::BestandsTekstNaarReal(fout).has_value()) << '"' << fout << '"';
     }
 }
@@ -158,8 +157,8 @@ TEST(BestandsTekstNaarInt, DecimalIntegersOf32Bits)
     EXPECT_EQ(vdl::BestandsTekstNaarInt("  12"), 12);
     EXPECT_EQ(vdl::BestandsTekstNaarInt("2147483647"), 2147483647);
     EXPECT_EQ(vdl::BestandsTekstNaarInt("-2147483648"), std::numeric_limits<std::int32_t>::min());
-    for (const char* fout : {"", " ", "12a", "12 ", "1,5", "2147483648", "-2147483649", "99999999999999999999",
-                             "--1", "+-1", "-+1", "-", "0x1F"}) {
+    for (const char* fout : {"", " ", "12a", "12 ", "1,5", "2147483648", "-2147483649", "99999999999999999999", "--1",
+                             "+-1", "-+1", "-", "0x1F"}) {
         EXPECT_FALSE(vdl::BestandsTekstNaarInt(fout).has_value()) << '"' << fout << '"';
     }
 }

@@ -13,7 +13,10 @@ struct RealToStringGeval {
     const char* tekst;
 };
 
-void PrintTo(const RealToStringGeval& g, std::ostream* os) { *os << g.alfa << " met " << g.decimalen; }
+void PrintTo(const RealToStringGeval& g, std::ostream* os)
+{
+    *os << g.alfa << " met " << g.decimalen;
+}
 
 class RealToStringTest : public testing::TestWithParam<RealToStringGeval> {};
 
@@ -26,9 +29,8 @@ TEST_P(RealToStringTest, GeeftVasteDecimalenMetKomma)
 INSTANTIATE_TEST_SUITE_P(
     Voorbeelden, RealToStringTest,
     testing::Values(RealToStringGeval{6.3, 2, "6,30"}, RealToStringGeval{-6.3, 1, "-6,3"},
-                    RealToStringGeval{5.5, 0, "6"}, RealToStringGeval{2.5, 0, "2"},
-                    RealToStringGeval{3.5, 0, "4"}, RealToStringGeval{0, 1, "0,0"},
-                    RealToStringGeval{0, 0, "0"},
+                    RealToStringGeval{5.5, 0, "6"}, RealToStringGeval{2.5, 0, "2"}, RealToStringGeval{3.5, 0, "4"},
+                    RealToStringGeval{0, 1, "0,0"}, RealToStringGeval{0, 0, "0"},
                     // Halves are decided on the exact product of the stored double.
                     RealToStringGeval{0.35, 1, "0,3"}, RealToStringGeval{0.45, 1, "0,5"},
                     RealToStringGeval{0.15, 1, "0,1"}, RealToStringGeval{2.675, 2, "2,67"},
@@ -50,7 +52,10 @@ struct StringToRealGeval {
     double waarde;
 };
 
-void PrintTo(const StringToRealGeval& g, std::ostream* os) { *os << '"' << g.tekst << '"'; }
+void PrintTo(const StringToRealGeval& g, std::ostream* os)
+{
+    *os << '"' << g.tekst << '"';
+}
 
 class StringToRealTest : public testing::TestWithParam<StringToRealGeval> {};
 
@@ -60,14 +65,15 @@ TEST_P(StringToRealTest, LeestKommaGetal)
     EXPECT_DOUBLE_EQ(StringToReal(g.tekst), g.waarde);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Voorbeelden, StringToRealTest,
-    testing::Values(StringToRealGeval{"6,3", 6.3}, StringToRealGeval{"12", 12}, StringToRealGeval{"", 0},
-                    StringToRealGeval{"-0,5", -0.5}, StringToRealGeval{",5", 0.5},
-                    StringToRealGeval{"1,5e2", 150}, StringToRealGeval{"  +2,25", 2.25},
-                    StringToRealGeval{"1,0e-400", 0},
-                    StringToRealGeval{"1,0e999", std::numeric_limits<double>::max()},
-                    StringToRealGeval{"-1,5e999", -std::numeric_limits<double>::max()},
-                    // Not a number: the digits read so far as one whole number, never a failure.
-                    StringToRealGeval{"6.3", 63}, StringToRealGeval{"6,3 ", 63}, StringToRealGeval{"abc", 0},
-                    StringToRealGeval{"1.000,5", 1000}, StringToRealGeval{"1e2", 12}, StringToRealGeval{"-", 0}, StringToRealGeval{"1,5e", 15}));
+INSTANTIATE_TEST_SUITE_P(Voorbeelden, StringToRealTest,
+                         testing::Values(StringToRealGeval{"6,3", 6.3}, StringToRealGeval{"12", 12},
+                                         StringToRealGeval{"", 0}, StringToRealGeval{"-0,5", -0.5},
+                                         StringToRealGeval{",5", 0.5}, StringToRealGeval{"1,5e2", 150},
+                                         StringToRealGeval{"  +2,25", 2.25}, StringToRealGeval{"1,0e-400", 0},
+                                         StringToRealGeval{"1,0e999", std::numeric_limits<double>::max()},
+                                         StringToRealGeval{"-1,5e999", -std::numeric_limits<double>::max()},
+                                         // Not a number: the digits read so far as one whole number, never a failure.
+                                         StringToRealGeval{"6.3", 63}, StringToRealGeval{"6,3 ", 63},
+                                         StringToRealGeval{"abc", 0}, StringToRealGeval{"1.000,5", 1000},
+                                         StringToRealGeval{"1e2", 12}, StringToRealGeval{"-", 0},
+                                         StringToRealGeval{"1,5e", 15}));

@@ -82,7 +82,9 @@ TEST_F(ProjectBestandTest, NonAsciiTextIsStoredAsWindows1252)
 
     const std::string bytes = LeesBytes(naam);
     EXPECT_NE(bytes.find("Omschrijving=\xE9 \xEB \x80 \xE7\r\n"), std::string::npos);
-    EXPECT_NE(bytes.find("Arm1=?\xF3" "d?\r\nArm2="), std::string::npos);
+    EXPECT_NE(bytes.find("Arm1=?\xF3"
+                         "d?\r\nArm2="),
+              std::string::npos);
 
     ProjectData gelezen = Standaard();
     ASSERT_TRUE(vdl::DataBestandOpenen(naam, gelezen, document, meldingen));
@@ -99,10 +101,8 @@ TEST_F(ProjectBestandTest, ControlCharactersInEveryTextFieldAreCleanedOnReading)
         std::string waarde;  // as the file holds it, Windows-1252
         std::string veld;    // as the record holds it
     } gevallen[] = {
-        {"Kruis\tpunt", "Kruis punt"},
-        {"0\t", "0 "},
-        {std::string("\0B6", 3), " B6"},
-        {"\x1B[31mrood\x7F", " [31mrood "},
+        {"Kruis\tpunt", "Kruis punt"},   {"0\t", "0 "},
+        {std::string("\0B6", 3), " B6"}, {"\x1B[31mrood\x7F", " [31mrood "},
         {"caf\xE9\x81\x9Dx", "café  x"},  // bytes Windows-1252 leaves undefined are C1 controls
     };
     for (const auto& sectie : vdl::ProjectSecties()) {
@@ -129,9 +129,10 @@ TEST_F(ProjectBestandTest, ControlCharactersInEveryTextFieldAreCleanedOnReading)
 TEST_F(ProjectBestandTest, ReaderRules)
 {
     // Sections in another order, keys shuffled, LF-only lines, unknown keys.
-    ASSERT_TRUE(Open("[Databestand voor iets anders]\n"
-                     "[**Slop**]\nSlopIntenArm2=7\nonbekend=3\nzonder is-teken\n\nSlopIntenArm1=5\n"
-                     "[**Algemeen**]\nArm2=Noord\nBestandsversie=100\n"));
+    ASSERT_TRUE(
+        Open("[Databestand voor iets anders]\n"
+             "[**Slop**]\nSlopIntenArm2=7\nonbekend=3\nzonder is-teken\n\nSlopIntenArm1=5\n"
+             "[**Algemeen**]\nArm2=Noord\nBestandsversie=100\n"));
     EXPECT_EQ(data.SlopIntenArm1, 5);
     EXPECT_EQ(data.SlopIntenArm2, 7);
     EXPECT_EQ(data.Arm2, "Noord");
@@ -147,8 +148,8 @@ TEST_F(ProjectBestandTest, ReaderRules)
     EXPECT_EQ(data.Arm4, "");
 
     // A key counts only in its own section; a header must match exactly.
-    ASSERT_TRUE(Open(AlgemeenKop + Regels({"SlopIntenArm1=9", "[**slop**]", "SlopIntenArm2=9",
-                                           "[**Akcelik**] ", "AkcelikK=1"})));
+    ASSERT_TRUE(Open(AlgemeenKop +
+                     Regels({"SlopIntenArm1=9", "[**slop**]", "SlopIntenArm2=9", "[**Akcelik**] ", "AkcelikK=1"})));
     EXPECT_EQ(data.SlopIntenArm1, 0);
     EXPECT_EQ(data.SlopIntenArm2, 0);
     EXPECT_EQ(data.AkcelikK, 1900);
@@ -156,9 +157,8 @@ TEST_F(ProjectBestandTest, ReaderRules)
 
 TEST_F(ProjectBestandTest, BooleanOtherThanOneOrZeroKeepsTheField)
 {
-    ASSERT_TRUE(Open(AlgemeenKop + Regels({"[**Oversteekbaarheid**]", "OverstPoisson=true",
-                                           "OverstMiddeneiland= 1", "[**Brilon/Stuwe**]",
-                                           "BrilonArm2DoetMee=0", "BrilonArm3DoetMee=2"})));
+    ASSERT_TRUE(Open(AlgemeenKop + Regels({"[**Oversteekbaarheid**]", "OverstPoisson=true", "OverstMiddeneiland= 1",
+                                           "[**Brilon/Stuwe**]", "BrilonArm2DoetMee=0", "BrilonArm3DoetMee=2"})));
     EXPECT_TRUE(data.OverstPoisson);
     EXPECT_FALSE(data.OverstMiddeneiland);
     EXPECT_FALSE(data.BrilonArm2DoetMee);
@@ -235,8 +235,8 @@ TEST_F(ProjectBestandTest, BadNumberStopsAtThatLineWithTheConversionMessage)
 TEST_F(ProjectBestandTest, RealsReadWithACommaOrAPoint)
 {
     for (const std::string scheiding : {",", "."}) {
-        ASSERT_TRUE(Open(AlgemeenKop + Regels({"[**Slop**]", "Slop8eUur=6" + scheiding + "3",
-                                               "[**Oversteekbaarheid**]", "OverstBreedteRijbaan=7" + scheiding + "25",
+        ASSERT_TRUE(Open(AlgemeenKop + Regels({"[**Slop**]", "Slop8eUur=6" + scheiding + "3", "[**Oversteekbaarheid**]",
+                                               "OverstBreedteRijbaan=7" + scheiding + "25",
                                                "OverstReactie=-1" + scheiding + "5E-7"})))
             << scheiding;
         EXPECT_EQ(data.Slop8eUur, 6.3) << scheiding;
@@ -248,10 +248,9 @@ TEST_F(ProjectBestandTest, RealsReadWithACommaOrAPoint)
 TEST_F(ProjectBestandTest, RealsBeyondTheDoubleRangeOpenAndSaveTheSameAgain)
 {
     const double grootste = std::numeric_limits<double>::max();
-    ASSERT_TRUE(Open(AlgemeenKop + Regels({"[**Slop**]", "Slop8eUur=1,7976931348623157E308",
-                                           "[**Oversteekbaarheid**]", "OverstBreedteRijbaan=1E999",
-                                           "OverstBreedteParkeer=-1E999", "OverstSnelheid=1E-400",
-                                           "OverstReactie=-1.5E-400"})));
+    ASSERT_TRUE(Open(AlgemeenKop + Regels({"[**Slop**]", "Slop8eUur=1,7976931348623157E308", "[**Oversteekbaarheid**]",
+                                           "OverstBreedteRijbaan=1E999", "OverstBreedteParkeer=-1E999",
+                                           "OverstSnelheid=1E-400", "OverstReactie=-1.5E-400"})));
     EXPECT_EQ(data.Slop8eUur, grootste);
     EXPECT_EQ(data.OverstBreedteRijbaan, grootste);
     EXPECT_EQ(data.OverstBreedteParkeer, -grootste);
@@ -279,13 +278,26 @@ TEST_F(ProjectBestandTest, EveryRealFieldReadsBackAndThenKeepsItsText)
 {
     using Grenzen = std::numeric_limits<double>;
     const double waarden[] = {
-        Grenzen::max(), -Grenzen::max(), std::nextafter(Grenzen::max(), 0.0),
-        Grenzen::min(), Grenzen::denorm_min(), -Grenzen::denorm_min(), 1.2345e-310,
-        999999999999999.0,     // the last whole number without an exponent
-        999999999999999.5,     // rounds up to 1E15
-        1e15, 123456789012345.67, -0.1 - 0.2,
-        0.00001, 0.0000099999999999999995,  // on either side of the exponent form below 1E-5
-        9.99999999999999e-6, 1.0 / 3.0, 2.0 / 3.0 * 1e300, 6.3, 0.0, -0.0,
+        Grenzen::max(),
+        -Grenzen::max(),
+        std::nextafter(Grenzen::max(), 0.0),
+        Grenzen::min(),
+        Grenzen::denorm_min(),
+        -Grenzen::denorm_min(),
+        1.2345e-310,
+        999999999999999.0,  // the last whole number without an exponent
+        999999999999999.5,  // rounds up to 1E15
+        1e15,
+        123456789012345.67,
+        -0.1 - 0.2,
+        0.00001,
+        0.0000099999999999999995,  // on either side of the exponent form below 1E-5
+        9.99999999999999e-6,
+        1.0 / 3.0,
+        2.0 / 3.0 * 1e300,
+        6.3,
+        0.0,
+        -0.0,
     };
     std::vector<double ProjectData::*> velden;
     for (const vdl::ProjectSectie& sectie : vdl::ProjectSecties()) {
@@ -313,8 +325,7 @@ TEST_F(ProjectBestandTest, EveryRealFieldReadsBackAndThenKeepsItsText)
             const std::string tekst = LeesBytes(naam);
             for (const auto veld : velden) {
                 const double terug = eersteKeer.*veld;
-                EXPECT_LE(std::fabs(terug - waarde),
-                          std::max(std::fabs(waarde) * 5e-15, Grenzen::denorm_min()))
+                EXPECT_LE(std::fabs(terug - waarde), std::max(std::fabs(waarde) * 5e-15, Grenzen::denorm_min()))
                     << "read back as " << terug;
             }
             ASSERT_TRUE(vdl::VandreloBestandOpslaan(naam, eersteKeer, document, scheiding, meldingen));
@@ -396,8 +407,9 @@ TEST_F(ProjectBestandTest, OnlyARegularFileOfAtMost16MegabytesIsRead)
 
     const auto nietOpenen = [](const std::string& naam) { return "Kan bestand \"" + naam + "\" niet openen."; };
     const auto teGroot = [](const std::string& naam) {
-        return "Kan bestand \"" + naam + "\" niet openen: het is groter dan 16 MB en dus geen projectbestand van "
-                                         "Vandrelo.";
+        return "Kan bestand \"" + naam +
+               "\" niet openen: het is groter dan 16 MB en dus geen projectbestand van "
+               "Vandrelo.";
     };
     const std::pair<std::string, std::string> gevallen[] = {
         {fifo, nietOpenen(fifo)},

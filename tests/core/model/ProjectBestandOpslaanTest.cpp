@@ -36,8 +36,9 @@ std::string NietOpslaanMelding(const std::string& naam)
 
 std::string NietVolledigMelding(const std::string& naam)
 {
-    return "Kan bestand \"" + naam + "\" niet volledig opslaan; mogelijk is de schijf vol. Het bestaande bestand "
-                                     "is niet gewijzigd.";
+    return "Kan bestand \"" + naam +
+           "\" niet volledig opslaan; mogelijk is de schijf vol. Het bestaande bestand "
+           "is niet gewijzigd.";
 }
 
 // Saving over a file that exists; a save that cannot complete must leave it

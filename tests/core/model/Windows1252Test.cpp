@@ -25,15 +25,21 @@ TEST(Windows1252, SpecialRangeAndLatin1BothWays)
 
 TEST(Windows1252, UnrepresentableCharactersBecomeOneQuestionMarkEach)
 {
-    EXPECT_EQ(vdl::NaarWindows1252("Łódź"), "?\xF3" "d?");
+    EXPECT_EQ(vdl::NaarWindows1252("Łódź"),
+              "?\xF3"
+              "d?");
     EXPECT_EQ(vdl::NaarWindows1252("a😀b"), "a?b");
     EXPECT_EQ(vdl::NaarWindows1252("漢字\r\n"), "??\r\n");
 }
 
 TEST(Windows1252, BrokenUtf8DoesNotSwallowTheRestOfTheLine)
 {
-    EXPECT_EQ(vdl::NaarWindows1252("a\xC3" "b"), "a?b");
-    const std::string afgebroken = vdl::NaarWindows1252("a\xE2\x82" "b\r\n");
+    EXPECT_EQ(vdl::NaarWindows1252("a\xC3"
+                                   "b"),
+              "a?b");
+    const std::string afgebroken = vdl::NaarWindows1252(
+        "a\xE2\x82"
+        "b\r\n");
     EXPECT_EQ(afgebroken.front(), 'a');
     EXPECT_NE(afgebroken.find('?'), std::string::npos);
     EXPECT_EQ(afgebroken.substr(afgebroken.size() - 3), "b\r\n");

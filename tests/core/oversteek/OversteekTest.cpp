@@ -44,8 +44,8 @@ TEST(OversteekRekenen, VolwassenenOverNegenMeter)
     EXPECT_EQ(t.IntensiteitTotaal, "630");
     EXPECT_EQ(t.WachttijdTekst, "8 sec. (5 - 10 sec.)");
     EXPECT_EQ(t.KwalificatieKop, " Kwalificatie bij snelheid maximaal 50 km/u: ");
-    EXPECT_EQ(t.KwalificatieRijen, (std::vector<std::string>{"0 - 5 sec.", "5 - 10 sec.", "10 - 15 sec.",
-                                                              "15 - 30 sec.", "> 30 sec."}));
+    EXPECT_EQ(t.KwalificatieRijen,
+              (std::vector<std::string>{"0 - 5 sec.", "5 - 10 sec.", "10 - 15 sec.", "15 - 30 sec.", "> 30 sec."}));
 }
 
 struct OversteektijdGeval {
@@ -116,8 +116,8 @@ TEST(OversteekRekenen, SnelheidsbandKiestAlleenDeLegenda)
     const auto t = Teksten(invoer);
     EXPECT_EQ(t.WachttijdTekst, "8 sec. (5 - 10 sec.)");
     EXPECT_EQ(t.KwalificatieKop, " Kwalificatie bij snelheid tussen 60 en 75 km/u: ");
-    EXPECT_EQ(t.KwalificatieRijen, (std::vector<std::string>{"0 - 3 sec.", "3 - 7 sec.", "7 - 10 sec.",
-                                                              "10 - 21 sec.", "> 21 sec."}));
+    EXPECT_EQ(t.KwalificatieRijen,
+              (std::vector<std::string>{"0 - 3 sec.", "3 - 7 sec.", "7 - 10 sec.", "10 - 21 sec.", "> 21 sec."}));
 
     invoer.SnelheidRijbaan = 1;
     EXPECT_EQ(Teksten(invoer).KwalificatieRijen,

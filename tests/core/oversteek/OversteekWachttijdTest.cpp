@@ -14,9 +14,15 @@ using vdl::WachttijdTabel;
 namespace {
 
 // A crossing time as the label with 1 decimal holds it, given in tenths.
-double Getoond(int tienden) { return vdl::StringToReal(std::to_string(tienden / 10) + "," + std::to_string(tienden % 10)); }
+double Getoond(int tienden)
+{
+    return vdl::StringToReal(std::to_string(tienden / 10) + "," + std::to_string(tienden % 10));
+}
 
-double Getoond(const std::string& tekst) { return vdl::StringToReal(tekst); }
+double Getoond(const std::string& tekst)
+{
+    return vdl::StringToReal(tekst);
+}
 
 // One row of the waiting-time table, written as it is published: a cell
 // holds the crossing time from which the class of its column applies, "-"
@@ -116,7 +122,10 @@ struct WachttijdGeval {
     const char* klasse;
 };
 
-void PrintTo(const WachttijdGeval& g, std::ostream* os) { *os << "a = " << g.a << ", x = " << g.x; }
+void PrintTo(const WachttijdGeval& g, std::ostream* os)
+{
+    *os << "a = " << g.a << ", x = " << g.x;
+}
 
 class WachttijdTabelVoorbeeld : public testing::TestWithParam<WachttijdGeval> {};
 
@@ -127,21 +136,16 @@ TEST_P(WachttijdTabelVoorbeeld, GeeftDeKlasse)
 
 INSTANTIATE_TEST_SUITE_P(
     Voorbeelden, WachttijdTabelVoorbeeld,
-    testing::Values(WachttijdGeval{630, "6,4", "8 sec. (5 - 10 sec.)"},
-                    WachttijdGeval{250, "10,2", "3 sec. (0 - 5 sec.)"},
-                    WachttijdGeval{250, "10,3", "8 sec. (5 - 10 sec.)"},
-                    WachttijdGeval{200, "11,5", "8 sec. (5 - 10 sec.)"},
-                    WachttijdGeval{1200, "7,3", "23 sec. (20 - 25 sec.)"},
-                    WachttijdGeval{1200, "7,4", "28 sec. (25 - 30 sec.)"},
-                    WachttijdGeval{1200, "7,8", "28 sec. (25 - 30 sec.)"},
-                    WachttijdGeval{1200, "7,9", "> 30 sec."},
-                    WachttijdGeval{1999, "5,5", "> 30 sec."},
-                    WachttijdGeval{1500, "3,5", "3 sec. (0 - 5 sec.)"},
-                    // Outside the bands the crossing time plays no part.
-                    WachttijdGeval{0, "0,0", "0 sec."}, WachttijdGeval{0, "40,0", "0 sec."},
-                    WachttijdGeval{1, "0,0", "> 0 sec."}, WachttijdGeval{99, "99,9", "> 0 sec."},
-                    WachttijdGeval{2000, "0,0", "Onbekend (intensiteit >= 2000)."},
-                    WachttijdGeval{12999997, "6,4", "Onbekend (intensiteit >= 2000)."}));
+    testing::Values(
+        WachttijdGeval{630, "6,4", "8 sec. (5 - 10 sec.)"}, WachttijdGeval{250, "10,2", "3 sec. (0 - 5 sec.)"},
+        WachttijdGeval{250, "10,3", "8 sec. (5 - 10 sec.)"}, WachttijdGeval{200, "11,5", "8 sec. (5 - 10 sec.)"},
+        WachttijdGeval{1200, "7,3", "23 sec. (20 - 25 sec.)"}, WachttijdGeval{1200, "7,4", "28 sec. (25 - 30 sec.)"},
+        WachttijdGeval{1200, "7,8", "28 sec. (25 - 30 sec.)"}, WachttijdGeval{1200, "7,9", "> 30 sec."},
+        WachttijdGeval{1999, "5,5", "> 30 sec."}, WachttijdGeval{1500, "3,5", "3 sec. (0 - 5 sec.)"},
+        // Outside the bands the crossing time plays no part.
+        WachttijdGeval{0, "0,0", "0 sec."}, WachttijdGeval{0, "40,0", "0 sec."}, WachttijdGeval{1, "0,0", "> 0 sec."},
+        WachttijdGeval{99, "99,9", "> 0 sec."}, WachttijdGeval{2000, "0,0", "Onbekend (intensiteit >= 2000)."},
+        WachttijdGeval{12999997, "6,4", "Onbekend (intensiteit >= 2000)."}));
 
 TEST(WachttijdKlasseSeconden, MiddleOfAClassLowerLimitOfAnOpenOne)
 {
@@ -149,8 +153,13 @@ TEST(WachttijdKlasseSeconden, MiddleOfAClassLowerLimitOfAnOpenOne)
         const char* klasse;
         std::optional<int> seconden;
     } gevallen[] = {
-        {"0 sec.", 0},       {"> 0 sec.", 0},   {"3 sec. (0 - 5 sec.)", 3}, {"28 sec. (25 - 30 sec.)", 28},
-        {"> 5 sec.", 5},     {"> 30 sec.", 30}, {"Onbekend (intensiteit >= 2000).", {}},
+        {"0 sec.", 0},
+        {"> 0 sec.", 0},
+        {"3 sec. (0 - 5 sec.)", 3},
+        {"28 sec. (25 - 30 sec.)", 28},
+        {"> 5 sec.", 5},
+        {"> 30 sec.", 30},
+        {"Onbekend (intensiteit >= 2000).", {}},
     };
     for (const auto& g : gevallen)
         EXPECT_EQ(vdl::WachttijdKlasseSeconden(g.klasse), g.seconden) << g.klasse;

@@ -35,5 +35,6 @@ TEST(ExportNaam, EenGetypteAangebodenExtensieKiestDieSoort)
         {"/tmp/afdruk.PDF", ".pdf", {".pdf"}, "/tmp/afdruk.PDF"},
     };
     for (const auto& g : gevallen)
-        EXPECT_EQ(vdl::ExportBestandsNaam(g.gekozen, g.filter, g.aangeboden), g.bestand) << g.gekozen << " " << g.filter;
+        EXPECT_EQ(vdl::ExportBestandsNaam(g.gekozen, g.filter, g.aangeboden), g.bestand)
+            << g.gekozen << " " << g.filter;
 }

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <random>
 
-
 namespace {
 
 bool Binnen(vdl::Punt p, const vdl::Rechthoek& r)
@@ -62,16 +61,16 @@ TEST_F(Grafiek, ShowsScalesLimitAndCriticalPointWithinItsFrame)
 {
     const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(TestProject("Groeivoorbeeld.vdl"));
     const vdl::Metafile harders = Tekenen(r, 1);
-    for (const char* tekst : {"Methode Harders", "Kleinste restcapaciteit (pae/uur)", "0,50", "1,00", "3,00",
-                              "Factor op de intensiteiten", "huidig", "restcap. < 126",
-                              "Acceptabel: Nee bij 1,63 (stroom 4)"})
+    for (const char* tekst :
+         {"Methode Harders", "Kleinste restcapaciteit (pae/uur)", "0,50", "1,00", "3,00", "Factor op de intensiteiten",
+          "huidig", "restcap. < 126", "Acceptabel: Nee bij 1,63 (stroom 4)"})
         EXPECT_TRUE(HeeftTekst(harders, tekst)) << tekst;
     for (const vdl::Punt& p : AllePunten(harders))
         EXPECT_TRUE(Binnen(p, Kader)) << p.X << ", " << p.Y;
 
     const vdl::Metafile slop = Tekenen(r, 0);
-    for (const char* tekst : {"a \u2265 1,00", "a > 1,33", "Noodzaak maatregel twijfelachtig bij 1,39",
-                              "Maatregel noodzakelijk bij 1,85"})
+    for (const char* tekst :
+         {"a \u2265 1,00", "a > 1,33", "Noodzaak maatregel twijfelachtig bij 1,39", "Maatregel noodzakelijk bij 1,85"})
         EXPECT_TRUE(HeeftTekst(slop, tekst)) << tekst;
     const auto lijnen = Lijnen(slop);
     EXPECT_EQ(std::count_if(lijnen.begin(), lijnen.end(),
@@ -121,9 +120,10 @@ Onderschriften OnderschriftenVan(const vdl::Metafile& m, const vdl::TekenKleuren
             }
         } else if (const auto* t = std::get_if<vdl::TekstRecord>(&record); t && patch) {
             const vdl::TekstMaat maat = m.Meter().Meet(letter, t->Tekst);
-            o.Lijst.push_back({*patch, t->Tekst,
-                               {t->LinksBoven.X, t->LinksBoven.Y, t->LinksBoven.X + maat.Breedte,
-                                t->LinksBoven.Y + maat.Hoogte}});
+            o.Lijst.push_back(
+                {*patch,
+                 t->Tekst,
+                 {t->LinksBoven.X, t->LinksBoven.Y, t->LinksBoven.X + maat.Breedte, t->LinksBoven.Y + maat.Hoogte}});
             patch.reset();
         } else if (const auto* e = std::get_if<vdl::EllipseRecord>(&record);
                    e && pen.Kleur != vdl::CurveKleur(kleuren)) {
@@ -167,7 +167,8 @@ void OnderschriftenNagaan(const vdl::Metafile& m, const vdl::GroeiModuleResultaa
     }
     for (const vdl::GroeiGrens& g : module.Grenzen) {
         const bool gezien = std::any_of(o.Lijst.begin(), o.Lijst.end(), [&](const auto& onderschrift) {
-            return onderschrift.Tekst.starts_with(g.Naam + (g.Uitkomst == vdl::GroeiUitkomst::NietBereikt ? " niet" : " "));
+            return onderschrift.Tekst.starts_with(g.Naam +
+                                                  (g.Uitkomst == vdl::GroeiUitkomst::NietBereikt ? " niet" : " "));
         });
         EXPECT_TRUE(gezien) << g.Naam;
     }
@@ -183,10 +184,10 @@ vdl::ProjectData WillekeurigProject(std::mt19937& toeval)
         data.TypeKruispunt = "T-kruispunt";
     for (std::int32_t* i : {&data.SlopIntenArm1, &data.SlopIntenArm2, &data.SlopIntenArm3, &data.SlopIntenArm4})
         *i = tot(12000);
-    for (std::int32_t* i : {&data.HardersIntenDS1, &data.HardersIntenDS2, &data.HardersIntenDS3, &data.HardersIntenDS4,
-                            &data.HardersIntenDS5, &data.HardersIntenDS6, &data.HardersIntenDS7, &data.HardersIntenDS8,
-                            &data.HardersIntenDS9, &data.HardersIntenDS10, &data.HardersIntenDS11,
-                            &data.HardersIntenDS12})
+    for (std::int32_t* i :
+         {&data.HardersIntenDS1, &data.HardersIntenDS2, &data.HardersIntenDS3, &data.HardersIntenDS4,
+          &data.HardersIntenDS5, &data.HardersIntenDS6, &data.HardersIntenDS7, &data.HardersIntenDS8,
+          &data.HardersIntenDS9, &data.HardersIntenDS10, &data.HardersIntenDS11, &data.HardersIntenDS12})
         *i = tot(3) == 0 ? 0 : tot(700);
     for (std::int32_t* i : {&data.BrilonIntenR1, &data.BrilonIntenR2, &data.BrilonIntenR3, &data.BrilonIntenR4,
                             &data.BrilonIntenR5, &data.BrilonIntenR6, &data.BrilonIntenR7, &data.BrilonIntenR8,
@@ -371,10 +372,10 @@ TEST(GroeiPagina, HeaderTableAndAChartPerModule)
                                           *vdl::RapportInvoerUitProject(data, vdl::GroeiRapportModule)};
     vdl::TekstOpRapport(invoer, opmaak, {}, 800, 1131, pagina, tekening);
 
-    for (const char* tekst : {"Vandrelo 0.0", "Bijlage 3", "Groeigevoeligheid", "KRITIEKE FACTOREN", "Module",
-                              "Kritieke factor", "Faalt eerst", "417 pae/uur (stroom 4)", "1,63", "stroom 4",
-                              "Oversteekbaarheid", "geen oordeel", "Intensiteitscriterium van Slop",
-                              "Rotondemodel Brilon/Stuwe", "Wachttijdformule van Ak\u00E7elik"})
+    for (const char* tekst :
+         {"Vandrelo 0.0", "Bijlage 3", "Groeigevoeligheid", "KRITIEKE FACTOREN", "Module", "Kritieke factor",
+          "Faalt eerst", "417 pae/uur (stroom 4)", "1,63", "stroom 4", "Oversteekbaarheid", "geen oordeel",
+          "Intensiteitscriterium van Slop", "Rotondemodel Brilon/Stuwe", "Wachttijdformule van Ak\u00E7elik"})
         EXPECT_TRUE(PlekVan(pagina, tekst)) << tekst;
     EXPECT_EQ(PlekkenVan(pagina, "Factor op de intensiteiten").size(), 5u);
     // Above the footer's rule (PH - LP), inside the margins.
@@ -383,8 +384,8 @@ TEST(GroeiPagina, HeaderTableAndAChartPerModule)
     for (const auto& plek : PlekkenVan(pagina, "Factor op de intensiteiten"))
         EXPECT_LT(plek.Y, 1131 - 19 - 14);
 
-    const vdl::RapportPaginaInvoer leeg{"", "", 90, *vdl::RapportInvoerUitProject(TestProject("Standaard.vdl"),
-                                                                                     vdl::GroeiRapportModule)};
+    const vdl::RapportPaginaInvoer leeg{
+        "", "", 90, *vdl::RapportInvoerUitProject(TestProject("Standaard.vdl"), vdl::GroeiRapportModule)};
     vdl::TekstOpRapport(leeg, opmaak, {}, 800, 1131, pagina, tekening);
     EXPECT_TRUE(PlekVan(pagina, vdl::GroeiZonderVerkeer));
     EXPECT_FALSE(PlekVan(pagina, "KRITIEKE FACTOREN"));

@@ -1,6 +1,6 @@
 #include "core/VasteTekstMeter.h"
-#include "report/KruispuntTekening.h"
 #include "core/report/Tekenlijst.h"
+#include "report/KruispuntTekening.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +68,8 @@ TEST_F(Schets, VierArmigKruispuntMetAlleStroomnummers)
     EXPECT_TRUE(HeeftLijn(v, {300, 20}, {300, 270}, PenStijl::Doorgetrokken));
     EXPECT_TRUE(HeeftLijn(v, {300, 270}, {500, 270}, PenStijl::Gestippeld));
     EXPECT_TRUE(HeeftLijn(v, {500, 270}, {500, 20}, PenStijl::Doorgetrokken));
-    for (const char* nummer : {"1 \u25B2", "2 \u25C4", "3 \u25BC", "4", "5", "6", "\u25BC 7", "\u25BA 8",
-                               "\u25B2 9", "10", "11", "12"})
+    for (const char* nummer :
+         {"1 \u25B2", "2 \u25C4", "3 \u25BC", "4", "5", "6", "\u25BC 7", "\u25BA 8", "\u25B2 9", "10", "11", "12"})
         EXPECT_TRUE(HeeftTekst(v, nummer)) << nummer;
 
     // Font 28 pt: 37 px, so "Ag" is 43 high, "Arm 1" 111 wide and "W" 22.
@@ -153,36 +153,96 @@ TEST_F(Schets, ScheidingslijnenPerRijstrookkeuze)
 {
     using S = vdl::VoorrangsSchets;
     const StrookGeval gevallen[] = {
-        {"opstelvak arm 2", Met(false, [](S& s) { s.LinksafstrookArm2 = true; }), {567, 730}, {567, 980},
-         PenStijl::Gestippeld, true},
-        {"opstelvak arm 2 op T", Met(true, [](S& s) { s.LinksafstrookArm2 = true; }), {567, 730}, {567, 980},
-         PenStijl::Gestippeld, true},
-        {"opstelvak arm 4", Met(false, [](S& s) { s.LinksafstrookArm4 = true; }), {433, 20}, {433, 270},
-         PenStijl::Gestippeld, true},
-        {"opstelvak arm 4 op T", Met(true, [](S& s) { s.LinksafstrookArm4 = true; }), {433, 20}, {433, 270},
-         PenStijl::Gestippeld, false},
-        {"eigen strook 1", Met(false, [](S& s) { s.EigenStrook[0] = true; }), {730, 367}, {980, 367},
-         PenStijl::Gestippeld, true},
-        {"eigen strook 1 op T", Met(true, [](S& s) { s.EigenStrook[0] = true; }), {730, 367}, {980, 367},
-         PenStijl::Gestippeld, false},
-        {"eigen strook 3 op T", Met(true, [](S& s) { s.EigenStrook[2] = true; }), {730, 433}, {980, 433},
-         PenStijl::Gestippeld, true},
-        {"eigen strook 4", Met(false, [](S& s) { s.EigenStrook[3] = true; }), {633, 730}, {633, 980},
-         PenStijl::Gestippeld, true},
-        {"eigen strook 4 op T", Met(true, [](S& s) { s.EigenStrook[3] = true; }), {633, 730}, {633, 980},
-         PenStijl::Gestippeld, false},
-        {"eigen strook 7 op T", Met(true, [](S& s) { s.EigenStrook[6] = true; }), {20, 633}, {270, 633},
-         PenStijl::Gestippeld, true},
-        {"eigen strook 9", Met(false, [](S& s) { s.EigenStrook[8] = true; }), {20, 567}, {270, 567},
-         PenStijl::Gestippeld, true},
-        {"eigen strook 9 op T", Met(true, [](S& s) { s.EigenStrook[8] = true; }), {20, 567}, {270, 567},
-         PenStijl::Gestippeld, false},
-        {"eigen strook 10", Met(false, [](S& s) { s.EigenStrook[9] = true; }), {367, 20}, {367, 270},
-         PenStijl::Gestippeld, true},
-        {"twee rechtdoor van arm 1", Met(false, [](S& s) { s.TweeRechtdoorVanArm1 = true; }), {20, 400}, {270, 400},
-         PenStijl::Gestreept, true},
-        {"twee rechtdoor van arm 3", Met(false, [](S& s) { s.TweeRechtdoorVanArm3 = true; }), {730, 600},
-         {980, 600}, PenStijl::Gestreept, true},
+        {"opstelvak arm 2",
+         Met(false, [](S& s) { s.LinksafstrookArm2 = true; }),
+         {567, 730},
+         {567, 980},
+         PenStijl::Gestippeld,
+         true},
+        {"opstelvak arm 2 op T",
+         Met(true, [](S& s) { s.LinksafstrookArm2 = true; }),
+         {567, 730},
+         {567, 980},
+         PenStijl::Gestippeld,
+         true},
+        {"opstelvak arm 4",
+         Met(false, [](S& s) { s.LinksafstrookArm4 = true; }),
+         {433, 20},
+         {433, 270},
+         PenStijl::Gestippeld,
+         true},
+        {"opstelvak arm 4 op T",
+         Met(true, [](S& s) { s.LinksafstrookArm4 = true; }),
+         {433, 20},
+         {433, 270},
+         PenStijl::Gestippeld,
+         false},
+        {"eigen strook 1",
+         Met(false, [](S& s) { s.EigenStrook[0] = true; }),
+         {730, 367},
+         {980, 367},
+         PenStijl::Gestippeld,
+         true},
+        {"eigen strook 1 op T",
+         Met(true, [](S& s) { s.EigenStrook[0] = true; }),
+         {730, 367},
+         {980, 367},
+         PenStijl::Gestippeld,
+         false},
+        {"eigen strook 3 op T",
+         Met(true, [](S& s) { s.EigenStrook[2] = true; }),
+         {730, 433},
+         {980, 433},
+         PenStijl::Gestippeld,
+         true},
+        {"eigen strook 4",
+         Met(false, [](S& s) { s.EigenStrook[3] = true; }),
+         {633, 730},
+         {633, 980},
+         PenStijl::Gestippeld,
+         true},
+        {"eigen strook 4 op T",
+         Met(true, [](S& s) { s.EigenStrook[3] = true; }),
+         {633, 730},
+         {633, 980},
+         PenStijl::Gestippeld,
+         false},
+        {"eigen strook 7 op T",
+         Met(true, [](S& s) { s.EigenStrook[6] = true; }),
+         {20, 633},
+         {270, 633},
+         PenStijl::Gestippeld,
+         true},
+        {"eigen strook 9",
+         Met(false, [](S& s) { s.EigenStrook[8] = true; }),
+         {20, 567},
+         {270, 567},
+         PenStijl::Gestippeld,
+         true},
+        {"eigen strook 9 op T",
+         Met(true, [](S& s) { s.EigenStrook[8] = true; }),
+         {20, 567},
+         {270, 567},
+         PenStijl::Gestippeld,
+         false},
+        {"eigen strook 10",
+         Met(false, [](S& s) { s.EigenStrook[9] = true; }),
+         {367, 20},
+         {367, 270},
+         PenStijl::Gestippeld,
+         true},
+        {"twee rechtdoor van arm 1",
+         Met(false, [](S& s) { s.TweeRechtdoorVanArm1 = true; }),
+         {20, 400},
+         {270, 400},
+         PenStijl::Gestreept,
+         true},
+        {"twee rechtdoor van arm 3",
+         Met(false, [](S& s) { s.TweeRechtdoorVanArm3 = true; }),
+         {730, 600},
+         {980, 600},
+         PenStijl::Gestreept,
+         true},
     };
     for (const StrookGeval& g : gevallen) {
         EXPECT_EQ(HeeftLijn(Tekenen(g.schets), g.van, g.naar, g.stijl), g.getekend) << g.naam;
@@ -210,8 +270,8 @@ TEST_F(Schets, RotondeGeslotenOverEenOntbrekendeArm)
             continue;
         beginnen.insert({b.Boog.Begin.X, b.Boog.Begin.Y});
         einden.insert({b.Boog.Eind.X, b.Boog.Eind.Y});
-        dichtOverArm4 |= b.Boog.Begin == Punt{729, 400} && b.Boog.Eind == Punt{400, 271} &&
-                         b.Stijl == PenStijl::Doorgetrokken;
+        dichtOverArm4 |=
+            b.Boog.Begin == Punt{729, 400} && b.Boog.Eind == Punt{400, 271} && b.Stijl == PenStijl::Doorgetrokken;
     }
     EXPECT_TRUE(dichtOverArm4) << "one solid arc across the place of arm 4";
     EXPECT_EQ(beginnen, einden) << "every arc of the outer circle ends where the next begins";
@@ -240,8 +300,9 @@ TEST_F(Schets, RotondeMetDrieRijstrokenEnEenTweestrooksToerit)
             cirkels.push_back({(e->R.Rechts - e->R.Links) / 2, stijl});
     }
     // Outer radius Round(250 x 1.1) = 275: island 138, lanes at 182 and 228.
-    const std::vector<std::pair<int, PenStijl>> verwacht{
-        {138, PenStijl::Doorgetrokken}, {182, PenStijl::Gestippeld}, {228, PenStijl::Gestippeld}};
+    const std::vector<std::pair<int, PenStijl>> verwacht{{138, PenStijl::Doorgetrokken},
+                                                         {182, PenStijl::Gestippeld},
+                                                         {228, PenStijl::Gestippeld}};
     EXPECT_EQ(cirkels, verwacht);
     // Entry 1 with two lanes: its divider at A = 450 up to the circle,
     // Round(sqrt(275^2 - 50^2)) = 270 right of the centre.
@@ -273,8 +334,11 @@ TEST_F(Schets, NoordpijlWijstNaarDeGegevenRichting)
 // turn, with no sum that overflows on the way.
 TEST_F(Schets, NoordpijlVanElkGetalIsDatGetalBinnenEenOmwenteling)
 {
-    const std::pair<int, int> gevallen[] = {
-        {2147483647, 127}, {-2147483647 - 1, -128}, {2147483647 - 94, 33}, {-2147483647 - 1 + 94, -34}, {-365, -5}};
+    const std::pair<int, int> gevallen[] = {{2147483647, 127},
+                                            {-2147483647 - 1, -128},
+                                            {2147483647 - 94, 33},
+                                            {-2147483647 - 1 + 94, -34},
+                                            {-365, -5}};
     for (const auto& [noorden, binnenEenOmwenteling] : gevallen) {
         EXPECT_EQ(Tekenen(vdl::VoorrangsSchets{}, noorden).Records(),
                   Tekenen(vdl::VoorrangsSchets{}, binnenEenOmwenteling).Records())

@@ -53,9 +53,9 @@ TEST(RapportGeometrie, PrinterPaginaVanA4Op600Dpi)
 TEST(RapportGeometrie, GebrokenRijenRondenHalfNaarEven)
 {
     const RapportGeometrie g = RapportGeometrieBerekenen(800, 1131, 11, 1.0);  // LP 19
-    EXPECT_EQ(vdl::RapportRij(g, 656, 0.5L), 656 + 10);  // 9.5 goes to the even 10
-    EXPECT_EQ(vdl::RapportRij(g, 656, 1.5L), 656 + 28);  // 28.5 goes to the even 28
-    EXPECT_EQ(vdl::RapportRij(g, 656, 1.8L), 656 + 34);  // 34.2
+    EXPECT_EQ(vdl::RapportRij(g, 656, 0.5L), 656 + 10);                        // 9.5 goes to the even 10
+    EXPECT_EQ(vdl::RapportRij(g, 656, 1.5L), 656 + 28);                        // 28.5 goes to the even 28
+    EXPECT_EQ(vdl::RapportRij(g, 656, 1.8L), 656 + 34);                        // 34.2
     EXPECT_EQ(vdl::RapportRij(g, 656, 12), 656 + 228);
 }
 
@@ -66,8 +66,11 @@ TEST(RapportGeometrie, LettergrootteBinnen0Tot1000)
     const struct {
         int fontSize;
         int gebruikt;
-    } gevallen[] = {{999999999, 1000}, {std::numeric_limits<int>::max(), 1000}, {1001, 1000},
-                    {-5, 0},           {std::numeric_limits<int>::min(), 0}};
+    } gevallen[] = {{999999999, 1000},
+                    {std::numeric_limits<int>::max(), 1000},
+                    {1001, 1000},
+                    {-5, 0},
+                    {std::numeric_limits<int>::min(), 0}};
     for (const auto& geval : gevallen) {
         EXPECT_EQ(RapportGeometrieBerekenen(10000, 14142, geval.fontSize, 1.5),
                   RapportGeometrieBerekenen(10000, 14142, geval.gebruikt, 1.5))

@@ -55,9 +55,9 @@ vdl::ProjectData HardersVoorbeeld()
 {
     vdl::ProjectData data;
     const int intensiteiten[12] = {55, 440, 110, 66, 22, 44, 55, 440, 110, 66, 22, 44};
-    std::int32_t* velden[12] = {&data.HardersIntenDS1, &data.HardersIntenDS2,  &data.HardersIntenDS3,
-                                &data.HardersIntenDS4, &data.HardersIntenDS5,  &data.HardersIntenDS6,
-                                &data.HardersIntenDS7, &data.HardersIntenDS8,  &data.HardersIntenDS9,
+    std::int32_t* velden[12] = {&data.HardersIntenDS1,  &data.HardersIntenDS2,  &data.HardersIntenDS3,
+                                &data.HardersIntenDS4,  &data.HardersIntenDS5,  &data.HardersIntenDS6,
+                                &data.HardersIntenDS7,  &data.HardersIntenDS8,  &data.HardersIntenDS9,
                                 &data.HardersIntenDS10, &data.HardersIntenDS11, &data.HardersIntenDS12};
     for (int i = 0; i < 12; ++i)
         *velden[i] = intensiteiten[i];
@@ -93,9 +93,9 @@ TEST_F(Pagina, HardersRekentabelMetDeUitkomstenVanHetVoorbeeld)
     const vdl::Metafile m = Samenstellen(vdl::HardersRapportInvoerUitProject(HardersVoorbeeld()));
     // Row 4 (stream 3) at 656 + 76, row 7 (stream 6) at 656 + 133; columns 88 apart.
     const std::pair<const char*, Punt> cellen[] = {
-        {"3", {80, 732}},      {"110", {168, 732}},      {"750", {256, 732}}, {"640", {344, 732}},
+        {"3", {80, 732}},       {"110", {168, 732}},      {"750", {256, 732}}, {"640", {344, 732}},
         {"0 sec.", {432, 732}}, {"Ja", {520, 732}},       {"6", {80, 789}},    {"44", {168, 789}},
-        {"244", {256, 789}},   {">20 sec.", {432, 789}}, {"Nee", {520, 789}},
+        {"244", {256, 789}},    {">20 sec.", {432, 789}}, {"Nee", {520, 789}},
     };
     for (const auto& [tekst, plek] : cellen) {
         const auto plekken = PlekkenVan(m, tekst);
@@ -286,7 +286,7 @@ TEST(RapportInvoer, ModuleNaamKiestDeModule)
     EXPECT_TRUE(std::holds_alternative<vdl::HardersRapportInvoer>(*vdl::RapportInvoerUitProject(data, "Harders")));
     EXPECT_TRUE(std::holds_alternative<vdl::BrilonRapportInvoer>(*vdl::RapportInvoerUitProject(data, "Brilon")));
     EXPECT_TRUE(std::holds_alternative<vdl::AkcelikRapportInvoer>(*vdl::RapportInvoerUitProject(data, "Akcelik")));
-    EXPECT_TRUE(std::holds_alternative<vdl::OversteekRapportInvoer>(
-        *vdl::RapportInvoerUitProject(data, "Oversteekbaarheid")));
+    EXPECT_TRUE(
+        std::holds_alternative<vdl::OversteekRapportInvoer>(*vdl::RapportInvoerUitProject(data, "Oversteekbaarheid")));
     EXPECT_FALSE(vdl::RapportInvoerUitProject(data, "Rotonde").has_value());
 }

@@ -87,7 +87,10 @@ struct NeUurGeval {
     int waarde;
 };
 
-void PrintTo(const NeUurGeval& g, std::ostream* os) { *os << '"' << g.tekst << '"'; }
+void PrintTo(const NeUurGeval& g, std::ostream* os)
+{
+    *os << '"' << g.tekst << '"';
+}
 
 class SlopNeUur : public testing::TestWithParam<NeUurGeval> {};
 
@@ -101,8 +104,8 @@ TEST_P(SlopNeUur, BinnenEenTot24)
 INSTANTIATE_TEST_SUITE_P(Waarden, SlopNeUur,
                          testing::Values(NeUurGeval{"1", 1}, NeUurGeval{"24", 24}, NeUurGeval{"25", 24},
                                          NeUurGeval{"0", 1}, NeUurGeval{"-3", 1}, NeUurGeval{"+5", 5},
-                                         NeUurGeval{"99999999999999999999", 8}, NeUurGeval{"", 8},
-                                         NeUurGeval{"8e", 8}, NeUurGeval{"acht", 8}));
+                                         NeUurGeval{"99999999999999999999", 8}, NeUurGeval{"", 8}, NeUurGeval{"8e", 8},
+                                         NeUurGeval{"acht", 8}));
 
 TEST(SlopInvoerUitProject, AandeelZoalsEdit7HetToont)
 {

@@ -32,7 +32,10 @@ SlopInvoer Invoer(std::int32_t i1, std::int32_t i2, std::int32_t i3, std::int32_
 
 // One lane everywhere, <= 50 km/h, 5000 + 5000 on the main road and 2000 on
 // arm 2 at 10 %: qz = 200, main road 1000, a = (sqrt(13) - 1) * 200 / 300 = 1.737.
-SlopInvoer Voorbeeld() { return Invoer(5000, 2000, 5000, 0, "10,00"); }
+SlopInvoer Voorbeeld()
+{
+    return Invoer(5000, 2000, 5000, 0, "10,00");
+}
 
 }  // namespace
 
