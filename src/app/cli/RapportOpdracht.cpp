@@ -137,9 +137,9 @@ std::vector<std::string> PaginaModules(const vdl::ProjectData& data, const std::
     if (module != "alle")
         return {module};
     std::vector<std::string> modules;
-    for (const vdl::GroeiModule m : vdl::GroeiModules) {
+    for (const vdl::Module m : vdl::AlleModules) {
         if (vdl::GroeiModuleHeeftVerkeer(data, m))
-            modules.push_back(vdl::GroeiModuleNaam(m));
+            modules.push_back(vdl::ModuleNaam(m));
     }
     modules.push_back(vdl::GroeiRapportModule);
     return modules;

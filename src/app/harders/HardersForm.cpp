@@ -256,7 +256,7 @@ void THardersForm::FormActivate()
     ComboBox2->setCurrentIndex(project.HardersRechtdoorArm1 == "1" ? 0 : 1);
     ComboBox3->setCurrentIndex(project.HardersRechtdoorArm3 == "1" ? 0 : 1);
 
-    const vdl::Intensiteiten12 intensiteiten = vdl::OpgeslagenIntensiteiten(project, vdl::IntensiteitModule::Harders);
+    const vdl::Intensiteiten12 intensiteiten = vdl::OpgeslagenIntensiteiten(project, vdl::Module::Harders);
     for (std::size_t i = 0; i < FSpinEdits.size(); ++i)
         FSpinEdits[i]->setValue(intensiteiten[i]);
     Edit6->setText(Tekst(project.HardersTelling));
@@ -303,7 +303,7 @@ void THardersForm::BitBtn1Click()
     vdl::Intensiteiten12 intensiteiten{};
     for (std::size_t i = 0; i < FSpinEdits.size(); ++i)
         intensiteiten[i] = FSpinEdits[i]->value();
-    vdl::IntensiteitenOpslaan(project, vdl::IntensiteitModule::Harders, intensiteiten);
+    vdl::IntensiteitenOpslaan(project, vdl::Module::Harders, intensiteiten);
     project.HardersTelling = RecordTekst(Edit6->text());
 
     if (FormulierGewijzigd())
@@ -418,7 +418,7 @@ void THardersForm::FactorButtonClick()
 
 void THardersForm::PasteIntButtonClick()
 {
-    IntensiteitenPlakken(vdl::IntensiteitModule::Harders, FSpinEdits);
+    IntensiteitenPlakken(vdl::Module::Harders, FSpinEdits);
 }
 
 vdl::PelvaroGegevens THardersForm::PelvaroGegevensUitDialoog() const

@@ -4,6 +4,7 @@
 #include "harders/HardersVasteTeksten.h"
 #include "harders/IntensiteitenPlakken.h"
 #include "harders/RichtingPijl.h"
+#include "model/Module.h"
 #include "report/SchetsBeeld.h"
 #include "shell/Help.h"
 #include "toolkit/DialoogKnoppen.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr int GrootsteIntensiteit = 999999999;
 constexpr int MarkeringZijde = 11;
 constexpr int TekeningZijde = 290;
 constexpr int SchakelaarZijde = 5;
@@ -262,8 +262,7 @@ QWidget* THardersForm::MaakTabSheet4()
     auto* tellingLayout = new QHBoxLayout(telling);
     tellingLayout->addWidget(Edit6);
 
-    QToolButton* plakKnop =
-        BeeldKnop(QStringLiteral("PasteIntButton"), "Plakken", PlakKnopHint(vdl::IntensiteitModule::Harders));
+    QToolButton* plakKnop = BeeldKnop(QStringLiteral("PasteIntButton"), "Plakken", PlakKnopHint(vdl::Module::Harders));
     connect(plakKnop, &QToolButton::clicked, this, &THardersForm::PasteIntButtonClick);
     auto* plakKader = new QFrame;
     plakKader->setFrameShape(QFrame::StyledPanel);
@@ -282,7 +281,7 @@ QWidget* THardersForm::MaakTabSheet4()
     for (int stroom = 1; stroom <= 12; ++stroom) {
         auto* spin = new QSpinBox;
         spin->setObjectName(Naam("SpinEdit", stroom));
-        spin->setRange(0, GrootsteIntensiteit);
+        spin->setRange(0, vdl::IntensiteitMaximum);
         spin->setSingleStep(10);
         spin->setAlignment(Qt::AlignRight);
         spin->setMinimumWidth(110);

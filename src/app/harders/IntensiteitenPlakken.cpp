@@ -8,22 +8,22 @@
 namespace {
 
 // The title of a module's dialog.
-QString VensterTitel(vdl::IntensiteitModule module)
+QString VensterTitel(vdl::Module module)
 {
-    return module == vdl::IntensiteitModule::Harders ? QStringLiteral("Methode Harders")
-                                                     : QStringLiteral("Rotondemodel Brilon/Stuwe");
+    return module == vdl::Module::Harders ? QStringLiteral("Methode Harders")
+                                          : QStringLiteral("Rotondemodel Brilon/Stuwe");
 }
 
 }  // namespace
 
-QString PlakKnopHint(vdl::IntensiteitModule doel)
+QString PlakKnopHint(vdl::Module doel)
 {
     return QStringLiteral("Intensiteiten kopiëren/plakken uit scherm \"%1\"").arg(VensterTitel(vdl::KopieerBron(doel)));
 }
 
-bool IntensiteitenPlakken(vdl::IntensiteitModule doel, const std::array<QSpinBox*, 12>& spinEdits)
+bool IntensiteitenPlakken(vdl::Module doel, const std::array<QSpinBox*, 12>& spinEdits)
 {
-    const vdl::IntensiteitModule bron = vdl::KopieerBron(doel);
+    const vdl::Module bron = vdl::KopieerBron(doel);
     const int antwoord = EVcl::MesYesNoCancel(
         QString::fromUtf8(vdl::ApplicatieNaam), QString(),
         QStringLiteral("Intensiteiten kopiëren/plakken uit venster \"%1\" ?").arg(VensterTitel(bron)),

@@ -168,7 +168,7 @@ void TBrilonForm::GegevensOpslaan()
     vdl::Intensiteiten12 intensiteiten{};
     for (std::size_t relatie = 0; relatie < FSpinEdits.size(); ++relatie)
         intensiteiten[relatie] = FSpinEdits[relatie]->value();
-    vdl::IntensiteitenOpslaan(project, vdl::IntensiteitModule::Brilon, intensiteiten);
+    vdl::IntensiteitenOpslaan(project, vdl::Module::Brilon, intensiteiten);
 }
 
 vdl::BrilonInvoer TBrilonForm::Invoer() const
@@ -216,7 +216,7 @@ void TBrilonForm::FactorButtonClick()
 // The Harders streams of arms that do not take part here are not taken over.
 void TBrilonForm::PasteIntButtonClick()
 {
-    if (IntensiteitenPlakken(vdl::IntensiteitModule::Brilon, FSpinEdits))
+    if (IntensiteitenPlakken(vdl::Module::Brilon, FSpinEdits))
         VerborgenRelatiesLeeg();
 }
 

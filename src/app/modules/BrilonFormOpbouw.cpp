@@ -3,6 +3,7 @@
 
 #include "harders/IntensiteitenPlakken.h"
 #include "harders/RichtingPijl.h"
+#include "model/Module.h"
 #include "modules/BrilonTeksten.h"
 #include "report/SchetsBeeld.h"
 
@@ -25,7 +26,6 @@ namespace {
 
 using namespace ModuleOpbouw;
 
-constexpr int GrootsteIntensiteit = 999999999;
 constexpr int IntensiteitStap = 10;
 
 // Result labels per arm, in the order of the columns after "Arm n":
@@ -126,8 +126,8 @@ QWidget* TBrilonForm::MaakIntensiteiten()
     QGroupBox* telling = Groep({}, QStringLiteral(" &Datum en tijd telling (spitsuur): "));
     (new QHBoxLayout(telling))->addWidget(Edit6);
 
-    QToolButton* plakKnop = BeeldKnop(QStringLiteral("PasteIntButton"), QStringLiteral("Plakken"),
-                                      PlakKnopHint(vdl::IntensiteitModule::Brilon));
+    QToolButton* plakKnop =
+        BeeldKnop(QStringLiteral("PasteIntButton"), QStringLiteral("Plakken"), PlakKnopHint(vdl::Module::Brilon));
     connect(plakKnop, &QToolButton::clicked, this, &TBrilonForm::PasteIntButtonClick);
     auto* plakKader = new QFrame;
     plakKader->setFrameShape(QFrame::StyledPanel);
@@ -144,7 +144,7 @@ QWidget* TBrilonForm::MaakIntensiteiten()
     for (int relatie = 1; relatie <= 12; ++relatie) {
         auto* spin = new QSpinBox;
         spin->setObjectName(Naam("SpinEdit", relatie));
-        spin->setRange(0, GrootsteIntensiteit);
+        spin->setRange(0, vdl::IntensiteitMaximum);
         spin->setSingleStep(IntensiteitStap);
         spin->setAlignment(Qt::AlignRight);
         spin->setMinimumWidth(110);

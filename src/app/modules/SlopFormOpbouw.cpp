@@ -1,6 +1,7 @@
 // The pages and controls of the Slop dialog.
 #include "modules/SlopForm.h"
 
+#include "model/Module.h"
 #include "modules/SlopTeksten.h"
 #include "toolkit/GetalEdit.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 using namespace ModuleOpbouw;
 
-constexpr int GrootsteIntensiteit = 999999999;
 constexpr int IntensiteitStap = 500;
 
 QRadioButton* RadioButton(const QString& naam, const QString& tekst)
@@ -128,7 +128,7 @@ QWidget* TSlopForm::MaakIntensiteiten()
     for (int arm = 0; arm < 4; ++arm) {
         auto* spin = new QSpinBox;
         spin->setObjectName(Naam("SpinEdit", arm + 1));
-        spin->setRange(0, GrootsteIntensiteit);
+        spin->setRange(0, vdl::IntensiteitMaximum);
         spin->setSingleStep(IntensiteitStap);
         spin->setAlignment(Qt::AlignRight);
         spin->setMinimumWidth(110);

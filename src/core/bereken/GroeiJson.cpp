@@ -64,7 +64,7 @@ Json ModuleJson(const GroeiModuleResultaat& module, const GroeiBereik& bereik)
     for (const GroeiPunt& punt : module.Curve)
         curve.push_back(PuntJson(module, punt));
     JsonObject json;
-    json.Lid("Titel", GroeiModuleTitel(module.Module))
+    json.Lid("Titel", ModuleTitel(module.Module))
         .Lid("Figuur", module.Figuur)
         .Lid("Eenheid", module.Eenheid)
         .Lid("BijHuidig", PuntJson(module, module.Huidig))
@@ -85,7 +85,7 @@ Json GroeiJson(const GroeiResultaat& resultaat)
         "Bereik",
         JsonObject().Lid("Van", Factor(bereik.Van)).Lid("Tot", Factor(bereik.Tot)).Lid("Stap", Factor(bereik.Stap)));
     for (const GroeiModuleResultaat& module : resultaat.Modules)
-        json.Lid(GroeiModuleNaam(module.Module), ModuleJson(module, bereik));
+        json.Lid(ModuleNaam(module.Module), ModuleJson(module, bereik));
     return json;
 }
 

@@ -79,31 +79,7 @@ std::vector<int> GroeiFactoren(const GroeiBereik& bereik)
     return factoren;
 }
 
-const char* GroeiModuleNaam(GroeiModule module)
-{
-    switch (module) {
-    case GroeiModule::Slop: return "Slop";
-    case GroeiModule::Harders: return "Harders";
-    case GroeiModule::Brilon: return "Brilon";
-    case GroeiModule::Akcelik: return "Akcelik";
-    case GroeiModule::Oversteekbaarheid: return "Oversteekbaarheid";
-    }
-    return "";
-}
-
-const char* GroeiModuleTitel(GroeiModule module)
-{
-    switch (module) {
-    case GroeiModule::Slop: return "Intensiteitscriterium van Slop";
-    case GroeiModule::Harders: return "Methode Harders";
-    case GroeiModule::Brilon: return "Rotondemodel Brilon/Stuwe";
-    case GroeiModule::Akcelik: return "Wachttijdformule van Ak\u00E7elik";
-    case GroeiModule::Oversteekbaarheid: return "Oversteekbaarheid";
-    }
-    return "";
-}
-
-bool GroeiModuleHeeftVerkeer(const ProjectData& data, GroeiModule module)
+bool GroeiModuleHeeftVerkeer(const ProjectData& data, Module module)
 {
     return MaakGroeiMeter(data, module)->HeeftVerkeer();
 }
@@ -117,7 +93,7 @@ GroeiResultaat GroeiGevoeligheid(const ProjectData& data, const GroeiBereik& ber
         waarden.push_back(FactorWaarde(factor));
 
     GroeiResultaat resultaat{bereik, {}};
-    for (GroeiModule module : GroeiModules) {
+    for (Module module : AlleModules) {
         const auto meter = MaakGroeiMeter(data, module);
         if (!meter->HeeftVerkeer())
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Module.h"
 #include "model/ProjectData.h"
 
 #include <array>
@@ -32,13 +33,6 @@ std::vector<int> GroeiFactoren(const GroeiBereik& bereik);
 // The name RapportModule takes when the growth is the report's subject.
 inline constexpr const char* GroeiRapportModule = "Groeigevoeligheid";
 
-// The five modules in the order of the menu; the names are those of RapportModule.
-enum class GroeiModule { Slop, Harders, Brilon, Akcelik, Oversteekbaarheid };
-inline constexpr std::array<GroeiModule, 5> GroeiModules = {
-    GroeiModule::Slop, GroeiModule::Harders, GroeiModule::Brilon, GroeiModule::Akcelik, GroeiModule::Oversteekbaarheid};
-const char* GroeiModuleNaam(GroeiModule module);   // "Slop", "Harders", "Brilon", ...
-const char* GroeiModuleTitel(GroeiModule module);  // "Intensiteitscriterium van Slop", ...
-
 // The governing figure of a module at one factor, as its dialog shows it.
 struct GroeiPunt {
     int Factor = HuidigeFactor;
@@ -70,7 +64,7 @@ struct GroeiGrens {
 };
 
 struct GroeiModuleResultaat {
-    GroeiModule Module = GroeiModule::Slop;
+    vdl::Module Module = vdl::Module::Slop;
     std::string Figuur;   // "a", "Kleinste restcapaciteit", ...
     std::string Eenheid;  // "pae/uur", "sec."; empty for a ratio
     GroeiPunt Huidig;     // at 1,00
@@ -83,12 +77,12 @@ struct GroeiModuleResultaat {
 
 struct GroeiResultaat {
     GroeiBereik Bereik;
-    std::vector<GroeiModuleResultaat> Modules;  // those with traffic, in the order of GroeiModule
+    std::vector<GroeiModuleResultaat> Modules;  // those with traffic, in the order of AlleModules
 };
 
 // Whether the dialog of `module` holds any intensity after loading `data`;
 // a module without traffic has nothing to grow.
-bool GroeiModuleHeeftVerkeer(const ProjectData& data, GroeiModule module);
+bool GroeiModuleHeeftVerkeer(const ProjectData& data, Module module);
 
 // Multiplies every intensity of every module by each factor of `bereik` as
 // the factor dialog does (each input Round(value x factor), halves to even,

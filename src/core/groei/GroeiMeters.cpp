@@ -4,6 +4,7 @@
 #include "harders/HardersInvoerUitProject.h"
 #include "harders/HardersRekenen.h"
 #include "model/GetalTekst.h"
+#include "model/Module.h"
 #include "modules/Akcelik.h"
 #include "modules/BrilonInvoerUitProject.h"
 #include "modules/BrilonTeksten.h"
@@ -21,8 +22,6 @@
 namespace vdl {
 
 namespace {
-
-constexpr std::int32_t SpinEditMaximum = 999999999;  // the intensity spin edits of Slop, Harders and Brilon/Stuwe
 
 template <std::size_t N>
 using Intensiteiten = std::array<std::int32_t, N>;
@@ -83,7 +82,7 @@ public:
     explicit SlopMeter(const SlopInvoer& invoer)
         : IntensiteitMeter({invoer.EtmaalIntensiteitArm1, invoer.EtmaalIntensiteitArm2, invoer.EtmaalIntensiteitArm3,
                             invoer.EtmaalIntensiteitArm4},
-                           SpinEditMaximum),
+                           IntensiteitMaximum),
           FInvoer(invoer)
     {}
 
@@ -91,7 +90,7 @@ public:
     {
         const bool t = FInvoer.TKruispunt;
         GroeiModuleResultaat m;
-        m.Module = GroeiModule::Slop;
+        m.Module = Module::Slop;
         m.Figuur = "Criterium a";
         const std::string onder = RealToString(static_cast<double>(SlopOndergrens(t)), 2);
         const std::string boven = RealToString(static_cast<double>(SlopBovengrens(t)), 2);
@@ -127,7 +126,7 @@ private:
 class HardersMeter : public IntensiteitMeter<12> {
 public:
     explicit HardersMeter(const HardersInvoer& invoer)
-        : IntensiteitMeter(invoer.Intensiteit, SpinEditMaximum), FInvoer(invoer)
+        : IntensiteitMeter(invoer.Intensiteit, IntensiteitMaximum), FInvoer(invoer)
     {}
 
     // Streams a T-junction lacks count for nothing, whatever their hidden spin edits hold.
@@ -143,7 +142,7 @@ public:
     GroeiModuleResultaat Opzet() const override
     {
         GroeiModuleResultaat m;
-        m.Module = GroeiModule::Harders;
+        m.Module = Module::Harders;
         m.Figuur = "Kleinste restcapaciteit";
         m.Eenheid = "pae/uur";
         m.Grenzen = {Grens("Acceptabel: Nee", static_cast<double>(HardersKleinsteAcceptabeleRcap),
@@ -186,13 +185,13 @@ private:
 class BrilonMeter : public IntensiteitMeter<12> {
 public:
     explicit BrilonMeter(const BrilonInvoer& invoer)
-        : IntensiteitMeter(invoer.Intensiteit, SpinEditMaximum), FInvoer(invoer)
+        : IntensiteitMeter(invoer.Intensiteit, IntensiteitMaximum), FInvoer(invoer)
     {}
 
     GroeiModuleResultaat Opzet() const override
     {
         GroeiModuleResultaat m;
-        m.Module = GroeiModule::Brilon;
+        m.Module = Module::Brilon;
         m.Figuur = "Grootste I/C-verhouding";
         const std::string wachttijd = std::to_string(BrilonLangsteAcceptabeleWachttijd) + " sec.";
         m.Grenzen = {Grens("I/C-verhouding \u2265 1,00", 1.0, "I/C = 1,00"),
@@ -253,7 +252,7 @@ public:
     GroeiModuleResultaat Opzet() const override
     {
         GroeiModuleResultaat m;
-        m.Module = GroeiModule::Akcelik;
+        m.Module = Module::Akcelik;
         m.Figuur = "Verzadigingsgraad x";
         // Without a cycle the share of green, and so x, means nothing.
         if (ZonderCyclus())
@@ -315,7 +314,7 @@ public:
     GroeiModuleResultaat Opzet() const override
     {
         GroeiModuleResultaat m;
-        m.Module = GroeiModule::Oversteekbaarheid;
+        m.Module = Module::Oversteekbaarheid;
         m.Figuur = "Gemiddelde wachttijd";
         m.Eenheid = "sec.";
         return m;
@@ -341,14 +340,14 @@ private:
 
 }  // namespace
 
-std::unique_ptr<GroeiMeter> MaakGroeiMeter(const ProjectData& data, GroeiModule module)
+std::unique_ptr<GroeiMeter> MaakGroeiMeter(const ProjectData& data, Module module)
 {
     switch (module) {
-    case GroeiModule::Slop: return std::make_unique<SlopMeter>(SlopInvoerUitProject(data));
-    case GroeiModule::Harders: return std::make_unique<HardersMeter>(HardersInvoerUitProject(data));
-    case GroeiModule::Brilon: return std::make_unique<BrilonMeter>(BrilonInvoerUitProject(data));
-    case GroeiModule::Akcelik: return std::make_unique<AkcelikMeter>(AkcelikInvoerUitProject(data));
-    case GroeiModule::Oversteekbaarheid: return std::make_unique<OversteekMeter>(OversteekInvoerUitProject(data));
+    case Module::Slop: return std::make_unique<SlopMeter>(SlopInvoerUitProject(data));
+    case Module::Harders: return std::make_unique<HardersMeter>(HardersInvoerUitProject(data));
+    case Module::Brilon: return std::make_unique<BrilonMeter>(BrilonInvoerUitProject(data));
+    case Module::Akcelik: return std::make_unique<AkcelikMeter>(AkcelikInvoerUitProject(data));
+    case Module::Oversteekbaarheid: return std::make_unique<OversteekMeter>(OversteekInvoerUitProject(data));
     }
     return nullptr;
 }

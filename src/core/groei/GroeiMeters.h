@@ -22,6 +22,6 @@ public:
     virtual GroeiPunt Meet(int honderdsten, double factor) = 0;
 };
 
-std::unique_ptr<GroeiMeter> MaakGroeiMeter(const ProjectData& data, GroeiModule module);
+std::unique_ptr<GroeiMeter> MaakGroeiMeter(const ProjectData& data, Module module);
 
 }  // namespace vdl

@@ -45,7 +45,7 @@ std::string GroeiPuntTekst(const GroeiModuleResultaat& module, const GroeiPunt& 
         return "-";
     std::string tekst = punt.Tekst;
     // The crossability class carries its unit already.
-    if (!module.Eenheid.empty() && punt.Waarde && module.Module != GroeiModule::Oversteekbaarheid)
+    if (!module.Eenheid.empty() && punt.Waarde && module.Module != Module::Oversteekbaarheid)
         tekst += " " + module.Eenheid;
     if (!punt.Plaats.empty())
         tekst += " (" + punt.Plaats + ")";
@@ -63,22 +63,7 @@ std::string GroeiBereikTekst(const GroeiBereik& bereik)
            " in stappen van " + FactorTekst(bereik.Stap);
 }
 
-namespace {
-
-// The module's name in the table, shorter than its title.
-const char* KorteNaam(GroeiModule module)
-{
-    switch (module) {
-    case GroeiModule::Slop: return "Slop";
-    case GroeiModule::Harders: return "Harders";
-    case GroeiModule::Brilon: return "Brilon/Stuwe";
-    case GroeiModule::Akcelik: return "Ak\u00E7elik";
-    case GroeiModule::Oversteekbaarheid: return "Oversteekbaarheid";
-    }
-    return "";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<GroeiTabelRij> GroeiTabel(const GroeiResultaat& resultaat)
 {
@@ -86,10 +71,10 @@ std::vector<GroeiTabelRij> GroeiTabel(const GroeiResultaat& resultaat)
     for (const GroeiModuleResultaat& m : resultaat.Modules) {
         const std::string huidig = GroeiPuntTekst(m, m.Huidig);
         if (m.Grenzen.empty())
-            rijen.push_back({KorteNaam(m.Module), huidig, GroeiGeenOordeelTekst(m), "-", ""});
+            rijen.push_back({ModuleKorteNaam(m.Module), huidig, GroeiGeenOordeelTekst(m), "-", ""});
         for (std::size_t g = 0; g < m.Grenzen.size(); ++g) {
             const GroeiGrens& grens = m.Grenzen[g];
-            rijen.push_back({g == 0 ? KorteNaam(m.Module) : "", g == 0 ? huidig : "", grens.Naam,
+            rijen.push_back({g == 0 ? ModuleKorteNaam(m.Module) : "", g == 0 ? huidig : "", grens.Naam,
                              GroeiUitkomstTekst(grens, resultaat.Bereik), grens.Plaats});
         }
     }

@@ -2,6 +2,7 @@
 
 #include "harders/HardersKeuzes.h"
 #include "harders/StroomIntensiteiten.h"
+#include "model/Module.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +11,6 @@
 namespace vdl {
 
 namespace {
-
-constexpr std::int32_t maxIntensiteit = 999999999;
 
 // The meaning of the item `code` selects; `huidig` when no item matches.
 template <typename T, std::size_t N>
@@ -50,9 +49,9 @@ HardersInvoer HardersInvoerUitProject(const ProjectData& data)
 
     // The spin edits are loaded after the type, so on a T-junction they hold
     // the file's values too; the calculation ignores the streams that do not exist.
-    const Intensiteiten12 intensiteiten = OpgeslagenIntensiteiten(data, IntensiteitModule::Harders);
+    const Intensiteiten12 intensiteiten = OpgeslagenIntensiteiten(data, Module::Harders);
     for (std::size_t i = 0; i < intensiteiten.size(); ++i)
-        invoer.Intensiteit[i] = std::clamp(intensiteiten[i], 0, maxIntensiteit);
+        invoer.Intensiteit[i] = std::clamp(intensiteiten[i], 0, IntensiteitMaximum);
     return invoer;
 }
 

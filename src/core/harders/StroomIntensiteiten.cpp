@@ -1,8 +1,11 @@
 #include "harders/StroomIntensiteiten.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace vdl {
 
-const StroomIntensiteitVelden& IntensiteitVelden(IntensiteitModule module)
+const StroomIntensiteitVelden& IntensiteitVelden(Module module)
 {
     using P = ProjectData;
     static const StroomIntensiteitVelden harders = {&P::HardersIntenDS1,  &P::HardersIntenDS2,  &P::HardersIntenDS3,
@@ -13,10 +16,14 @@ const StroomIntensiteitVelden& IntensiteitVelden(IntensiteitModule module)
                                                    &P::BrilonIntenR4,  &P::BrilonIntenR5,  &P::BrilonIntenR6,
                                                    &P::BrilonIntenR7,  &P::BrilonIntenR8,  &P::BrilonIntenR9,
                                                    &P::BrilonIntenR10, &P::BrilonIntenR11, &P::BrilonIntenR12};
-    return module == IntensiteitModule::Harders ? harders : brilon;
+    switch (module) {
+    case Module::Harders: return harders;
+    case Module::Brilon: return brilon;
+    default: throw std::invalid_argument(std::string(ModuleNaam(module)) + " heeft geen twaalf stromen.");
+    }
 }
 
-Intensiteiten12 OpgeslagenIntensiteiten(const ProjectData& data, IntensiteitModule module)
+Intensiteiten12 OpgeslagenIntensiteiten(const ProjectData& data, Module module)
 {
     const StroomIntensiteitVelden& velden = IntensiteitVelden(module);
     Intensiteiten12 intensiteiten{};
@@ -25,16 +32,16 @@ Intensiteiten12 OpgeslagenIntensiteiten(const ProjectData& data, IntensiteitModu
     return intensiteiten;
 }
 
-void IntensiteitenOpslaan(ProjectData& data, IntensiteitModule module, const Intensiteiten12& intensiteiten)
+void IntensiteitenOpslaan(ProjectData& data, Module module, const Intensiteiten12& intensiteiten)
 {
     const StroomIntensiteitVelden& velden = IntensiteitVelden(module);
     for (std::size_t i = 0; i < velden.size(); ++i)
         data.*velden[i] = intensiteiten[i];
 }
 
-IntensiteitModule KopieerBron(IntensiteitModule doel)
+Module KopieerBron(Module doel)
 {
-    return doel == IntensiteitModule::Harders ? IntensiteitModule::Brilon : IntensiteitModule::Harders;
+    return doel == Module::Harders ? Module::Brilon : Module::Harders;
 }
 
 }  // namespace vdl

@@ -1,6 +1,7 @@
 #include "modules/BrilonInvoerUitProject.h"
 
 #include "harders/StroomIntensiteiten.h"
+#include "model/Module.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,8 +10,6 @@
 namespace vdl {
 
 namespace {
-
-constexpr std::int32_t MaxIntensiteit = 999999999;
 
 // The item of a lane combo ("1" .. "`hoogste`") that `code` selects, if any.
 std::optional<int> Item(const std::string& code, int hoogste)
@@ -38,9 +37,9 @@ BrilonInvoer BrilonInvoerUitProject(const ProjectData& data)
                                Rijstroken(data.BrilonRijstrokenArm3, standaard.BrilonRijstrokenArm3, 2),
                                Rijstroken(data.BrilonRijstrokenArm4, standaard.BrilonRijstrokenArm4, 2)};
     invoer.RijstrokenRotonde = Rijstroken(data.BrilonRijstrokenRotonde, standaard.BrilonRijstrokenRotonde, 3);
-    const Intensiteiten12 intensiteiten = OpgeslagenIntensiteiten(data, IntensiteitModule::Brilon);
+    const Intensiteiten12 intensiteiten = OpgeslagenIntensiteiten(data, Module::Brilon);
     for (std::size_t r = 0; r < intensiteiten.size(); ++r)
-        invoer.Intensiteit[r] = std::clamp(intensiteiten[r], 0, MaxIntensiteit);
+        invoer.Intensiteit[r] = std::clamp(intensiteiten[r], 0, IntensiteitMaximum);
     return BrilonAlleenDeelnemendeArmen(invoer);
 }
 

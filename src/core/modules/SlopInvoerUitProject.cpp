@@ -2,6 +2,7 @@
 
 #include "model/BestandsGetal.h"
 #include "model/GetalTekst.h"
+#include "model/Module.h"
 
 #include <algorithm>
 
@@ -9,7 +10,6 @@ namespace vdl {
 
 namespace {
 
-constexpr std::int32_t MaxEtmaalIntensiteit = 999999999;
 constexpr int MinNeUur = 1;
 constexpr int MaxNeUur = 24;
 
@@ -21,7 +21,7 @@ SlopRijstroken Rijstroken(const std::string& code, const std::string& standaardC
 
 std::int32_t EtmaalIntensiteit(std::int32_t waarde)
 {
-    return std::clamp(waarde, 0, MaxEtmaalIntensiteit);
+    return std::clamp(waarde, 0, IntensiteitMaximum);
 }
 
 // A text that is no whole number leaves the spin edit at the default's value.

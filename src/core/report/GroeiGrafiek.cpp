@@ -135,7 +135,7 @@ public:
         C.ZetPenseel({false, FOpmaak.Kleuren.Achtergrond});
         C.ZetLettertype(FTitel);
         const int titelHoogte = C.TextExtent("Ag").Hoogte;
-        C.TextOut({FKader.Links, FKader.Boven}, GroeiModuleTitel(M.Module));
+        C.TextOut({FKader.Links, FKader.Boven}, ModuleTitel(M.Module));
         C.ZetLettertype(FSchaal);
         FRegel = C.TextExtent("Ag").Hoogte;
         if (!M.Figuur.empty())

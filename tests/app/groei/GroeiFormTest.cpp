@@ -162,7 +162,7 @@ protected:
         FSweep = vdl::GroeiGevoeligheid(Project());
     }
 
-    const vdl::GroeiGrens& Grens(vdl::GroeiModule module, std::size_t grens) const
+    const vdl::GroeiGrens& Grens(vdl::Module module, std::size_t grens) const
     {
         for (const auto& m : FSweep.Modules)
             if (m.Module == module)
@@ -200,7 +200,7 @@ protected:
 
 TEST_F(KritiekeFactorInDeDialoog, HardersFirstReadsNee)
 {
-    const vdl::GroeiGrens& nee = Grens(vdl::GroeiModule::Harders, 0);
+    const vdl::GroeiGrens& nee = Grens(vdl::Module::Harders, 0);
     ASSERT_EQ(nee.Uitkomst, vdl::GroeiUitkomst::BinnenBereik);
     THardersForm harders(&FHoofdVenster);
     const auto acceptabel = {"Label74",  "Label111", "Label117", "Label123",
@@ -216,8 +216,8 @@ TEST_F(KritiekeFactorInDeDialoog, HardersFirstReadsNee)
 
 TEST_F(KritiekeFactorInDeDialoog, BrilonRatioAndWaitingTime)
 {
-    const vdl::GroeiGrens& ic = Grens(vdl::GroeiModule::Brilon, 0);
-    const vdl::GroeiGrens& wachttijd = Grens(vdl::GroeiModule::Brilon, 1);
+    const vdl::GroeiGrens& ic = Grens(vdl::Module::Brilon, 0);
+    const vdl::GroeiGrens& wachttijd = Grens(vdl::Module::Brilon, 1);
     TBrilonForm brilon(&FHoofdVenster);
     const auto grootsteIc = [&] {
         double grootste = 0;
@@ -251,7 +251,7 @@ TEST_F(KritiekeFactorInDeDialoog, SlopQualifications)
 {
     TSlopForm slop(&FHoofdVenster);
     for (std::size_t g = 0; g < 2; ++g) {
-        const vdl::GroeiGrens& grens = Grens(vdl::GroeiModule::Slop, g);
+        const vdl::GroeiGrens& grens = Grens(vdl::Module::Slop, g);
         MetFactor(slop, grens.Factor - 1);
         slop.TabSheet4Show();
         EXPECT_FALSE(LabelTekst(&slop, "Label44").endsWith(QString::fromStdString(grens.Naam)));

@@ -59,7 +59,7 @@ vdl::ProjectData GegenereerdProject(bool tKruispunt, EigenStroken eigen, bool op
     vdl::Intensiteiten12 intensiteiten;
     for (std::int32_t& intensiteit : intensiteiten)
         intensiteit = aanUit(15) == std::string("1") ? 0 : std::uniform_int_distribution<int>(1, 1100)(toeval);
-    vdl::IntensiteitenOpslaan(data, vdl::IntensiteitModule::Harders, intensiteiten);
+    vdl::IntensiteitenOpslaan(data, vdl::Module::Harders, intensiteiten);
     return data;
 }
 

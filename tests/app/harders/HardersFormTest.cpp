@@ -136,7 +136,7 @@ TEST_F(HardersFormTest, TKruispuntZetDeOntbrekendeStromenOpNulEnVerbergtZe)
     vdl::Intensiteiten12 intensiteiten;
     for (int i = 0; i < 12; ++i)
         intensiteiten[i] = 100 + i;
-    vdl::IntensiteitenOpslaan(Project(), vdl::IntensiteitModule::Harders, intensiteiten);
+    vdl::IntensiteitenOpslaan(Project(), vdl::Module::Harders, intensiteiten);
     Openen();
 
     QTest::mouseClick(Control<QRadioButton>("RadioButton4"), Qt::LeftButton);
@@ -483,7 +483,7 @@ TEST_F(HardersFormTest, PlakkenNeemtDeOpgeslagenIntensiteitenVanBrilonOver)
     vdl::Intensiteiten12 brilon;
     for (int i = 0; i < 12; ++i)
         brilon[i] = 10 * (i + 1);
-    vdl::IntensiteitenOpslaan(Project(), vdl::IntensiteitModule::Brilon, brilon);
+    vdl::IntensiteitenOpslaan(Project(), vdl::Module::Brilon, brilon);
     Project().TypeKruispunt = "T-kruispunt";
     Openen();
     Control<QSpinBox>("SpinEdit2")->setValue(7);

@@ -15,7 +15,7 @@ TEST(IntensiteitenPlakken, BrilonNeemtDeOpgeslagenHardersIntensiteitenOver)
     vdl::Intensiteiten12 harders;
     for (int i = 0; i < 12; ++i)
         harders[i] = 5 * (i + 1);
-    vdl::IntensiteitenOpslaan(Project(), vdl::IntensiteitModule::Harders, harders);
+    vdl::IntensiteitenOpslaan(Project(), vdl::Module::Harders, harders);
     std::array<std::unique_ptr<QSpinBox>, 12> spins;
     std::array<QSpinBox*, 12> spinEdits;
     for (std::size_t i = 0; i < 12; ++i) {
@@ -26,15 +26,14 @@ TEST(IntensiteitenPlakken, BrilonNeemtDeOpgeslagenHardersIntensiteitenOver)
 
     MeldingOpnemer meldingen;
     meldingen.Antwoord(EVcl::MrNo);
-    EXPECT_FALSE(IntensiteitenPlakken(vdl::IntensiteitModule::Brilon, spinEdits));
+    EXPECT_FALSE(IntensiteitenPlakken(vdl::Module::Brilon, spinEdits));
     EXPECT_EQ(spins[0]->value(), 0);
-    EXPECT_TRUE(IntensiteitenPlakken(vdl::IntensiteitModule::Brilon, spinEdits));
+    EXPECT_TRUE(IntensiteitenPlakken(vdl::Module::Brilon, spinEdits));
     for (std::size_t i = 0; i < 12; ++i)
         EXPECT_EQ(spins[i]->value(), harders[i]) << i;
 
     ASSERT_EQ(meldingen.Meldingen().size(), 2);
     EXPECT_EQ(meldingen.Meldingen()[1].msg, "Intensiteiten kopiëren/plakken uit venster \"Methode Harders\" ?");
-    EXPECT_EQ(PlakKnopHint(vdl::IntensiteitModule::Brilon),
-              "Intensiteiten kopiëren/plakken uit scherm \"Methode Harders\"");
+    EXPECT_EQ(PlakKnopHint(vdl::Module::Brilon), "Intensiteiten kopiëren/plakken uit scherm \"Methode Harders\"");
     Project() = {};
 }

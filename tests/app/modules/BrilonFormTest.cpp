@@ -49,7 +49,7 @@ QString Naam(const char* voorvoegsel, int nummer)
 vdl::ProjectData MetIntensiteiten(const vdl::Intensiteiten12& intensiteiten)
 {
     vdl::ProjectData data;
-    vdl::IntensiteitenOpslaan(data, vdl::IntensiteitModule::Brilon, intensiteiten);
+    vdl::IntensiteitenOpslaan(data, vdl::Module::Brilon, intensiteiten);
     return data;
 }
 
@@ -81,7 +81,7 @@ vdl::ProjectData WillekeurigProject(std::mt19937& toeval)
         if (doetMee[std::size_t(relatie.VanArm - 1)] && doetMee[std::size_t(relatie.NaarArm - 1)])
             intensiteiten[r] = getal(0, 10) == 0 ? 0 : getal(1, 90) * 10;
     }
-    vdl::IntensiteitenOpslaan(data, vdl::IntensiteitModule::Brilon, intensiteiten);
+    vdl::IntensiteitenOpslaan(data, vdl::Module::Brilon, intensiteiten);
     data.Omschrijving = "Rotonde Stationsweg " + std::to_string(getal(1, 99));
     data.BrilonTelling = "vrijdag " + std::to_string(getal(1, 28)) + "-6-2026, 16.00-17.00 uur";
     return data;
@@ -433,7 +433,7 @@ TEST_F(BrilonDialoog, PasteIntButtonNeemtDeHardersIntensiteitenOver)
 {
     vdl::ProjectData data;
     data.BrilonArm1DoetMee = false;
-    vdl::IntensiteitenOpslaan(data, vdl::IntensiteitModule::Harders, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
+    vdl::IntensiteitenOpslaan(data, vdl::Module::Harders, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
     Openen(data);
     FMeldingen.Antwoord(EVcl::MrYes);
     QTest::mouseClick(Control<QToolButton>(&FForm, "PasteIntButton"), Qt::LeftButton);

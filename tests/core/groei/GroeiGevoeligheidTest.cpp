@@ -16,16 +16,16 @@
 
 namespace {
 
-using vdl::GroeiModule;
 using vdl::GroeiUitkomst;
+using vdl::Module;
 
-const vdl::GroeiModuleResultaat& Module(const vdl::GroeiResultaat& resultaat, GroeiModule module)
+const vdl::GroeiModuleResultaat& ModuleUit(const vdl::GroeiResultaat& resultaat, Module module)
 {
     for (const auto& m : resultaat.Modules) {
         if (m.Module == module)
             return m;
     }
-    throw std::runtime_error(std::string("geen ") + vdl::GroeiModuleNaam(module));
+    throw std::runtime_error(std::string("geen ") + vdl::ModuleNaam(module));
 }
 
 // Groeivoorbeeld.vdl: a crossing that copes today in every module and stops
@@ -35,19 +35,19 @@ TEST(GroeiGevoeligheid, CriticalFactorsOfTheExampleInsideTheRange)
     const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(TestProject("Groeivoorbeeld.vdl"));
     ASSERT_EQ(r.Modules.size(), 5u);
     const struct {
-        GroeiModule module;
+        Module module;
         const char* huidig;
         std::vector<std::pair<const char*, const char*>> grenzen;  // critical factor and who fails first
     } gevallen[] = {
-        {GroeiModule::Slop, "0,72", {{"1,39", ""}, {"1,85", ""}}},
-        {GroeiModule::Harders, "417", {{"1,63", "stroom 4"}}},
-        {GroeiModule::Brilon, "0,55", {{"1,58", "arm 1"}, {"1,37", "arm 1"}}},
-        {GroeiModule::Akcelik, "0,50", {{"2,00", ""}}},
-        {GroeiModule::Oversteekbaarheid, "3 sec. (0 - 5 sec.)", {}},
+        {Module::Slop, "0,72", {{"1,39", ""}, {"1,85", ""}}},
+        {Module::Harders, "417", {{"1,63", "stroom 4"}}},
+        {Module::Brilon, "0,55", {{"1,58", "arm 1"}, {"1,37", "arm 1"}}},
+        {Module::Akcelik, "0,50", {{"2,00", ""}}},
+        {Module::Oversteekbaarheid, "3 sec. (0 - 5 sec.)", {}},
     };
     for (const auto& geval : gevallen) {
-        const auto& m = Module(r, geval.module);
-        SCOPED_TRACE(vdl::GroeiModuleNaam(geval.module));
+        const auto& m = ModuleUit(r, geval.module);
+        SCOPED_TRACE(vdl::ModuleNaam(geval.module));
         EXPECT_EQ(m.Huidig.Tekst, geval.huidig);
         EXPECT_EQ(m.Curve.size(), 251u);
         ASSERT_EQ(m.Grenzen.size(), geval.grenzen.size());
@@ -65,7 +65,7 @@ TEST(GroeiGevoeligheid, AkcelikCriticalFactorMatchesTheFactorAppliedByHand)
 {
     const vdl::ProjectData data = TestProject("Groeivoorbeeld.vdl");
     const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(data);
-    const auto& akcelik = Module(r, GroeiModule::Akcelik);
+    const auto& akcelik = ModuleUit(r, Module::Akcelik);
     const vdl::GroeiGrens& grens = akcelik.Grenzen.at(0);
     ASSERT_EQ(grens.Uitkomst, GroeiUitkomst::BinnenBereik);
     const auto x = [&](int honderdsten) {
@@ -84,7 +84,7 @@ TEST(GroeiGevoeligheid, AVerdictThatFailsTodayIsReportedAsSuch)
     const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(TestProject("HardersVoorbeeld.vdl"));
     ASSERT_EQ(r.Modules.size(), 1u) << "only Harders has traffic";
     const auto& harders = r.Modules[0];
-    EXPECT_EQ(harders.Module, GroeiModule::Harders);
+    EXPECT_EQ(harders.Module, Module::Harders);
     EXPECT_EQ(harders.Huidig.Tekst, "112");
     ASSERT_EQ(harders.Grenzen.size(), 1u);
     EXPECT_EQ(harders.Grenzen[0].Uitkomst, GroeiUitkomst::AlBijHuidig);
@@ -106,13 +106,13 @@ TEST(GroeiGevoeligheid, AProjectWithoutTrafficHasNothingToGrow)
     t.BrilonIntenR10 = 200;
     EXPECT_TRUE(vdl::GroeiGevoeligheid(t).Modules.empty());
     t.HardersIntenDS4 = 50;
-    EXPECT_TRUE(vdl::GroeiModuleHeeftVerkeer(t, GroeiModule::Harders));
+    EXPECT_TRUE(vdl::GroeiModuleHeeftVerkeer(t, Module::Harders));
 }
 
 TEST(GroeiGevoeligheid, ALimitNotReachedWithinTheRange)
 {
     const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(TestProject("Groeivoorbeeld.vdl"), {80, 150, 5});
-    const auto& akcelik = Module(r, GroeiModule::Akcelik);
+    const auto& akcelik = ModuleUit(r, Module::Akcelik);
     EXPECT_EQ(akcelik.Grenzen[0].Uitkomst, GroeiUitkomst::NietBereikt);
     EXPECT_EQ(vdl::GroeiUitkomstTekst(akcelik.Grenzen[0], r.Bereik), "> 1,50");
     ASSERT_EQ(akcelik.Curve.size(), 15u);
@@ -133,7 +133,7 @@ TEST(GroeiGevoeligheid, AkcelikAtTheSaturationFlowHasPassedItsLimit)
     data.AkcelikC = 60;
     data.AkcelikGeff = 70;
     const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(data);
-    const auto& akcelik = Module(r, GroeiModule::Akcelik);
+    const auto& akcelik = ModuleUit(r, Module::Akcelik);
     EXPECT_EQ(akcelik.Grenzen[0].Uitkomst, GroeiUitkomst::BinnenBereik);
     EXPECT_EQ(akcelik.Grenzen[0].Factor, 180);
     const vdl::GroeiPunt& verzadigd = akcelik.Curve.at(180 - 50);
@@ -177,7 +177,7 @@ TEST(GroeiGevoeligheid, AkcelikWithoutSaturationFlowGreenOrCycle)
     data.AkcelikK = 0;
     data.AkcelikI = 1;
     const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(data, {0, 300, 1});
-    const auto& akcelik = Module(r, GroeiModule::Akcelik);
+    const auto& akcelik = ModuleUit(r, Module::Akcelik);
     EXPECT_FALSE(akcelik.Curve.front().Overschreden[0]) << "I = Round(0,5) = 0 at 0,50";
     EXPECT_TRUE(akcelik.Curve.back().Overschreden[0]);
 }
@@ -201,14 +201,14 @@ TEST(GroeiGevoeligheid, CriticalFactorDoesNotDependOnTheStepOrStartOfTheRange)
     for (const auto& g : gevallen) {
         SCOPED_TRACE(vdl::GroeiBereikTekst(g.bereik));
         const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(verzadigd, g.bereik);
-        const auto& akcelik = Module(r, GroeiModule::Akcelik);
+        const auto& akcelik = ModuleUit(r, Module::Akcelik);
         EXPECT_EQ(vdl::GroeiUitkomstTekst(akcelik.Grenzen.at(0), r.Bereik), g.kritiek);
         ASSERT_EQ(akcelik.Curve.size(), g.punten);
         for (std::size_t i = 0; i < akcelik.Curve.size(); ++i)
             EXPECT_EQ(akcelik.Curve[i].Factor, g.bereik.Van + static_cast<int>(i) * g.bereik.Stap);
     }
     const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(verzadigd, {50, 300, 25});
-    EXPECT_EQ(Module(r, GroeiModule::Akcelik).Grenzen[0].Waarde, 1.0) << "x where it fails first";
+    EXPECT_EQ(ModuleUit(r, Module::Akcelik).Grenzen[0].Waarde, 1.0) << "x where it fails first";
 
     const vdl::ProjectData voorbeeld = TestProject("Groeivoorbeeld.vdl");
     const std::vector<vdl::GroeiTabelRij> standaard = vdl::GroeiTabel(vdl::GroeiGevoeligheid(voorbeeld));

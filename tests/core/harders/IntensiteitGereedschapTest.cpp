@@ -49,16 +49,15 @@ TEST(StroomIntensiteiten, KopierenNeemtRichtingNOverAlsStroomN)
     Intensiteiten12 brilon{};
     for (std::size_t i = 0; i < brilon.size(); ++i)
         brilon[i] = static_cast<std::int32_t>(101 + i);
-    IntensiteitenOpslaan(data, IntensiteitModule::Brilon, brilon);
+    IntensiteitenOpslaan(data, Module::Brilon, brilon);
     EXPECT_EQ(data.BrilonIntenR1, 101);
     EXPECT_EQ(data.BrilonIntenR12, 112);
     EXPECT_EQ(data.HardersIntenDS1, 0);
 
     // The Harders button takes over what the roundabout model stored, and back.
-    ASSERT_EQ(KopieerBron(IntensiteitModule::Harders), IntensiteitModule::Brilon);
-    ASSERT_EQ(KopieerBron(IntensiteitModule::Brilon), IntensiteitModule::Harders);
-    IntensiteitenOpslaan(data, IntensiteitModule::Harders,
-                         OpgeslagenIntensiteiten(data, KopieerBron(IntensiteitModule::Harders)));
+    ASSERT_EQ(KopieerBron(Module::Harders), Module::Brilon);
+    ASSERT_EQ(KopieerBron(Module::Brilon), Module::Harders);
+    IntensiteitenOpslaan(data, Module::Harders, OpgeslagenIntensiteiten(data, KopieerBron(Module::Harders)));
     const std::array<std::int32_t, 12> harders = {data.HardersIntenDS1,  data.HardersIntenDS2,  data.HardersIntenDS3,
                                                   data.HardersIntenDS4,  data.HardersIntenDS5,  data.HardersIntenDS6,
                                                   data.HardersIntenDS7,  data.HardersIntenDS8,  data.HardersIntenDS9,

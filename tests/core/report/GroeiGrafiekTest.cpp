@@ -151,7 +151,7 @@ bool Omvat(const vdl::Rechthoek& buiten, const vdl::Rechthoek& binnen)
 // caption's text on its own patch. Every limit has its caption.
 void OnderschriftenNagaan(const vdl::Metafile& m, const vdl::GroeiModuleResultaat& module, const std::string& geval)
 {
-    SCOPED_TRACE(geval + " " + vdl::GroeiModuleNaam(module.Module));
+    SCOPED_TRACE(geval + " " + vdl::ModuleNaam(module.Module));
     const Onderschriften o = OnderschriftenVan(m);
     const int w = o.FrameDikte;
     const vdl::Rechthoek binnen{o.Frame.Links + (w - 1) / 2 + 1, o.Frame.Boven + (w - 1) / 2 + 1,
@@ -287,7 +287,7 @@ TEST_F(Grafiek, AGapBreaksTheCurveALoneFigureIsADot)
     vdl::GroeiResultaat r;
     r.Bereik = {50, 100, 1};
     vdl::GroeiModuleResultaat m;
-    m.Module = vdl::GroeiModule::Akcelik;
+    m.Module = vdl::Module::Akcelik;
     for (int f = 50; f <= 100; ++f) {
         vdl::GroeiPunt p;
         p.Factor = f;
@@ -337,7 +337,7 @@ TEST_F(Grafiek, AFigureFarBeyondTheScaleStaysInsideTheFrame)
     vdl::GroeiResultaat r;
     r.Bereik = {50, 100, 1};
     vdl::GroeiModuleResultaat m;
-    m.Module = vdl::GroeiModule::Brilon;
+    m.Module = vdl::Module::Brilon;
     vdl::GroeiGrens grens;
     grens.Naam = "I/C-verhouding \u2265 1,00";
     grens.Lijn = 1.0;
