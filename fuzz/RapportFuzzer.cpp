@@ -19,6 +19,7 @@
 #include "report/QtTekstMeter.h"
 #include "report/RapportInvoerUitProject.h"
 #include "report/SchetsMaten.h"
+#include "shell/ProgInstellingen.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -103,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
 {
     static const TijdelijkBestand project("project.vdl");
     static const QtTekstMeter meter;
-    static const vdl::RapportOpmaak opmaak = ProgrammaRapportOpmaak(1.0);
+    static const vdl::RapportOpmaak opmaak = ProgrammaRapportOpmaak(ProgrammaInstellingen(), 1.0);
     project.Schrijf(bytes, grootte);
     const std::optional<vdl::ProjectData> data = Openen(project.Naam());
     if (!data)

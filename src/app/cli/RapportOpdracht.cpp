@@ -173,7 +173,7 @@ int RapportOpdrachtUitvoeren(int argc, char** argv)
     const int hoogte = vdl::Rond(breedte * 297.0L / 210.0L);
     const vdl::TekenKleuren kleuren = vdl::KleurenVoor(vdl::TekenDoel::Export, false);
     const QString titel = RapportTitel(QFile::decodeName(opdracht->project.c_str()));
-    const vdl::RapportOpmaak opmaak = ProgrammaRapportOpmaak(1.0);
+    const vdl::RapportOpmaak opmaak = ProgrammaRapportOpmaak(ProgrammaInstellingen(), 1.0);
     QtTekstMeter meter;
     vdl::Metafile tekening(meter);
     std::vector<std::unique_ptr<vdl::Metafile>> paginas;

@@ -7,7 +7,7 @@
 #include "modules/ModuleForm.h"
 #include "report/RapportInvoerUitProject.h"
 #include "shell/Help.h"
-#include "shell/HoofdForm.h"
+#include "toolkit/ActieRegister.h"
 #include "toolkit/DialoogKnoppen.h"
 #include "toolkit/EVcl.h"
 
@@ -120,10 +120,10 @@ QWidget* TGroeiForm::MaakBereik()
     return groep;
 }
 
-void TGroeiForm::KoppelAan(THoofdForm& hoofdForm)
+void TGroeiForm::KoppelAan(const VensterKoppeling& koppeling)
 {
-    const auto form = KoppelModuleActie<TGroeiForm>(hoofdForm, QStringLiteral("ActionProjectGroeigevoeligheid"));
-    KoppelRapportBron(hoofdForm, QString::fromUtf8(vdl::GroeiRapportModule), form);
+    const auto form = KoppelModuleActie<TGroeiForm>(koppeling, ActieId::ProjectGroeigevoeligheid);
+    KoppelRapportBron(koppeling.Rapport, QString::fromUtf8(vdl::GroeiRapportModule), form);
 }
 
 vdl::GroeiBereik TGroeiForm::Bereik() const

@@ -13,7 +13,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTableWidget;
-class THoofdForm;
+struct VensterKoppeling;
 
 // "Groeigevoeligheid": at what growth of the traffic does the intersection
 // stop coping, and which stream or arm fails first? Every intensity of the
@@ -28,7 +28,7 @@ public:
 
     // Hands the window to the action "G&roeigevoeligheid", which makes it at
     // its first use, and to the report.
-    static void KoppelAan(THoofdForm& hoofdForm);
+    static void KoppelAan(const VensterKoppeling& koppeling);
 
     // The range as the three factor boxes hold it now.
     vdl::GroeiBereik Bereik() const;

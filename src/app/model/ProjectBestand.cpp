@@ -2,10 +2,9 @@
 
 #include "model/Project.h"
 #include "model/ProjectBestandFormaat.h"
+#include "toolkit/DecimaalTeken.h"
 #include "toolkit/EVcl.h"
 #include "toolkit/WachtCursor.h"
-
-#include <QLocale>
 
 namespace {
 
@@ -23,12 +22,6 @@ public:
 };
 
 }  // namespace
-
-char DecimaalTeken()
-{
-    const QString teken = QLocale::system().decimalPoint();
-    return teken.size() == 1 && teken[0].unicode() < 0x80 ? char(teken[0].unicode()) : ',';
-}
 
 bool VandreloBestandOpslaan(const std::string& naam)
 {

@@ -18,6 +18,3 @@ bool VandreloBestandOpslaan(const std::string& naam);
 // Reads `naam` (either decimal separator) into `data` and `document`, which
 // the caller has reset to the defaults; true when the whole file was read.
 bool DataBestandOpenen(const std::string& naam, vdl::ProjectData& data, vdl::DocumentStatus& document);
-
-// The user's decimal separator, with which the project file writes reals.
-char DecimaalTeken();

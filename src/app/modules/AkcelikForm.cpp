@@ -1,9 +1,10 @@
 #include "modules/AkcelikForm.h"
 
+#include "model/DocumentLevensloop.h"
 #include "model/Project.h"
 #include "model/RecordTekst.h"
 #include "modules/AkcelikOpschriften.h"
-#include "shell/HoofdForm.h"
+#include "toolkit/ActieRegister.h"
 #include "toolkit/EVcl.h"
 
 #include <QGridLayout>
@@ -49,13 +50,13 @@ TAkcelikForm::TAkcelikForm(QWidget* ouder)
     InvoerVolgen();
 }
 
-void TAkcelikForm::KoppelAan(THoofdForm& hoofdForm)
+void TAkcelikForm::KoppelAan(const VensterKoppeling& koppeling)
 {
-    const auto form = KoppelModuleActie<TAkcelikForm>(hoofdForm, QStringLiteral("ActionModuleAkcelik"));
-    hoofdForm.Levensloop().KoppelModule(QStringLiteral("Akcelik"), {AlsGemaakt(form, &TAkcelikForm::EersteTabblad),
-                                                                    AlsGemaakt(form, &TAkcelikForm::FormActivate),
-                                                                    AlsGemaakt(form, &TAkcelikForm::ResultatenTonen)});
-    KoppelRapportBron(hoofdForm, QStringLiteral("Akcelik"), form);
+    const auto form = KoppelModuleActie<TAkcelikForm>(koppeling, ActieId::ModuleAkcelik);
+    koppeling.Levensloop.KoppelModule(QStringLiteral("Akcelik"), {AlsGemaakt(form, &TAkcelikForm::EersteTabblad),
+                                                                  AlsGemaakt(form, &TAkcelikForm::FormActivate),
+                                                                  AlsGemaakt(form, &TAkcelikForm::ResultatenTonen)});
+    KoppelRapportBron(koppeling.Rapport, QStringLiteral("Akcelik"), form);
 }
 
 QWidget* TAkcelikForm::MaakAlgemeen()

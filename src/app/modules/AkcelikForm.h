@@ -18,7 +18,7 @@ public:
     // Hands the dialog to the action "Wachttijdformule van &Akçelik" and to
     // the document's life cycle, which reloads and recomputes it for a new
     // project.
-    static void KoppelAan(THoofdForm& hoofdForm);
+    static void KoppelAan(const VensterKoppeling& koppeling);
 
     // The inputs as the spin edits hold them now.
     vdl::AkcelikInvoer Invoer() const;

@@ -4,13 +4,14 @@
 #include "harders/IntensiteitenPlakken.h"
 #include "harders/PelvaroExport.h"
 #include "harders/StroomIntensiteiten.h"
+#include "model/DocumentLevensloop.h"
 #include "model/Project.h"
 #include "model/RecordTekst.h"
 #include "modules/BrilonInvoerUitProject.h"
 #include "modules/BrilonTeksten.h"
 #include "report/ModuleSchetsen.h"
 #include "report/SchetsBeeld.h"
-#include "shell/HoofdForm.h"
+#include "toolkit/ActieRegister.h"
 #include "toolkit/EVcl.h"
 
 #include <QCheckBox>
@@ -51,13 +52,13 @@ TBrilonForm::TBrilonForm(QWidget* ouder)
     InvoerVolgen();
 }
 
-void TBrilonForm::KoppelAan(THoofdForm& hoofdForm)
+void TBrilonForm::KoppelAan(const VensterKoppeling& koppeling)
 {
-    const auto form = KoppelModuleActie<TBrilonForm>(hoofdForm, QStringLiteral("ActionModuleBrilonStuwe"));
-    hoofdForm.Levensloop().KoppelModule(QStringLiteral("Brilon"), {AlsGemaakt(form, &TBrilonForm::EersteTabblad),
-                                                                   AlsGemaakt(form, &TBrilonForm::FormActivate),
-                                                                   AlsGemaakt(form, &TBrilonForm::TabSheet4Show)});
-    KoppelRapportBron(hoofdForm, QStringLiteral("Brilon"), form);
+    const auto form = KoppelModuleActie<TBrilonForm>(koppeling, ActieId::ModuleBrilonStuwe);
+    koppeling.Levensloop.KoppelModule(QStringLiteral("Brilon"), {AlsGemaakt(form, &TBrilonForm::EersteTabblad),
+                                                                 AlsGemaakt(form, &TBrilonForm::FormActivate),
+                                                                 AlsGemaakt(form, &TBrilonForm::TabSheet4Show)});
+    KoppelRapportBron(koppeling.Rapport, QStringLiteral("Brilon"), form);
 }
 
 // The check boxes follow every change of state, also from loading; the lane

@@ -4,7 +4,7 @@
 #include "model/RecordTekst.h"
 #include "report/RapportBeheer.h"
 #include "shell/Help.h"
-#include "shell/HoofdForm.h"
+#include "toolkit/ActieRegister.h"
 #include "toolkit/DialoogKnoppen.h"
 #include "toolkit/Iconen.h"
 
@@ -133,13 +133,15 @@ void TModuleForm::accept()
     QDialog::accept();
 }
 
-void KoppelActieAanDialoog(THoofdForm& hoofdForm, const QString& actieNaam,
+void KoppelActieAanDialoog(const VensterKoppeling& koppeling, const QString& actieNaam,
                            std::function<QDialog*(QWidget* eigenaar)> geefDialoog)
 {
     // The main window refreshes its actions after every action.
-    hoofdForm.KoppelActie(actieNaam, [&hoofdForm, geefDialoog] {
-        if (geefDialoog(&hoofdForm)->exec() == QDialog::Accepted)
-            hoofdForm.Rapport().VoorbeeldBijwerken();
+    QWidget* eigenaar = &koppeling.Acties.Eigenaar();
+    RapportBeheer* rapport = &koppeling.Rapport;
+    koppeling.Acties.KoppelActie(actieNaam, [eigenaar, rapport, geefDialoog] {
+        if (geefDialoog(eigenaar)->exec() == QDialog::Accepted)
+            rapport->VoorbeeldBijwerken();
     });
 }
 
@@ -152,9 +154,9 @@ vdl::KruispuntNamen NamenUitDialoog(const QLineEdit* omschrijving, const std::ar
     return namen;
 }
 
-void KoppelRapportBron(THoofdForm& hoofdForm, const QString& module, std::function<vdl::RapportModuleInvoer()> bron)
+void KoppelRapportBron(RapportBeheer& rapport, const QString& module, std::function<vdl::RapportModuleInvoer()> bron)
 {
-    hoofdForm.Rapport().BronKoppelen(module, std::move(bron));
+    rapport.BronKoppelen(module, std::move(bron));
 }
 
 void TekstLaden(QLineEdit* edit, const std::string& tekst)

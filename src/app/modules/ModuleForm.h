@@ -25,7 +25,17 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
-class THoofdForm;
+class ActieRegister;
+class DocumentLevensloop;
+class RapportBeheer;
+
+// What a window that a main-window action opens is hung into: the actions,
+// the report and the document's life cycle.
+struct VensterKoppeling {
+    ActieRegister& Acties;
+    RapportBeheer& Rapport;
+    DocumentLevensloop& Levensloop;
+};
 
 // What the module dialogs share: the page control above the buttons
 // "&OK", "&Annuleren" and Help, loading at each opening, and OK that stores
@@ -88,8 +98,8 @@ private:
 };
 
 // Hands a dialog to a main-window action; `geefDialoog` gives it, with the
-// main window as its owner.
-void KoppelActieAanDialoog(THoofdForm& hoofdForm, const QString& actieNaam,
+// actions' owner as its owner.
+void KoppelActieAanDialoog(const VensterKoppeling& koppeling, const QString& actieNaam,
                            std::function<QDialog*(QWidget* eigenaar)> geefDialoog);
 
 // The module dialog of a main-window action: created at its first use (so
@@ -99,10 +109,10 @@ template <class Form>
 using ModuleFormHouder = std::shared_ptr<QPointer<Form>>;
 
 template <class Form>
-ModuleFormHouder<Form> KoppelModuleActie(THoofdForm& hoofdForm, const QString& actieNaam)
+ModuleFormHouder<Form> KoppelModuleActie(const VensterKoppeling& koppeling, const QString& actieNaam)
 {
     auto houder = std::make_shared<QPointer<Form>>();
-    KoppelActieAanDialoog(hoofdForm, actieNaam, [houder](QWidget* eigenaar) -> QDialog* {
+    KoppelActieAanDialoog(koppeling, actieNaam, [houder](QWidget* eigenaar) -> QDialog* {
         if (!*houder)
             *houder = new Form(eigenaar);
         return *houder;
@@ -133,12 +143,12 @@ vdl::KruispuntNamen NamenUitDialoog(const QLineEdit* omschrijving, const std::ar
 // holder, whose RapportInvoer() runs its calculation and gives its controls
 // and result labels. The report asks for it only after the dialog's OK made
 // it the reported module, so the dialog exists by then.
-void KoppelRapportBron(THoofdForm& hoofdForm, const QString& module, std::function<vdl::RapportModuleInvoer()> bron);
+void KoppelRapportBron(RapportBeheer& rapport, const QString& module, std::function<vdl::RapportModuleInvoer()> bron);
 
 template <class Form>
-void KoppelRapportBron(THoofdForm& hoofdForm, const QString& module, ModuleFormHouder<Form> houder)
+void KoppelRapportBron(RapportBeheer& rapport, const QString& module, ModuleFormHouder<Form> houder)
 {
-    KoppelRapportBron(hoofdForm, module, [houder, module]() -> vdl::RapportModuleInvoer {
+    KoppelRapportBron(rapport, module, [houder, module]() -> vdl::RapportModuleInvoer {
         if (!*houder)
             throw std::logic_error("De dialoog van " + module.toStdString() + " bestaat niet.");
         return (*houder)->RapportInvoer();

@@ -1,10 +1,11 @@
 #include "modules/OversteekbaarheidForm.h"
 
+#include "model/DocumentLevensloop.h"
 #include "model/GetalTekst.h"
 #include "model/Project.h"
 #include "model/RecordTekst.h"
 #include "modules/OversteekTabellen.h"
-#include "shell/HoofdForm.h"
+#include "toolkit/ActieRegister.h"
 #include "toolkit/EVcl.h"
 #include "toolkit/GetalEdit.h"
 
@@ -99,13 +100,12 @@ TOversteekbaarheidForm::TOversteekbaarheidForm(QWidget* ouder)
     InvoerVolgen();
 }
 
-void TOversteekbaarheidForm::KoppelAan(THoofdForm& hoofdForm)
+void TOversteekbaarheidForm::KoppelAan(const VensterKoppeling& koppeling)
 {
-    const auto form =
-        KoppelModuleActie<TOversteekbaarheidForm>(hoofdForm, QStringLiteral("ActionModuleOversteekbaarheid"));
-    hoofdForm.Levensloop().KoppelModule(QStringLiteral("Oversteekbaarheid"),
-                                        {AlsGemaakt(form, &TOversteekbaarheidForm::EersteTabblad), {}, {}});
-    KoppelRapportBron(hoofdForm, QStringLiteral("Oversteekbaarheid"), form);
+    const auto form = KoppelModuleActie<TOversteekbaarheidForm>(koppeling, ActieId::ModuleOversteekbaarheid);
+    koppeling.Levensloop.KoppelModule(QStringLiteral("Oversteekbaarheid"),
+                                      {AlsGemaakt(form, &TOversteekbaarheidForm::EersteTabblad), {}, {}});
+    KoppelRapportBron(koppeling.Rapport, QStringLiteral("Oversteekbaarheid"), form);
 }
 
 QWidget* TOversteekbaarheidForm::MaakAlgemeen()

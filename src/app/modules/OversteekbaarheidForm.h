@@ -23,7 +23,7 @@ public:
 
     // Hands the dialog to the action "&Oversteekbaarheid"; a new project
     // lets it open on its first page. It loads the project at each opening.
-    static void KoppelAan(THoofdForm& hoofdForm);
+    static void KoppelAan(const VensterKoppeling& koppeling);
 
     // The inputs as the controls hold them now.
     vdl::OversteekInvoer Invoer() const;

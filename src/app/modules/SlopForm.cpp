@@ -1,6 +1,7 @@
 #include "modules/SlopForm.h"
 
 #include "harders/FactorForm.h"
+#include "model/DocumentLevensloop.h"
 #include "model/GetalTekst.h"
 #include "model/Project.h"
 #include "model/RecordTekst.h"
@@ -8,7 +9,7 @@
 #include "modules/SlopTeksten.h"
 #include "report/ModuleSchetsen.h"
 #include "report/SchetsBeeld.h"
-#include "shell/HoofdForm.h"
+#include "toolkit/ActieRegister.h"
 #include "toolkit/EVcl.h"
 #include "toolkit/GetalEdit.h"
 
@@ -74,13 +75,13 @@ TSlopForm::TSlopForm(QWidget* ouder)
     InvoerVolgen();
 }
 
-void TSlopForm::KoppelAan(THoofdForm& hoofdForm)
+void TSlopForm::KoppelAan(const VensterKoppeling& koppeling)
 {
-    const auto form = KoppelModuleActie<TSlopForm>(hoofdForm, QStringLiteral("ActionModuleSlop"));
-    hoofdForm.Levensloop().KoppelModule(QStringLiteral("Slop"), {AlsGemaakt(form, &TSlopForm::EersteTabblad),
-                                                                 AlsGemaakt(form, &TSlopForm::FormActivate),
-                                                                 AlsGemaakt(form, &TSlopForm::ResultaatTonen)});
-    KoppelRapportBron(hoofdForm, QStringLiteral("Slop"), form);
+    const auto form = KoppelModuleActie<TSlopForm>(koppeling, ActieId::ModuleSlop);
+    koppeling.Levensloop.KoppelModule(QStringLiteral("Slop"), {AlsGemaakt(form, &TSlopForm::EersteTabblad),
+                                                               AlsGemaakt(form, &TSlopForm::FormActivate),
+                                                               AlsGemaakt(form, &TSlopForm::ResultaatTonen)});
+    KoppelRapportBron(koppeling.Rapport, QStringLiteral("Slop"), form);
 }
 
 void TSlopForm::VolgWijzigingen()

@@ -28,7 +28,7 @@ public:
     // Hands the dialog to the action "Intensiteitscriterium van &Slop" and to
     // the document's life cycle, which reloads and recomputes it for a new
     // or opened project.
-    static void KoppelAan(THoofdForm& hoofdForm);
+    static void KoppelAan(const VensterKoppeling& koppeling);
 
     // What the calculation takes from the controls.
     vdl::SlopInvoer Invoer() const;

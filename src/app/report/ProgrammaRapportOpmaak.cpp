@@ -2,12 +2,10 @@
 
 #include "Version.h"
 #include "model/ProjectData.h"
-#include "shell/HoofdForm.h"
 #include "shell/ProgInstellingen.h"
 
-vdl::RapportOpmaak ProgrammaRapportOpmaak(double schaal)
+vdl::RapportOpmaak ProgrammaRapportOpmaak(const ProgrammaInstellingenRecord& instellingen, double schaal)
 {
-    const ProgrammaInstellingenRecord& instellingen = ProgrammaInstellingen();
     vdl::RapportOpmaak opmaak;
     opmaak.FontName = instellingen.FontName.toStdString();
     opmaak.FontSize = instellingen.FontSize;
@@ -16,7 +14,7 @@ vdl::RapportOpmaak ProgrammaRapportOpmaak(double schaal)
     opmaak.ProgrammaNaam = vdl::ApplicatieNaam;
     opmaak.VersieMajor = Versie::Major;
     opmaak.VersieMinor = Versie::Minor;
-    opmaak.MakerNaamRegel = MakerNaamRegel().toStdString();
-    opmaak.MakerWebAdres = MakerWebAdres().toStdString();
+    opmaak.MakerNaamRegel = vdl::MakerNaamRegel;
+    opmaak.MakerWebAdres = vdl::MakerWebAdres;
     return opmaak;
 }

@@ -2,7 +2,9 @@
 
 #include "report/RapportPagina.h"
 
-// The report settings of the program: FontName, FontSize and LineWidth from
-// the settings, the version, and the maker's texts of the footer. `schaal`
-// is the main monitor's scale at start-up (1 without a screen).
-vdl::RapportOpmaak ProgrammaRapportOpmaak(double schaal);
+struct ProgrammaInstellingenRecord;
+
+// The report settings of the program: FontName, FontSize and LineWidth of
+// `instellingen`, the version, and the maker's texts of the footer.
+// `schaal` is the main monitor's scale at start-up (1 without a screen).
+vdl::RapportOpmaak ProgrammaRapportOpmaak(const ProgrammaInstellingenRecord& instellingen, double schaal);

@@ -8,9 +8,11 @@
 #include "report/PapierForm.h"
 #include "report/ProgrammaRapportOpmaak.h"
 #include "report/RapportBestand.h"
+#include "report/RapportGastheer.h"
 #include "report/RapportPagina.h"
 #include "report/TekenBewaking.h"
-#include "shell/HoofdForm.h"
+#include "shell/ProgInstellingen.h"
+#include "toolkit/ActieRegister.h"
 #include "toolkit/EVcl.h"
 #include "toolkit/Thema.h"
 #include "toolkit/WachtCursor.h"
@@ -83,18 +85,17 @@ QString ProjectNaam()
 
 }  // namespace
 
-RapportBeheer::RapportBeheer(THoofdForm& hoofdForm) : QObject(&hoofdForm), FHoofd(hoofdForm)
+RapportBeheer::RapportBeheer(RapportGastheer& gastheer, ActieRegister& acties)
+    : QObject(&acties.Eigenaar()), FGastheer(gastheer), FEigenaar(acties.Eigenaar())
 {
     OpslaanDialoog = OpslaanDialoogTonen;
     InstellingenDialoog = [](QWidget* ouder, Printers& printers) {
         return TAfdrukInstellingenForm(printers, ouder).exec() == QDialog::Accepted;
     };
-    hoofdForm.KoppelActie(QStringLiteral("ActionRapportAfdrukinstellingen"),
-                          [this] { ActionRapportAfdrukinstellingenExecute(); });
-    hoofdForm.KoppelActie(QStringLiteral("ActionRapportAfdrukvoorbeeld"),
-                          [this] { ActionRapportAfdrukvoorbeeldExecute(); });
-    hoofdForm.KoppelActie(QStringLiteral("ActionRapportAfdrukken"), [this] { ActionRapportAfdrukkenExecute(); });
-    hoofdForm.KoppelActie(QStringLiteral("ActionRapportExporteren"), [this] { ActionRapportExporterenExecute(); });
+    acties.KoppelActie(ActieId::RapportAfdrukinstellingen, [this] { ActionRapportAfdrukinstellingenExecute(); });
+    acties.KoppelActie(ActieId::RapportAfdrukvoorbeeld, [this] { ActionRapportAfdrukvoorbeeldExecute(); });
+    acties.KoppelActie(ActieId::RapportAfdrukken, [this] { ActionRapportAfdrukkenExecute(); });
+    acties.KoppelActie(ActieId::RapportExporteren, [this] { ActionRapportExporterenExecute(); });
 }
 
 void RapportBeheer::BronKoppelen(const QString& module, Bron bron)
@@ -104,7 +105,7 @@ void RapportBeheer::BronKoppelen(const QString& module, Bron bron)
 
 TPapierForm* RapportBeheer::MaakRapport()
 {
-    FHoofd.AlleRapportenSluiten();
+    FGastheer.AlleRapportenSluiten();
     QSize printerPagina;
     {
         WachtCursor wacht;
@@ -113,7 +114,7 @@ TPapierForm* RapportBeheer::MaakRapport()
     FVenster = new TPapierForm(printerPagina, [this](int breedte, int hoogte) {
         return TekstOpRapport(vdl::TekenDoel::Voorbeeld, breedte, hoogte);
     });
-    FHoofd.RapportVensterToevoegen(FVenster);
+    FGastheer.RapportVensterToevoegen(FVenster);
     FVenster->setFocus();
     return FVenster;
 }
@@ -151,8 +152,9 @@ const vdl::Metafile* RapportBeheer::TekstOpRapport(vdl::TekenDoel doel, int bree
         const vdl::RapportPaginaInvoer invoer{project.BijlageNr, project.BijlageTitel, project.NoordPijlNoorden,
                                               ModuleInvoer()};
         // Scale 1: Qt scales the pixels the page is composed in, fonts included.
-        vdl::TekstOpRapport(invoer, ProgrammaRapportOpmaak(1.0), vdl::KleurenVoor(doel, Thema::DonkerModusAan()),
-                            breedte, hoogte, FRapportMetafile, FTekeningMetafile);
+        vdl::TekstOpRapport(invoer, ProgrammaRapportOpmaak(ProgrammaInstellingen(), 1.0),
+                            vdl::KleurenVoor(doel, Thema::DonkerModusAan()), breedte, hoogte, FRapportMetafile,
+                            FTekeningMetafile);
     });
     return gelukt ? &FRapportMetafile : nullptr;
 }
@@ -167,7 +169,7 @@ void RapportBeheer::ActionRapportAfdrukinstellingenExecute()
                          QStringLiteral("&OK"));
         return;
     }
-    if (InstellingenDialoog(&FHoofd, FPrinters))
+    if (InstellingenDialoog(&FEigenaar, FPrinters))
         MaakRapport();
 }
 
@@ -218,7 +220,7 @@ void RapportBeheer::ActionRapportExporterenExecute()
 QString RapportBeheer::BestandKiezen(const OpslaanVraag& vraag)
 {
     QString filter;
-    const QString gekozen = OpslaanDialoog(&FHoofd, vraag, &filter);
+    const QString gekozen = OpslaanDialoog(&FEigenaar, vraag, &filter);
     if (gekozen.isEmpty())
         return {};
     // The kind of a typed extension, else the filter's: the first unless the user chose another.

@@ -15,7 +15,8 @@
 
 class QPagedPaintDevice;
 class QWidget;
-class THoofdForm;
+class ActieRegister;
+class RapportGastheer;
 class TPapierForm;
 
 // The report of the main window: the page of the module last confirmed,
@@ -25,8 +26,9 @@ class TPapierForm;
 class RapportBeheer : public QObject {
     Q_OBJECT
 public:
-    // Takes the report actions of `hoofdForm`.
-    explicit RapportBeheer(THoofdForm& hoofdForm);
+    // Takes the report actions of `acties`; its report windows open in
+    // `gastheer`, its dialogs belong to the actions' owner.
+    RapportBeheer(RapportGastheer& gastheer, ActieRegister& acties);
 
     // What the dialog of `module` ("Slop", "Harders", ...) shows: its
     // calculation run as its page "Rekenen" runs it, then its controls and
@@ -77,7 +79,8 @@ private:
     // One print job of one page onto `apparaat`.
     bool PaginaAfdrukken(QPagedPaintDevice& apparaat, const QString& printer);
 
-    THoofdForm& FHoofd;
+    RapportGastheer& FGastheer;
+    QWidget& FEigenaar;
     Printers FPrinters;
     QHash<QString, Bron> FBronnen;
     QtTekstMeter FMeter;

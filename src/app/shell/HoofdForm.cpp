@@ -38,26 +38,7 @@
 #include <QWindow>
 
 #include <algorithm>
-
-QString MakerWebAdres()
-{
-    return QStringLiteral("www.vandrelo.nl");
-}
-
-QString MakerWebUrl()
-{
-    return QStringLiteral("https://www.vandrelo.nl/");
-}
-
-QString MakerNotitieRegel()
-{
-    return QStringLiteral("\u00A9 2023 Vandrelo Verkeerssoftware");
-}
-
-QString MakerNaamRegel()
-{
-    return QStringLiteral("Vandrelo Verkeerssoftware");
-}
+#include <stdexcept>
 
 namespace {
 
@@ -70,31 +51,31 @@ struct ActieDefinitie {
 };
 
 const ActieDefinitie ActieDefinities[] = {
-    {"ActionBestandNieuw", "&Nieuw...", "Nieuw...", QKeySequence(Qt::CTRL | Qt::Key_N), "Nieuw"},
-    {"ActionBestandOpenen", "&Openen...", "Openen...", QKeySequence(Qt::CTRL | Qt::Key_O), "Openen"},
-    {"ActionBestandOpslaan", "Op&slaan", "Opslaan", QKeySequence(Qt::CTRL | Qt::Key_S), "Opslaan"},
-    {"ActionBestandOpslaanAls", "O&pslaan als...", "", {}, nullptr},
-    {"ActionBestandAfsluiten", "&Afsluiten", "", QKeySequence(Qt::ALT | Qt::Key_F4), nullptr},
-    {"ActionRapportAfdrukinstellingen", "Afdrukins&tellingen", "", {}, nullptr},
-    {"ActionRapportAfdrukvoorbeeld", "Afdruk&voorbeeld", "Afdrukvoorbeeld", {}, "Afdrukvoorbeeld"},
-    {"ActionRapportAfdrukken", "Af&drukken...", "Afdrukken...", QKeySequence(Qt::CTRL | Qt::Key_P), "Afdrukken"},
-    {"ActionRapportExporteren", "&Exporteren...", "Exporteren...", QKeySequence(Qt::CTRL | Qt::Key_E), "Exporteren"},
-    {"ActionRapportSluiten", "&Sluiten", "Rapport sluiten", {}, "RapportSluiten"},
-    {"ActionProjectGegevens", "&Gegevens", "Projectgegevens", {}, "Projectgegevens"},
-    {"ActionProjectGroeigevoeligheid", "G&roeigevoeligheid", "Groeigevoeligheid", QKeySequence(Qt::CTRL | Qt::Key_G),
+    {ActieId::BestandNieuw, "&Nieuw...", "Nieuw...", QKeySequence(Qt::CTRL | Qt::Key_N), "Nieuw"},
+    {ActieId::BestandOpenen, "&Openen...", "Openen...", QKeySequence(Qt::CTRL | Qt::Key_O), "Openen"},
+    {ActieId::BestandOpslaan, "Op&slaan", "Opslaan", QKeySequence(Qt::CTRL | Qt::Key_S), "Opslaan"},
+    {ActieId::BestandOpslaanAls, "O&pslaan als...", "", {}, nullptr},
+    {ActieId::BestandAfsluiten, "&Afsluiten", "", QKeySequence(Qt::ALT | Qt::Key_F4), nullptr},
+    {ActieId::RapportAfdrukinstellingen, "Afdrukins&tellingen", "", {}, nullptr},
+    {ActieId::RapportAfdrukvoorbeeld, "Afdruk&voorbeeld", "Afdrukvoorbeeld", {}, "Afdrukvoorbeeld"},
+    {ActieId::RapportAfdrukken, "Af&drukken...", "Afdrukken...", QKeySequence(Qt::CTRL | Qt::Key_P), "Afdrukken"},
+    {ActieId::RapportExporteren, "&Exporteren...", "Exporteren...", QKeySequence(Qt::CTRL | Qt::Key_E), "Exporteren"},
+    {ActieId::RapportSluiten, "&Sluiten", "Rapport sluiten", {}, "RapportSluiten"},
+    {ActieId::ProjectGegevens, "&Gegevens", "Projectgegevens", {}, "Projectgegevens"},
+    {ActieId::ProjectGroeigevoeligheid, "G&roeigevoeligheid", "Groeigevoeligheid", QKeySequence(Qt::CTRL | Qt::Key_G),
      "Groeigevoeligheid"},
-    {"ActionModuleSlop", "Intensiteitscriterium van &Slop", "Intensiteitscriterium van Slop", {}, "Slop"},
-    {"ActionModuleHarders", "Methode &Harders", "Methode Harders", {}, "Harders"},
-    {"ActionModuleBrilonStuwe", "Rotondemodel &Brilon/Stuwe", "Rotondemodel Brilon/Stuwe", {}, "BrilonStuwe"},
-    {"ActionModuleAkcelik", "Wachttijdformule van &Akçelik", "Wachttijdformule van Akçelik", {}, "Akcelik"},
-    {"ActionModuleOversteekbaarheid", "&Oversteekbaarheid", "Oversteekbaarheid", {}, "Oversteekbaarheid"},
-    {"ActionExtraProgrammainstellingen", "Programma-&instellingen", "", {}, nullptr},
-    {"ActionExtraConfiguratiegegevens", "&Configuratiegegevens", "", {}, nullptr},
-    {"ActionHelpInhoud", "In&houd", "Inhoud", QKeySequence(Qt::Key_F1), "Inhoud"},
-    {"ActionHelpFAQ", "&Veel gestelde vragen", "", {}, nullptr},
-    {"ActionHelpLeesMij", "&LeesMij.txt", "", {}, nullptr},
-    {"ActionHelpUpdates", "&Updates", "Updates", {}, "Updates"},
-    {"ActionHelpInfo", "&Info", "", {}, nullptr},
+    {ActieId::ModuleSlop, "Intensiteitscriterium van &Slop", "Intensiteitscriterium van Slop", {}, "Slop"},
+    {ActieId::ModuleHarders, "Methode &Harders", "Methode Harders", {}, "Harders"},
+    {ActieId::ModuleBrilonStuwe, "Rotondemodel &Brilon/Stuwe", "Rotondemodel Brilon/Stuwe", {}, "BrilonStuwe"},
+    {ActieId::ModuleAkcelik, "Wachttijdformule van &Akçelik", "Wachttijdformule van Akçelik", {}, "Akcelik"},
+    {ActieId::ModuleOversteekbaarheid, "&Oversteekbaarheid", "Oversteekbaarheid", {}, "Oversteekbaarheid"},
+    {ActieId::ExtraProgrammainstellingen, "Programma-&instellingen", "", {}, nullptr},
+    {ActieId::ExtraConfiguratiegegevens, "&Configuratiegegevens", "", {}, nullptr},
+    {ActieId::HelpInhoud, "In&houd", "Inhoud", QKeySequence(Qt::Key_F1), "Inhoud"},
+    {ActieId::HelpFAQ, "&Veel gestelde vragen", "", {}, nullptr},
+    {ActieId::HelpLeesMij, "&LeesMij.txt", "", {}, nullptr},
+    {ActieId::HelpUpdates, "&Updates", "Updates", {}, "Updates"},
+    {ActieId::HelpInfo, "&Info", "", {}, nullptr},
 };
 
 // Menu captions and their actions; an empty name is a separator.
@@ -107,43 +88,43 @@ struct MenuDefinitie {
 const MenuDefinitie MenuDefinities[] = {
     {"MenuBestand",
      "&Bestand",
-     {"ActionBestandNieuw", "ActionBestandOpenen", "ActionBestandOpslaan", "ActionBestandOpslaanAls", "",
-      "ActionBestandAfsluiten"}},
+     {ActieId::BestandNieuw, ActieId::BestandOpenen, ActieId::BestandOpslaan, ActieId::BestandOpslaanAls, "",
+      ActieId::BestandAfsluiten}},
     {"MenuRapport",
      "&Rapport",
-     {"ActionRapportAfdrukinstellingen", "ActionRapportAfdrukvoorbeeld", "ActionRapportAfdrukken",
-      "ActionRapportExporteren", "ActionRapportSluiten"}},
-    {"MenuProject", "&Project", {"ActionProjectGegevens", "ActionProjectGroeigevoeligheid"}},
+     {ActieId::RapportAfdrukinstellingen, ActieId::RapportAfdrukvoorbeeld, ActieId::RapportAfdrukken,
+      ActieId::RapportExporteren, ActieId::RapportSluiten}},
+    {"MenuProject", "&Project", {ActieId::ProjectGegevens, ActieId::ProjectGroeigevoeligheid}},
     {"MenuModule",
      "&Module",
-     {"ActionModuleSlop", "ActionModuleHarders", "ActionModuleBrilonStuwe", "ActionModuleAkcelik",
-      "ActionModuleOversteekbaarheid"}},
-    {"MenuExtra", "&Extra", {"ActionExtraProgrammainstellingen", "", "ActionExtraConfiguratiegegevens"}},
+     {ActieId::ModuleSlop, ActieId::ModuleHarders, ActieId::ModuleBrilonStuwe, ActieId::ModuleAkcelik,
+      ActieId::ModuleOversteekbaarheid}},
+    {"MenuExtra", "&Extra", {ActieId::ExtraProgrammainstellingen, "", ActieId::ExtraConfiguratiegegevens}},
     {"MenuHelp",
      "&Help",
-     {"ActionHelpInhoud", "ActionHelpFAQ", "", "ActionHelpLeesMij", "ActionHelpUpdates", "", "ActionHelpInfo"}},
+     {ActieId::HelpInhoud, ActieId::HelpFAQ, "", ActieId::HelpLeesMij, ActieId::HelpUpdates, "", ActieId::HelpInfo}},
 };
 
-const QStringList WerkbalkActies = {"ActionBestandNieuw",
-                                    "ActionBestandOpenen",
-                                    "ActionBestandOpslaan",
+const QStringList WerkbalkActies = {ActieId::BestandNieuw,
+                                    ActieId::BestandOpenen,
+                                    ActieId::BestandOpslaan,
                                     "",
-                                    "ActionRapportAfdrukvoorbeeld",
-                                    "ActionRapportAfdrukken",
-                                    "ActionRapportExporteren",
-                                    "ActionRapportSluiten",
+                                    ActieId::RapportAfdrukvoorbeeld,
+                                    ActieId::RapportAfdrukken,
+                                    ActieId::RapportExporteren,
+                                    ActieId::RapportSluiten,
                                     "",
-                                    "ActionProjectGegevens",
-                                    "ActionProjectGroeigevoeligheid",
+                                    ActieId::ProjectGegevens,
+                                    ActieId::ProjectGroeigevoeligheid,
                                     "",
-                                    "ActionModuleSlop",
-                                    "ActionModuleHarders",
-                                    "ActionModuleBrilonStuwe",
-                                    "ActionModuleAkcelik",
-                                    "ActionModuleOversteekbaarheid",
+                                    ActieId::ModuleSlop,
+                                    ActieId::ModuleHarders,
+                                    ActieId::ModuleBrilonStuwe,
+                                    ActieId::ModuleAkcelik,
+                                    ActieId::ModuleOversteekbaarheid,
                                     "",
-                                    "ActionHelpInhoud",
-                                    "ActionHelpUpdates"};
+                                    ActieId::HelpInhoud,
+                                    ActieId::HelpUpdates};
 
 constexpr int BigButtonMaat = 52;
 constexpr int BigButtonBeeldMaat = 44;
@@ -174,17 +155,18 @@ THoofdForm::THoofdForm(std::vector<std::string> argumenten, QWidget* parent)
     setMenuWidget(MaakBovenPaneel());
     MaakStatusBalk();
     setCentralWidget(MaakClientGebied());
-    FRapport = new RapportBeheer(*this);
+    FRapport = new RapportBeheer(*this, *this);
     KoppelEigenActies();
 
     GeefApplicationTitle(QString());
 
     TProgInstellingenForm::KoppelAan(*this);
-    TSlopForm::KoppelAan(*this);
-    TAkcelikForm::KoppelAan(*this);
-    TOversteekbaarheidForm::KoppelAan(*this);
-    TBrilonForm::KoppelAan(*this);
-    TGroeiForm::KoppelAan(*this);
+    const VensterKoppeling koppeling{*this, *FRapport, FLevensloop};
+    TSlopForm::KoppelAan(koppeling);
+    TAkcelikForm::KoppelAan(koppeling);
+    TOversteekbaarheidForm::KoppelAan(koppeling);
+    TBrilonForm::KoppelAan(koppeling);
+    TGroeiForm::KoppelAan(koppeling);
     InMenuChecken();
 }
 
@@ -323,22 +305,22 @@ QWidget* THoofdForm::MaakClientGebied()
 
 void THoofdForm::KoppelEigenActies()
 {
-    FActieHandlers.insert("ActionBestandNieuw", [this] { FLevensloop.NieuwBestandMaken(); });
-    FActieHandlers.insert("ActionBestandOpenen", [this] { FLevensloop.BestandOpenen(); });
-    FActieHandlers.insert("ActionBestandOpslaan", [this] { FLevensloop.BestandOpslaan(); });
-    FActieHandlers.insert("ActionBestandOpslaanAls", [this] { FLevensloop.BestandOpslaanAls(); });
-    FActieHandlers.insert("ActionBestandAfsluiten", [this] { close(); });
-    FActieHandlers.insert("ActionRapportSluiten", [this] { AlleRapportenSluiten(); });
-    FActieHandlers.insert("ActionProjectGegevens", [this] {
+    FActieHandlers.insert(ActieId::BestandNieuw, [this] { FLevensloop.NieuwBestandMaken(); });
+    FActieHandlers.insert(ActieId::BestandOpenen, [this] { FLevensloop.BestandOpenen(); });
+    FActieHandlers.insert(ActieId::BestandOpslaan, [this] { FLevensloop.BestandOpslaan(); });
+    FActieHandlers.insert(ActieId::BestandOpslaanAls, [this] { FLevensloop.BestandOpslaanAls(); });
+    FActieHandlers.insert(ActieId::BestandAfsluiten, [this] { close(); });
+    FActieHandlers.insert(ActieId::RapportSluiten, [this] { AlleRapportenSluiten(); });
+    FActieHandlers.insert(ActieId::ProjectGegevens, [this] {
         if (ProjectGegForm().exec() == QDialog::Accepted)
             FRapport->VoorbeeldBijwerken();
     });
-    FActieHandlers.insert("ActionHelpInhoud", [this] { HelpTonen(20, this); });
-    FActieHandlers.insert("ActionHelpFAQ", [this] { HelpTonen(40, this); });
-    FActieHandlers.insert("ActionHelpLeesMij", [] { LeesMijOpenen(); });
-    FActieHandlers.insert("ActionHelpInfo", [this] { ShowOpstartInfoForm(FActies.value("ActionHelpInfo")); });
+    FActieHandlers.insert(ActieId::HelpInhoud, [this] { HelpTonen(20, this); });
+    FActieHandlers.insert(ActieId::HelpFAQ, [this] { HelpTonen(40, this); });
+    FActieHandlers.insert(ActieId::HelpLeesMij, [] { LeesMijOpenen(); });
+    FActieHandlers.insert(ActieId::HelpInfo, [this] { ShowOpstartInfoForm(FActies.value(ActieId::HelpInfo)); });
 
-    FActieHandlers.insert("ActionModuleHarders", [this] {
+    FActieHandlers.insert(ActieId::ModuleHarders, [this] {
         if (HardersForm().exec() == QDialog::Accepted)
             FRapport->VoorbeeldBijwerken();
     });
@@ -377,14 +359,18 @@ THardersForm& THoofdForm::HardersForm()
     return *FHardersForm;
 }
 
-QAction* THoofdForm::Actie(const QString& naam) const
+QAction* THoofdForm::Actie(const QString& id) const
 {
-    return FActies.value(naam);
+    QAction* actie = FActies.value(id);
+    if (!actie)
+        throw std::logic_error("Het hoofdvenster heeft geen actie " + id.toStdString() + ".");
+    return actie;
 }
 
-void THoofdForm::KoppelActie(const QString& actieNaam, std::function<void()> uitvoeren)
+void THoofdForm::KoppelActie(const QString& id, std::function<void()> uitvoeren)
 {
-    FActieHandlers.insert(actieNaam, std::move(uitvoeren));
+    Actie(id);
+    FActieHandlers.insert(id, std::move(uitvoeren));
     InMenuChecken();
 }
 
@@ -408,11 +394,11 @@ void THoofdForm::OpstartVolgorde()
     if (instellingen.CheckForUpdatesDate != VandaagTekst())
         instellingen.CheckForUpdatesVersion.clear();
 
-    if (Thema::ThemaToepassen())
+    if (ThemaVolgensInstellingen())
         AlleRapportenSluiten();
     Eu::HerstelVensterPlaats(*this, instellingen.MainWindowMaximized, instellingen.MainWindowLeft,
                              instellingen.MainWindowTop, instellingen.MainWindowWidth, instellingen.MainWindowHeight);
-    FStatusPaneel->setText(QStringLiteral(" ") + MakerWebAdres());
+    FStatusPaneel->setText(QStringLiteral(" ") + QString::fromUtf8(vdl::MakerWebAdres));
     FLevensloop.Opstarten();
 }
 
@@ -527,12 +513,12 @@ void THoofdForm::InMenuChecken()
 {
     const bool rapportGekozen = !Document().RapportModule.empty();
     const auto voorwaarde = [&](const QString& naam) {
-        if (naam == QLatin1String("ActionBestandOpslaan"))
+        if (naam == QLatin1String(ActieId::BestandOpslaan))
             return Document().BestandGewijzigd;
-        if (naam == QLatin1String("ActionRapportAfdrukvoorbeeld") || naam == QLatin1String("ActionRapportExporteren") ||
-            naam == QLatin1String("ActionRapportAfdrukken"))
+        if (naam == QLatin1String(ActieId::RapportAfdrukvoorbeeld) ||
+            naam == QLatin1String(ActieId::RapportExporteren) || naam == QLatin1String(ActieId::RapportAfdrukken))
             return rapportGekozen;
-        if (naam == QLatin1String("ActionRapportSluiten"))
+        if (naam == QLatin1String(ActieId::RapportSluiten))
             return RapportVensterOpen();
         return true;
     };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/DocumentLevensloop.h"
+#include "report/RapportGastheer.h"
+#include "toolkit/ActieRegister.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -22,17 +24,11 @@ class THardersForm;
 class TOpstartInfoForm;
 class TProjectGegForm;
 
-// The maker's texts, kept here so the status bar, the information window,
-// the settings dialog and the report footer show the same.
-QString MakerWebAdres();  // as shown, e.g. "www.vandrelo.nl"
-QString MakerWebUrl();    // what the desktop opens
-QString MakerNotitieRegel();
-QString MakerNaamRegel();
-
 // The program's frame: menus, tool bar, report windows in the client area
 // and the start-up sequence. It owns the life cycle of the open document and
-// shows its title and action states.
-class THoofdForm : public QMainWindow, public DocumentVenster {
+// shows its title and action states. The other windows get only the narrow
+// part they use: the actions, the report host, the document's window.
+class THoofdForm : public QMainWindow, public DocumentVenster, public RapportGastheer, public ActieRegister {
     Q_OBJECT
 public:
     // `argumenten` is the command line as main() gets it once QApplication
@@ -46,10 +42,7 @@ public:
     // Sender null: start-up, shown without waiting; otherwise modal.
     void ShowOpstartInfoForm(QObject* Sender);
 
-    // Report windows open inside the client area, filling it without a
-    // frame; closing one refreshes the actions.
-    QMdiSubWindow* RapportVensterToevoegen(QWidget* venster);
-    // Closes every report window, the last opened first.
+    QMdiSubWindow* RapportVensterToevoegen(QWidget* venster) override;
     void AlleRapportenSluiten() override;
     bool RapportVensterOpen() const;
     // The report page, the report window, printing and export.
@@ -60,13 +53,14 @@ public:
     // ActionModule*, ActionProjectGroeigevoeligheid, ActionExtraProgrammainstellingen,
     // ActionExtraConfiguratiegegevens, ActionHelpUpdates. After every action
     // the enabled states are refreshed.
-    void KoppelActie(const QString& actieNaam, std::function<void()> uitvoeren);
+    void KoppelActie(const QString& id, std::function<void()> uitvoeren) override;
+    QAction* Actie(const QString& id) const override;
+    QWidget& Eigenaar() override { return *this; }
 
     // Runs once at start-up when the daily update check is due, after the
     // window's first painting.
     std::function<void()> UpdateControleStarten;
 
-    QAction* Actie(const QString& naam) const;
     QLabel* StatusPaneel() const { return FStatusPaneel; }
     // Made at first use and kept: the information window by the start-up
     // after the first painting.

@@ -190,8 +190,8 @@ void TOpstartInfoForm::Tonen(bool vanuitMenu)
     setWindowTitle(QString());
     ntLabel8->setText(QString::fromUtf8(vdl::ApplicatieNaam));
     ntLabel1->setText(VersieTekst());
-    ntLabel2->setText(vanuitMenu ? MakerNotitieRegel() : QString());
-    ntLabel3->setText(MakerWebAdres());
+    ntLabel2->setText(vanuitMenu ? QString::fromUtf8(vdl::MakerNotitieRegel) : QString());
+    ntLabel3->setText(QString::fromUtf8(vdl::MakerWebAdres));
     Centreren();
 
     if (vanuitMenu) {
@@ -243,7 +243,7 @@ bool TOpstartInfoForm::eventFilter(QObject* object, QEvent* event)
         return true;
     }
     if (object == ntLabel3 && event->type() == QEvent::MouseButtonRelease) {
-        QDesktopServices::openUrl(QUrl(MakerWebUrl()));
+        QDesktopServices::openUrl(QUrl(QString::fromUtf8(vdl::MakerWebUrl)));
         return true;
     }
     return QDialog::eventFilter(object, event);

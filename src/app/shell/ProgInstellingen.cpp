@@ -8,6 +8,7 @@
 #include "shell/BestandOpzij.h"
 #include "shell/Eu.h"
 #include "toolkit/EVcl.h"
+#include "toolkit/Thema.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,6 +213,19 @@ void OpslaanMislukt(const QString& pad)
 }
 
 }  // namespace
+
+bool ThemaVolgensInstellingen()
+{
+    ProgrammaInstellingenRecord& instellingen = ProgrammaInstellingen();
+    const Thema::Toepassing toepassing = Thema::ThemaToepassen(instellingen.InterfaceTheme);
+    Eu::Log(QStringLiteral("EVcl ThemaToepassen InterfaceTheme=%1>%2 DesktopDonker=%3 Donker=%4")
+                .arg(instellingen.InterfaceTheme)
+                .arg(toepassing.besluit.interfaceTheme)
+                .arg(toepassing.desktopDonker)
+                .arg(toepassing.besluit.donker));
+    instellingen.InterfaceTheme = toepassing.besluit.interfaceTheme;
+    return toepassing.nuDonker;
+}
 
 QString PelvaroProgramma()
 {

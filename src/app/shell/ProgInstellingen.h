@@ -25,6 +25,11 @@ struct ProgrammaInstellingenRecord {
 
 ProgrammaInstellingenRecord& ProgrammaInstellingen();
 
+// Applies the theme of the settings (Thema::ThemaToepassen); InterfaceTheme
+// keeps what remains of it (1 where dark mode is not possible). True when
+// dark mode was switched on now: the caller closes its report windows.
+bool ThemaVolgensInstellingen();
+
 // The file name of the program Pelvaro.
 QString PelvaroProgramma();
 

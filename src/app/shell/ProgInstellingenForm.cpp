@@ -1,5 +1,6 @@
 #include "shell/ProgInstellingenForm.h"
 
+#include "model/ProjectData.h"
 #include "model/RecordTekst.h"
 #include "shell/Help.h"
 #include "shell/HoofdForm.h"
@@ -194,9 +195,9 @@ bool TProgInstellingenForm::Tonen()
 
 void TProgInstellingenForm::KoppelAan(THoofdForm& hoofdForm)
 {
-    hoofdForm.KoppelActie(QStringLiteral("ActionExtraProgrammainstellingen"), [&hoofdForm] {
+    hoofdForm.KoppelActie(ActieId::ExtraProgrammainstellingen, [&hoofdForm] {
         EenmaligVenster<TProgInstellingenForm>(hoofdForm).Tonen();
-        if (Thema::ThemaToepassen())
+        if (ThemaVolgensInstellingen())
             hoofdForm.AlleRapportenSluiten();
     });
 }
@@ -204,7 +205,7 @@ void TProgInstellingenForm::KoppelAan(THoofdForm& hoofdForm)
 void TProgInstellingenForm::GegevensLaden()
 {
     const ProgrammaInstellingenRecord& instellingen = ProgrammaInstellingen();
-    Label7->ZetAdres(MakerWebAdres(), QUrl(MakerWebUrl()));
+    Label7->ZetAdres(QString::fromUtf8(vdl::MakerWebAdres), QUrl(QString::fromUtf8(vdl::MakerWebUrl)));
 
     const bool donkerMogelijk = Thema::DonkerModusMogelijk();
     InterfaceRadioButtonSystemSettings->setEnabled(donkerMogelijk);

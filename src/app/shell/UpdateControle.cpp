@@ -41,7 +41,7 @@ TUpdateControle::TUpdateControle(THoofdForm& hoofdForm) : QObject(&hoofdForm), F
     ShowBalloonTimer->setSingleShot(true);
     connect(ShowBalloonTimer, &QTimer::timeout, this, &TUpdateControle::ShowBalloonTimerTimer);
 
-    hoofdForm.KoppelActie(QStringLiteral("ActionHelpUpdates"), [this] { UpdatesTonen(); });
+    hoofdForm.KoppelActie(ActieId::HelpUpdates, [this] { UpdatesTonen(); });
     // The main window asks after its first painting; queued, so that the rest
     // of its start-up (the information window, a project named on the
     // command line) comes first.
@@ -110,8 +110,8 @@ void TUpdateControle::UpdateAankondigen()
 {
     QLabel* paneel = FHoofdForm.StatusPaneel();
     paneel->setMinimumWidth(AankondigingBreedte);
-    paneel->setText(QLatin1Char(' ') + MakerWebAdres() + QStringLiteral(" - Update ") + ApplicatieNaam() +
-                    QStringLiteral(" beschikbaar"));
+    paneel->setText(QLatin1Char(' ') + QString::fromUtf8(vdl::MakerWebAdres) + QStringLiteral(" - Update ") +
+                    ApplicatieNaam() + QStringLiteral(" beschikbaar"));
     ShowBalloonTimer->start(FTijden.ballonVertragingMs);
 }
 
@@ -119,8 +119,7 @@ void TUpdateControle::ShowBalloonTimerTimer()
 {
     ShowBalloonTimer->stop();
     auto* werkbalk = FHoofdForm.findChild<QToolBar*>(QStringLiteral("MainToolBar"));
-    QWidget* knop =
-        werkbalk ? werkbalk->widgetForAction(FHoofdForm.Actie(QStringLiteral("ActionHelpUpdates"))) : nullptr;
+    QWidget* knop = werkbalk ? werkbalk->widgetForAction(FHoofdForm.Actie(ActieId::HelpUpdates)) : nullptr;
     if (!knop || !knop->isVisible())
         return;
     if (!FBallonHint)

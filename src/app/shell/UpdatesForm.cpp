@@ -1,7 +1,6 @@
 #include "shell/UpdatesForm.h"
 
 #include "model/ProjectData.h"
-#include "shell/HoofdForm.h"
 #include "shell/ProgInstellingen.h"
 #include "toolkit/LinkLabel.h"
 
@@ -153,8 +152,8 @@ QString TUpdatesForm::HuidigeVersie()
 
 void TUpdatesForm::TekstenZetten()
 {
-    Label1->setText(MakerNaamRegel());
-    Label4->ZetAdres(MakerWebAdres(), QUrl(MakerWebUrl()));
+    Label1->setText(QString::fromUtf8(vdl::MakerNaamRegel));
+    Label4->ZetAdres(QString::fromUtf8(vdl::MakerWebAdres), QUrl(QString::fromUtf8(vdl::MakerWebUrl)));
     GroupBox2->setTitle(QLatin1Char(' ') + QString::fromUtf8(vdl::ApplicatieNaam) + QLatin1Char(' '));
     CurVerLabel->setText(HuidigeVersie());
     UpdVerLabelZetten(ProgrammaInstellingen().CheckForUpdatesVersion);

@@ -2,8 +2,8 @@
 
 #include "model/ProjectData.h"
 #include "shell/Eu.h"
-#include "shell/HoofdForm.h"
 #include "shell/ProgInstellingen.h"
+#include "toolkit/ActieRegister.h"
 #include "toolkit/EVcl.h"
 #include "toolkit/EenmaligVenster.h"
 
@@ -25,9 +25,9 @@ namespace {
 const QString UitschakelBestand = QStringLiteral("NoConfigurationInfo.wnd");
 constexpr int TitelBalkRuimte = 30;  // the frame is not known before the first showing
 
-ConfigInvoer InvoerVan(const THoofdForm& hoofdForm)
+ConfigInvoer InvoerVan(const QWidget& hoofdVenster)
 {
-    const QFont lettertype = hoofdForm.font();
+    const QFont lettertype = hoofdVenster.font();
     return {QString::fromUtf8(vdl::ApplicatieNaam),
             {Versie::Major, Versie::Minor, Versie::Release, Versie::Build},
             QString::fromUtf8(Versie::ProductVersie),
@@ -134,9 +134,10 @@ void TConfigGegevensForm::CopyButtonClick()
     QApplication::clipboard()->setText(ConfigTekst(Rijen()));
 }
 
-void TConfigGegevensForm::KoppelAan(THoofdForm& hoofdForm)
+void TConfigGegevensForm::KoppelAan(ActieRegister& acties)
 {
-    hoofdForm.KoppelActie(QStringLiteral("ActionExtraConfiguratiegegevens"), [&hoofdForm] {
-        EenmaligVenster<TConfigGegevensForm>(hoofdForm).ShowWindow(InvoerVan(hoofdForm));
+    QWidget& hoofdVenster = acties.Eigenaar();
+    acties.KoppelActie(ActieId::ExtraConfiguratiegegevens, [&hoofdVenster] {
+        EenmaligVenster<TConfigGegevensForm>(hoofdVenster).ShowWindow(InvoerVan(hoofdVenster));
     });
 }

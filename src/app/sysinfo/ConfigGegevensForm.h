@@ -6,7 +6,7 @@
 
 class QPushButton;
 class QTableWidget;
-class THoofdForm;
+class ActieRegister;
 
 // "Configuration info": the support list in a two-column grid, filled anew
 // each time it opens, and copied to the clipboard on request. Its texts are
@@ -28,7 +28,7 @@ public:
 
     // Hands the window to the main window's action "&Configuratiegegevens";
     // the window is made the first time it is asked for.
-    static void KoppelAan(THoofdForm& hoofdForm);
+    static void KoppelAan(ActieRegister& acties);
 
 private:
     void OpHoofdvensterZetten();

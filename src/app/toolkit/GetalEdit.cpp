@@ -1,7 +1,7 @@
 #include "toolkit/GetalEdit.h"
 
 #include "model/BestandsGetal.h"
-#include "model/ProjectBestand.h"
+#include "toolkit/DecimaalTeken.h"
 
 #include <algorithm>
 

@@ -1,7 +1,5 @@
 #include "toolkit/Thema.h"
 
-#include "shell/Eu.h"
-#include "shell/ProgInstellingen.h"
 #include "toolkit/Iconen.h"
 
 #include <QApplication>
@@ -159,27 +157,20 @@ void DonkerModusInschakelen()
     DonkerAan() = true;
 }
 
-bool ThemaToepassen()
+Toepassing ThemaToepassen(int interfaceTheme)
 {
-    ProgrammaInstellingenRecord& instellingen = ProgrammaInstellingen();
     const bool mogelijk = DonkerModusMogelijk();
     // Only "follow the desktop" needs to ask it.
-    const bool desktopDonker = instellingen.InterfaceTheme == 1 && mogelijk && DesktopWiltDonker();
-    const Besluit besluit = ThemaBeslissen(instellingen.InterfaceTheme, mogelijk, desktopDonker);
-    Eu::Log(QStringLiteral("EVcl ThemaToepassen InterfaceTheme=%1>%2 DesktopDonker=%3 Donker=%4")
-                .arg(instellingen.InterfaceTheme)
-                .arg(besluit.interfaceTheme)
-                .arg(desktopDonker)
-                .arg(besluit.donker));
-    instellingen.InterfaceTheme = besluit.interfaceTheme;
+    const bool desktopDonker = interfaceTheme == 1 && mogelijk && DesktopWiltDonker();
+    const Besluit besluit = ThemaBeslissen(interfaceTheme, mogelijk, desktopDonker);
     if (DonkerModusAan())
-        return false;
+        return {besluit, desktopDonker, false};
     if (besluit.donker) {
         DonkerModusInschakelen();
-        return true;
+        return {besluit, desktopDonker, true};
     }
     LichtToepassen();
-    return false;
+    return {besluit, desktopDonker, false};
 }
 
 Besluit ThemaBeslissen(int interfaceTheme, bool donkerMogelijk, bool desktopDonker)

@@ -33,17 +33,21 @@ bool DesktopWiltDonker();
 bool DonkerModusAan();
 void DonkerModusInschakelen();
 
-// The theme decision of the settings: switches dark mode on when
-// InterfaceTheme asks for it. Returns true when it switched it on now
-// (the caller then closes its report windows).
-bool ThemaToepassen();
-
 // The decision itself: whether the program is dark, and the InterfaceTheme
 // that remains (1 when dark mode is not possible here).
 struct Besluit {
     bool donker;
     int interfaceTheme;
 };
+
+// Applies what InterfaceTheme `interfaceTheme` (1 follow the desktop, 2
+// light, 3 dark) asks for: switches dark mode on when it asks for it.
+struct Toepassing {
+    Besluit besluit;
+    bool desktopDonker;  // asked only when following the desktop
+    bool nuDonker;       // switched on now: the caller closes its report windows
+};
+Toepassing ThemaToepassen(int interfaceTheme);
 Besluit ThemaBeslissen(int interfaceTheme, bool donkerMogelijk, bool desktopDonker);
 
 // The desktop's colour-scheme preference (freedesktop: 0 none, 1 dark,

@@ -7,6 +7,12 @@
 namespace vdl {
 
 inline constexpr const char* ApplicatieNaam = "Vandrelo";
+// The maker's texts, so that the status bar, the information window, the
+// settings dialog and the report footer show the same.
+inline constexpr const char* MakerWebAdres = "www.vandrelo.nl";         // as shown
+inline constexpr const char* MakerWebUrl = "https://www.vandrelo.nl/";  // what the desktop opens
+inline constexpr const char* MakerNotitieRegel = "\u00A9 2023 Vandrelo Verkeerssoftware";
+inline constexpr const char* MakerNaamRegel = "Vandrelo Verkeerssoftware";
 inline constexpr const char* StandaardNaam = "Nieuw";
 inline constexpr const char* BestandsExtensie = ".vdl";
 inline constexpr int HuidigeBestandsversie = 100;

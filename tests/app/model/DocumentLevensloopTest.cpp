@@ -6,6 +6,7 @@
 #include "model/DocumentRegels.h"
 #include "model/ProjectBestandFormaat.h"
 #include "model/ProjectVelden.h"
+#include "toolkit/DecimaalTeken.h"
 
 #include <QFileInfo>
 #include <QMdiSubWindow>

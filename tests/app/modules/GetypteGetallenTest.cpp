@@ -7,6 +7,7 @@
 #include "model/ProjectBestand.h"
 #include "modules/OversteekbaarheidForm.h"
 #include "modules/SlopForm.h"
+#include "toolkit/DecimaalTeken.h"
 
 #include <QLineEdit>
 #include <QPushButton>

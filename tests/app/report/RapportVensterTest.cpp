@@ -125,8 +125,8 @@ TEST_F(RapportVenster, NaOkToontHetVoorbeeldDePaginaUitDeDialoog)
         vdl::Metafile tekening(meter);
         const vdl::ProjectData& p = Project();
         vdl::TekstOpRapport({p.BijlageNr, p.BijlageTitel, p.NoordPijlNoorden, m.uitProject(p)},
-                            ProgrammaRapportOpmaak(1.0), {}, venster->Papier().width(), venster->Papier().height(),
-                            verwacht, tekening);
+                            ProgrammaRapportOpmaak(ProgrammaInstellingen(), 1.0), {}, venster->Papier().width(),
+                            venster->Papier().height(), verwacht, tekening);
         EXPECT_EQ(FHoofd->Rapport().RapportMetafile().Tekst(), verwacht.Tekst());
 
         // The sheet shows it.

@@ -1,5 +1,6 @@
 #include "AdresVanger.h"
 #include "app/toolkit/MeldingOpnemer.h"
+#include "model/ProjectData.h"
 #include "shell/HelpForm.h"
 #include "shell/HoofdForm.h"
 #include "shell/ProgInstellingen.h"
@@ -115,7 +116,7 @@ TEST_F(ProgInstellingenFormTest, LadenToontDeInstellingen)
     EXPECT_EQ(Control<QSpinBox>("SpinEdit1")->value(), 13);
     EXPECT_EQ(Control<QSpinBox>("SpinEdit2")->value(), 2);
     EXPECT_EQ(Control<QLineEdit>("Edit4")->text(), "/opt/pelvaro/Pelvaro.exe");
-    EXPECT_EQ(Control<QLabel>("Label7")->text(), MakerWebAdres());
+    EXPECT_EQ(Control<QLabel>("Label7")->text(), QString::fromUtf8(vdl::MakerWebAdres));
 }
 
 // The stored default "Arial" is no font of Debian's own: the package brings
@@ -223,14 +224,14 @@ TEST_F(ProgInstellingenFormTest, ZoekknopZoektHetProgrammaPelvaro)
 TEST_F(ProgInstellingenFormTest, LinkOpentHetWebadresVanDeMaker)
 {
     AdresVanger vanger;
-    const QString schema = QUrl(MakerWebUrl()).scheme();
+    const QString schema = QUrl(QString::fromUtf8(vdl::MakerWebUrl)).scheme();
     QDesktopServices::setUrlHandler(schema, &vanger, "Openen");
     FForm.GegevensLaden();
     FForm.show();
     QTest::mouseClick(Control<QLabel>("Label7"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(schema);
     ASSERT_EQ(vanger.adressen.size(), 1);
-    EXPECT_EQ(vanger.adressen.first(), QUrl(MakerWebUrl()));
+    EXPECT_EQ(vanger.adressen.first(), QUrl(QString::fromUtf8(vdl::MakerWebUrl)));
 }
 
 TEST_F(ProgInstellingenFormTest, HelpKnopOpentOnderwerpZestig)

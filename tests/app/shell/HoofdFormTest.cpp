@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -58,7 +59,7 @@ TEST_F(Opstart, LaatEenSchoonNieuwDocumentZien)
         EXPECT_FALSE(Ingeschakeld(actie)) << actie;
     EXPECT_TRUE(Ingeschakeld("ActionBestandNieuw"));
     EXPECT_TRUE(Ingeschakeld("ActionProjectGegevens"));
-    EXPECT_EQ(FHoofd->StatusPaneel()->text(), " " + MakerWebAdres());
+    EXPECT_EQ(FHoofd->StatusPaneel()->text(), " " + QString::fromUtf8(vdl::MakerWebAdres));
     EXPECT_TRUE(FMeldingen.isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -254,7 +255,7 @@ TEST_F(Hoofdvenster, InfoUitHetMenuIsModaalMetNotitieEnSluitknop)
     bool gezien = false;
     BijModaalVenster([&](QWidget* venster) {
         gezien = venster == &info;
-        EXPECT_EQ(info.findChild<QLabel*>("ntLabel2")->text(), MakerNotitieRegel());
+        EXPECT_EQ(info.findChild<QLabel*>("ntLabel2")->text(), QString::fromUtf8(vdl::MakerNotitieRegel));
         EXPECT_TRUE(info.findChild<QPushButton*>("Button1")->isVisible());
     });
     Kies("ActionHelpInfo");
@@ -279,4 +280,18 @@ TEST_F(Hoofdvenster, ProgrammainstellingenTonenDeInstellingenModaal)
     BijModaalVenster([&](QWidget* venster) { getoond = venster ? venster->windowTitle() : QString(); });
     Kies("ActionExtraProgrammainstellingen");
     EXPECT_EQ(getoond, "Programma-instellingen");
+}
+
+// An id that names no action is a programming fault: it fails where it is
+// used, instead of leaving a menu item that does nothing.
+TEST_F(Hoofdvenster, OnbekendeActieFaaltMetEenFout)
+{
+    for (const char* id : {"ActionModuleSlp", "ModuleSlop", ""}) {
+        EXPECT_THROW(FHoofd->KoppelActie(id, [] {}), std::logic_error) << id;
+        EXPECT_THROW(FHoofd->Actie(id), std::logic_error) << id;
+    }
+    bool uitgevoerd = false;
+    FHoofd->KoppelActie(ActieId::ModuleSlop, [&] { uitgevoerd = true; });
+    Kies(ActieId::ModuleSlop);
+    EXPECT_TRUE(uitgevoerd);
 }

@@ -35,7 +35,7 @@ TEST_F(OpstartInfo, BijHetStartenNaamEnVersieZonderNotitieOfSluitknop)
     EXPECT_EQ(Label("ntLabel8")->text(), "Vandrelo");
     EXPECT_EQ(Label("ntLabel1")->text(), "Versie 3.1.0 build 73");
     EXPECT_TRUE(Label("ntLabel2")->text().isEmpty());
-    EXPECT_EQ(Label("ntLabel3")->text(), MakerWebAdres());
+    EXPECT_EQ(Label("ntLabel3")->text(), QString::fromUtf8(vdl::MakerWebAdres));
     EXPECT_TRUE(FInfo.windowTitle().isEmpty());
     EXPECT_TRUE(Sluiten()->isHidden());
 }
@@ -99,7 +99,7 @@ TEST_F(OpstartInfo, VanuitHetMenuModaalEnSluitenMetDeKnop)
     bool modaal = false;
     QTimer::singleShot(0, [&] {
         modaal = QApplication::activeModalWidget() == &FInfo;
-        EXPECT_EQ(Label("ntLabel2")->text(), MakerNotitieRegel());
+        EXPECT_EQ(Label("ntLabel2")->text(), QString::fromUtf8(vdl::MakerNotitieRegel));
         QTest::mouseClick(Sluiten(), Qt::LeftButton);
         if (FInfo.isVisible())
             FInfo.reject();
