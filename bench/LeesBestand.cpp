@@ -3,9 +3,9 @@
 //   lees_bestand project FILE        the project file reader
 //   lees_bestand instellingen MAP    the settings file MAP/Vandrelo/Vandrelo.ini
 
+#include "diensten/Eu.h"
+#include "diensten/ProgInstellingen.h"
 #include "model/ProjectBestandFormaat.h"
-#include "shell/Eu.h"
-#include "shell/ProgInstellingen.h"
 
 #include <QGuiApplication>
 

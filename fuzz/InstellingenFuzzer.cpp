@@ -5,8 +5,8 @@
 #include "Eis.h"
 #include "TijdelijkBestand.h"
 
-#include "shell/Eu.h"
-#include "shell/ProgInstellingen.h"
+#include "diensten/Eu.h"
+#include "diensten/ProgInstellingen.h"
 #include "toolkit/EVcl.h"
 
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include "TijdelijkBestand.h"
 
 #include "core/metafile/WmfControle.h"
+#include "diensten/ProgInstellingen.h"
 #include "metafile/WmfSchrijver.h"
 #include "model/ProjectBestandFormaat.h"
 #include "report/MetafileAfspelen.h"
@@ -19,7 +20,6 @@
 #include "report/QtTekstMeter.h"
 #include "report/RapportInvoerUitProject.h"
 #include "report/SchetsMaten.h"
-#include "shell/ProgInstellingen.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "cli/Opdrachtregel.h"
+#include "diensten/Eu.h"
 #include "shell/Applicatie.h"
-#include "shell/Eu.h"
 #include "shell/HoofdForm.h"
 #include "shell/OpstartMerk.h"
 #include "shell/UpdateControle.h"

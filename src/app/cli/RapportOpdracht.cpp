@@ -1,6 +1,7 @@
 #include "cli/RapportOpdracht.h"
 
 #include "cli/ZonderBeeldscherm.h"
+#include "diensten/ProgInstellingen.h"
 #include "groei/GroeiGevoeligheid.h"
 #include "metafile/Metafile.h"
 #include "model/ProjectBestandFormaat.h"
@@ -8,7 +9,6 @@
 #include "report/QtTekstMeter.h"
 #include "report/RapportBestand.h"
 #include "report/RapportInvoerUitProject.h"
-#include "shell/ProgInstellingen.h"
 
 #include <QFile>
 #include <QGuiApplication>

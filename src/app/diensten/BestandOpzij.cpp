@@ -1,4 +1,4 @@
-#include "shell/BestandOpzij.h"
+#include "diensten/BestandOpzij.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "shell/Eu.h"
+#include "diensten/Eu.h"
 
+#include "diensten/PriveMap.h"
 #include "model/BestandsGetal.h"
 #include "model/Windows1252.h"
-#include "shell/PriveMap.h"
 
 #include "Installatie.h"
 

@@ -1,7 +1,7 @@
-#include "shell/Help.h"
+#include "diensten/Help.h"
 
-#include "shell/Eu.h"
-#include "shell/HelpForm.h"
+#include "diensten/Eu.h"
+#include "diensten/HelpForm.h"
 
 #include <QApplication>
 #include <QDesktopServices>

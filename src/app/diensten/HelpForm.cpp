@@ -1,4 +1,4 @@
-#include "shell/HelpForm.h"
+#include "diensten/HelpForm.h"
 
 #include "model/ProjectData.h"
 

@@ -1,6 +1,6 @@
-#include "shell/PriveMap.h"
+#include "diensten/PriveMap.h"
 
-#include "shell/Eu.h"
+#include "diensten/Eu.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "shell/ProgInstellingen.h"
+#include "diensten/ProgInstellingen.h"
 
+#include "diensten/BestandOpzij.h"
+#include "diensten/Eu.h"
 #include "model/BestandsGetal.h"
 #include "model/GewoonBestand.h"
 #include "model/ProjectData.h"
 #include "model/TekstRegels.h"
 #include "model/Windows1252.h"
-#include "shell/BestandOpzij.h"
-#include "shell/Eu.h"
 #include "toolkit/EVcl.h"
 #include "toolkit/Thema.h"
 

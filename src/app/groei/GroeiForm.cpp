@@ -1,12 +1,12 @@
 #include "groei/GroeiForm.h"
 
+#include "diensten/Help.h"
 #include "groei/FactorSpinBox.h"
 #include "groei/GrafiekBeeld.h"
 #include "groei/GroeiTeksten.h"
 #include "model/Project.h"
 #include "modules/ModuleForm.h"
 #include "report/RapportInvoerUitProject.h"
-#include "shell/Help.h"
 #include "toolkit/ActieRegister.h"
 #include "toolkit/DialoogKnoppen.h"
 #include "toolkit/EVcl.h"

@@ -1,12 +1,12 @@
 // The pages and controls of the Harders dialog.
 #include "harders/HardersForm.h"
 
+#include "diensten/Help.h"
 #include "harders/HardersVasteTeksten.h"
-#include "harders/IntensiteitenPlakken.h"
-#include "harders/RichtingPijl.h"
 #include "model/Module.h"
+#include "modules/IntensiteitenPlakken.h"
+#include "modules/RichtingPijl.h"
 #include "report/SchetsBeeld.h"
-#include "shell/Help.h"
 #include "toolkit/DialoogKnoppen.h"
 #include "toolkit/Iconen.h"
 #include "toolkit/KleurVlak.h"

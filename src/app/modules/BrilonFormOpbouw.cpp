@@ -1,10 +1,10 @@
 // The pages and controls of the Brilon/Stuwe dialog.
 #include "modules/BrilonForm.h"
 
-#include "harders/IntensiteitenPlakken.h"
-#include "harders/RichtingPijl.h"
 #include "model/Module.h"
 #include "modules/BrilonTeksten.h"
+#include "modules/IntensiteitenPlakken.h"
+#include "modules/RichtingPijl.h"
 #include "report/SchetsBeeld.h"
 
 #include <QCheckBox>

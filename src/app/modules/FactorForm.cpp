@@ -1,4 +1,4 @@
-#include "harders/FactorForm.h"
+#include "modules/FactorForm.h"
 
 #include "harders/Factor.h"
 #include "model/ProjectData.h"

@@ -1,4 +1,4 @@
-#include "harders/IntensiteitenPlakken.h"
+#include "modules/IntensiteitenPlakken.h"
 
 #include "model/Project.h"
 #include "toolkit/EVcl.h"

@@ -1,9 +1,9 @@
 #include "modules/ModuleForm.h"
 
+#include "diensten/Help.h"
 #include "model/Project.h"
 #include "model/RecordTekst.h"
 #include "report/RapportBeheer.h"
-#include "shell/Help.h"
 #include "toolkit/ActieRegister.h"
 #include "toolkit/DialoogKnoppen.h"
 #include "toolkit/Iconen.h"

@@ -1,8 +1,8 @@
-#include "harders/PelvaroExport.h"
+#include "modules/PelvaroExport.h"
 
+#include "diensten/PriveMap.h"
+#include "diensten/ProgInstellingen.h"
 #include "model/ProjectData.h"
-#include "shell/PriveMap.h"
-#include "shell/ProgInstellingen.h"
 #include "toolkit/EVcl.h"
 #include "toolkit/WachtCursor.h"
 

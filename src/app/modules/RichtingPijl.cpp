@@ -1,4 +1,4 @@
-#include "harders/RichtingPijl.h"
+#include "modules/RichtingPijl.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,10 +1,10 @@
 #include "modules/SlopForm.h"
 
-#include "harders/FactorForm.h"
 #include "model/DocumentLevensloop.h"
 #include "model/GetalTekst.h"
 #include "model/Project.h"
 #include "model/RecordTekst.h"
+#include "modules/FactorForm.h"
 #include "modules/SlopInvoerUitProject.h"
 #include "modules/SlopTeksten.h"
 #include "report/ModuleSchetsen.h"

@@ -1,8 +1,8 @@
 #include "report/ProgrammaRapportOpmaak.h"
 
 #include "Version.h"
+#include "diensten/ProgInstellingen.h"
 #include "model/ProjectData.h"
-#include "shell/ProgInstellingen.h"
 
 vdl::RapportOpmaak ProgrammaRapportOpmaak(const ProgrammaInstellingenRecord& instellingen, double schaal)
 {

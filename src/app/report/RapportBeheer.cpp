@@ -1,5 +1,6 @@
 #include "report/RapportBeheer.h"
 
+#include "diensten/ProgInstellingen.h"
 #include "model/OverschrijfVraag.h"
 #include "model/Project.h"
 #include "report/AfdrukInstellingenForm.h"
@@ -11,7 +12,6 @@
 #include "report/RapportGastheer.h"
 #include "report/RapportPagina.h"
 #include "report/TekenBewaking.h"
-#include "shell/ProgInstellingen.h"
 #include "toolkit/ActieRegister.h"
 #include "toolkit/EVcl.h"
 #include "toolkit/Thema.h"

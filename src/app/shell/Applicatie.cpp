@@ -1,7 +1,7 @@
 #include "shell/Applicatie.h"
 
+#include "diensten/Eu.h"
 #include "model/ProjectData.h"
-#include "shell/Eu.h"
 #include "toolkit/Iconen.h"
 #include "toolkit/Thema.h"
 

@@ -1,10 +1,10 @@
 #include "shell/ProgInstellingenForm.h"
 
+#include "diensten/Help.h"
+#include "diensten/ProgInstellingen.h"
 #include "model/ProjectData.h"
 #include "model/RecordTekst.h"
-#include "shell/Help.h"
 #include "shell/HoofdForm.h"
-#include "shell/ProgInstellingen.h"
 #include "toolkit/DialoogKnoppen.h"
 #include "toolkit/EenmaligVenster.h"
 #include "toolkit/Iconen.h"

@@ -1,10 +1,10 @@
 #include "shell/UpdateControle.h"
 
+#include "diensten/ProgInstellingen.h"
 #include "model/ProjectData.h"
 #include "model/Windows1252.h"
 #include "shell/BallonHint.h"
 #include "shell/HoofdForm.h"
-#include "shell/ProgInstellingen.h"
 #include "shell/UpdatesForm.h"
 #include "toolkit/Thema.h"
 #include "update/UpdateDocument.h"

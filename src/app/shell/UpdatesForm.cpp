@@ -1,7 +1,7 @@
 #include "shell/UpdatesForm.h"
 
+#include "diensten/ProgInstellingen.h"
 #include "model/ProjectData.h"
-#include "shell/ProgInstellingen.h"
 #include "toolkit/LinkLabel.h"
 
 #include "Version.h"

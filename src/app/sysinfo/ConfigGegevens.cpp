@@ -1,6 +1,6 @@
 #include "sysinfo/ConfigGegevens.h"
 
-#include "shell/Eu.h"
+#include "diensten/Eu.h"
 #include "toolkit/EVcl.h"
 #include "toolkit/Thema.h"
 

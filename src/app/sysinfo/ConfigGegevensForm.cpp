@@ -1,8 +1,8 @@
 #include "sysinfo/ConfigGegevensForm.h"
 
+#include "diensten/Eu.h"
+#include "diensten/ProgInstellingen.h"
 #include "model/ProjectData.h"
-#include "shell/Eu.h"
-#include "shell/ProgInstellingen.h"
 #include "toolkit/ActieRegister.h"
 #include "toolkit/EVcl.h"
 #include "toolkit/EenmaligVenster.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GewoneGebruiker.h"
-#include "shell/Eu.h"
+#include "diensten/Eu.h"
 
 #include <QDir>
 #include <QFile>

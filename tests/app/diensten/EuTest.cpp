@@ -1,4 +1,4 @@
-#include "shell/Eu.h"
+#include "diensten/Eu.h"
 
 #include "Installatie.h"
 

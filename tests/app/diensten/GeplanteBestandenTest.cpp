@@ -1,13 +1,13 @@
 #include "EigenMappen.h"
 #include "app/QStringAfdruk.h"
 #include "app/shell/HoofdFormOmgeving.h"
+#include "app/shell/ProefServer.h"
 #include "app/toolkit/MeldingOpnemer.h"
-#include "app/update/ProefServer.h"
 
-#include "harders/PelvaroExport.h"
-#include "shell/Eu.h"
-#include "shell/PriveMap.h"
-#include "shell/ProgInstellingen.h"
+#include "diensten/Eu.h"
+#include "diensten/PriveMap.h"
+#include "diensten/ProgInstellingen.h"
+#include "modules/PelvaroExport.h"
 #include "shell/UpdateControle.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "AdresVanger.h"
-#include "shell/Eu.h"
-#include "shell/Help.h"
-#include "shell/HelpForm.h"
+#include "diensten/Eu.h"
+#include "diensten/Help.h"
+#include "diensten/HelpForm.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -2,8 +2,8 @@
 #include "ZonderVastlopen.h"
 #include "app/QStringAfdruk.h"
 #include "app/toolkit/MeldingOpnemer.h"
-#include "shell/Eu.h"
-#include "shell/ProgInstellingen.h"
+#include "diensten/Eu.h"
+#include "diensten/ProgInstellingen.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

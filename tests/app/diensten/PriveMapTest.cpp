@@ -1,8 +1,8 @@
 #include "EigenMappen.h"
 #include "app/QStringAfdruk.h"
 
-#include "shell/Eu.h"
-#include "shell/PriveMap.h"
+#include "diensten/Eu.h"
+#include "diensten/PriveMap.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "HardersFormOmgeving.h"
 
-#include "harders/FactorForm.h"
+#include "modules/FactorForm.h"
 
 #include <QLineEdit>
 #include <QPushButton>

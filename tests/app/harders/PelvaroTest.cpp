@@ -1,9 +1,9 @@
 #include "HardersFormOmgeving.h"
 
-#include "harders/PelvaroExport.h"
-#include "shell/Eu.h"
-#include "shell/PriveMap.h"
-#include "shell/ProgInstellingen.h"
+#include "diensten/Eu.h"
+#include "diensten/PriveMap.h"
+#include "diensten/ProgInstellingen.h"
+#include "modules/PelvaroExport.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,11 +2,11 @@
 #include "app/report/SchetsTeksten.h"
 #include "app/shell/HoofdFormOmgeving.h"
 
-#include "harders/FactorForm.h"
-#include "harders/PelvaroExport.h"
+#include "diensten/ProgInstellingen.h"
 #include "harders/StroomIntensiteiten.h"
 #include "modules/BrilonForm.h"
-#include "shell/ProgInstellingen.h"
+#include "modules/FactorForm.h"
+#include "modules/PelvaroExport.h"
 
 #include <QCheckBox>
 #include <QComboBox>

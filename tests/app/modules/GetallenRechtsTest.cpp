@@ -1,11 +1,11 @@
 #include "app/toolkit/MeldingOpnemer.h"
 
 #include "groei/GroeiForm.h"
-#include "harders/FactorForm.h"
 #include "harders/HardersForm.h"
 #include "model/ProjectGegForm.h"
 #include "modules/AkcelikForm.h"
 #include "modules/BrilonForm.h"
+#include "modules/FactorForm.h"
 #include "modules/OversteekbaarheidForm.h"
 #include "modules/SlopForm.h"
 #include "shell/ProgInstellingenForm.h"

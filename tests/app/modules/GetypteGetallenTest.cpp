@@ -3,8 +3,8 @@
 #include "app/shell/HoofdFormOmgeving.h"
 
 #include "groei/GroeiForm.h"
-#include "harders/FactorForm.h"
 #include "model/ProjectBestand.h"
+#include "modules/FactorForm.h"
 #include "modules/OversteekbaarheidForm.h"
 #include "modules/SlopForm.h"
 #include "toolkit/DecimaalTeken.h"

@@ -1,6 +1,6 @@
 #include "app/toolkit/MeldingOpnemer.h"
-#include "harders/IntensiteitenPlakken.h"
 #include "model/Project.h"
+#include "modules/IntensiteitenPlakken.h"
 
 #include <QSpinBox>
 

@@ -2,7 +2,7 @@
 #include "app/report/SchetsTeksten.h"
 #include "app/shell/HoofdFormOmgeving.h"
 
-#include "harders/FactorForm.h"
+#include "modules/FactorForm.h"
 #include "modules/SlopForm.h"
 
 #include <QCheckBox>

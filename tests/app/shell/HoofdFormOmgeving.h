@@ -4,10 +4,10 @@
 // own, a message answerer that records every question and answers from a
 // script, and file dialogs that answer from a script too, so nothing blocks.
 
+#include "diensten/ProgInstellingen.h"
 #include "model/Project.h"
 #include "model/ProjectBestand.h"
 #include "shell/HoofdForm.h"
-#include "shell/ProgInstellingen.h"
 #include "toolkit/EVcl.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
-#include "AdresVanger.h"
+#include "app/diensten/AdresVanger.h"
 #include "app/toolkit/MeldingOpnemer.h"
+#include "diensten/HelpForm.h"
+#include "diensten/ProgInstellingen.h"
 #include "model/ProjectData.h"
-#include "shell/HelpForm.h"
 #include "shell/HoofdForm.h"
-#include "shell/ProgInstellingen.h"
 #include "shell/ProgInstellingenForm.h"
 #include "toolkit/LinkLabel.h"
 

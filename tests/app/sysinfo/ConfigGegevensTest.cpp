@@ -2,7 +2,7 @@
 #include "app/QStringAfdruk.h"
 #include "app/toolkit/MeldingOpnemer.h"
 
-#include "shell/Eu.h"
+#include "diensten/Eu.h"
 #include "sysinfo/ConfigGegevens.h"
 #include "sysinfo/ConfigGegevensForm.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/toolkit/Contrast.h"
 
-#include "harders/FactorForm.h"
 #include "harders/HardersForm.h"
+#include "modules/FactorForm.h"
 #include "report/SchetsBeeld.h"
 #include "report/TekenDoel.h"
 #include "toolkit/Thema.h"
