@@ -31,7 +31,8 @@ namespace {
 vdl::RapportPaginaInvoer ModulePagina(const std::string& module = "Harders")
 {
     const vdl::ProjectData data = DrukProject();
-    return {data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden, *vdl::RapportInvoerUitProject(data, module)};
+    return {data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden,
+            vdl::RapportInvoerUitProject(data, *vdl::RapportOnderwerpMetNaam(module))};
 }
 
 vdl::RapportOpmaak Opmaak()
@@ -205,7 +206,7 @@ BENCHMARK(BM_HardersWmf)->Arg(800)->Arg(4960)->Unit(benchmark::kMicrosecond);
 void BM_VoorbeeldNaVergroten(benchmark::State& state)
 {
     Project() = DrukProject();
-    Document().RapportModule = "Harders";
+    Document().RapportModule = vdl::Module::Harders;
     THoofdForm hoofdForm({});
     hoofdForm.HardersForm();
     RapportBeheer& rapport = hoofdForm.Rapport();

@@ -121,9 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
     const vdl::TekenKleuren papier = vdl::KleurenVoor(vdl::TekenDoel::Export, false);
     for (const char* module : {"Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid", "Groeigevoeligheid"}) {
         const std::string naam = module;
-        const vdl::RapportModuleInvoer invoer = naam == "Groeigevoeligheid"
-                                                    ? vdl::GroeiRapportInvoerUitProject(*data, groeiBereik)
-                                                    : *vdl::RapportInvoerUitProject(*data, naam);
+        const vdl::RapportModuleInvoer invoer =
+            naam == "Groeigevoeligheid" ? vdl::GroeiRapportInvoerUitProject(*data, groeiBereik)
+                                        : vdl::RapportInvoerUitProject(*data, *vdl::RapportOnderwerpMetNaam(naam));
         const vdl::RapportPaginaInvoer pagina{data->BijlageNr, data->BijlageTitel, data->NoordPijlNoorden, invoer};
         vdl::Metafile rapport(meter);
         vdl::Metafile tekening(meter);

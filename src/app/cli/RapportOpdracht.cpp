@@ -132,16 +132,16 @@ public:
 
 // The pages of `module`: that one, or for "alle" a page per module with
 // traffic and then the growth of them all.
-std::vector<std::string> PaginaModules(const vdl::ProjectData& data, const std::string& module)
+std::vector<vdl::RapportOnderwerp> PaginaModules(const vdl::ProjectData& data, const std::string& module)
 {
     if (module != "alle")
-        return {module};
-    std::vector<std::string> modules;
+        return {*vdl::RapportOnderwerpMetNaam(module)};
+    std::vector<vdl::RapportOnderwerp> modules;
     for (const vdl::Module m : vdl::AlleModules) {
         if (vdl::GroeiModuleHeeftVerkeer(data, m))
-            modules.push_back(vdl::ModuleNaam(m));
+            modules.push_back(m);
     }
-    modules.push_back(vdl::GroeiRapportModule);
+    modules.push_back(vdl::GroeiPagina{});
     return modules;
 }
 
@@ -177,12 +177,12 @@ int RapportOpdrachtUitvoeren(int argc, char** argv)
     QtTekstMeter meter;
     vdl::Metafile tekening(meter);
     std::vector<std::unique_ptr<vdl::Metafile>> paginas;
-    for (const std::string& module : PaginaModules(data, opdracht->module)) {
+    for (const vdl::RapportOnderwerp& module : PaginaModules(data, opdracht->module)) {
         // What the preview would show in a message, as --bereken does.
         for (const std::string& melding : vdl::RapportMeldingen(data, module))
             std::cerr << melding << '\n';
         const vdl::RapportPaginaInvoer invoer{data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden,
-                                              *vdl::RapportInvoerUitProject(data, module)};
+                                              vdl::RapportInvoerUitProject(data, module)};
         paginas.push_back(std::make_unique<vdl::Metafile>(meter));
         vdl::TekstOpRapport(invoer, opmaak, kleuren, breedte, hoogte, *paginas.back(), tekening);
     }

@@ -123,7 +123,7 @@ QWidget* TGroeiForm::MaakBereik()
 void TGroeiForm::KoppelAan(const VensterKoppeling& koppeling)
 {
     const auto form = KoppelModuleActie<TGroeiForm>(koppeling, ActieId::ProjectGroeigevoeligheid);
-    KoppelRapportBron(koppeling.Rapport, QString::fromUtf8(vdl::GroeiRapportModule), form);
+    KoppelRapportBron(koppeling.Rapport, vdl::GroeiPagina{}, form);
 }
 
 vdl::GroeiBereik TGroeiForm::Bereik() const
@@ -208,7 +208,7 @@ void TGroeiForm::accept()
         return;
     }
     FBevestigdBereik = Bereik();
-    Document().RapportModule = vdl::GroeiRapportModule;
+    Document().RapportModule = vdl::GroeiPagina{};
     QDialog::accept();
 }
 

@@ -308,7 +308,7 @@ void THardersForm::BitBtn1Click()
 
     if (FormulierGewijzigd())
         Document().BestandGewijzigd = true;
-    Document().RapportModule = "Harders";
+    Document().RapportModule = vdl::Module::Harders;
     QDialog::accept();
 }
 

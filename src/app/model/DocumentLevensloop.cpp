@@ -42,7 +42,7 @@ void DocumentLevensloop::Opstarten()
 {
     vdl::NieuwBestandInstellingen(Project(), Document(), vdl::Vandaag());
     FVenster.GeefApplicationTitle(HuidigeBestandsNaam());
-    Document().RapportModule.clear();
+    Document().RapportModule = {};
     Document().BestandGewijzigd = false;
     FVenster.InMenuChecken();
 }
@@ -115,32 +115,34 @@ void DocumentLevensloop::ProjectVervangen(const QString& titelNaam)
     ModulesVernieuwen();
     FVenster.AlleRapportenSluiten();
     Document().BestandGewijzigd = false;
-    Document().RapportModule.clear();
+    Document().RapportModule = {};
     FVenster.InMenuChecken();
 }
 
 // The dialogs open on their first page and their results belong to the new project.
 void DocumentLevensloop::ModulesVernieuwen()
 {
-    for (const ModuleVernieuwing& vernieuwing : std::as_const(FModules))
+    using vdl::Module;
+    for (const auto& [module, vernieuwing] : FModules)
         if (vernieuwing.EersteTabblad)
             vernieuwing.EersteTabblad();
-    VoerUit({"Slop", "Harders", "Akcelik", "Brilon"}, &ModuleVernieuwing::Laden);
-    VoerUit({"Harders", "Slop", "Akcelik", "Brilon"}, &ModuleVernieuwing::Rekenen);
+    VoerUit({Module::Slop, Module::Harders, Module::Akcelik, Module::Brilon}, &ModuleVernieuwing::Laden);
+    VoerUit({Module::Harders, Module::Slop, Module::Akcelik, Module::Brilon}, &ModuleVernieuwing::Rekenen);
 }
 
-void DocumentLevensloop::VoerUit(const QStringList& volgorde, std::function<void()> ModuleVernieuwing::*stap)
+void DocumentLevensloop::VoerUit(std::initializer_list<vdl::Module> volgorde,
+                                 std::function<void()> ModuleVernieuwing::*stap)
 {
-    for (const QString& module : volgorde) {
-        const auto it = FModules.constFind(module);
-        if (it != FModules.cend() && (*it).*stap)
-            ((*it).*stap)();
+    for (const vdl::Module module : volgorde) {
+        const auto it = FModules.find(module);
+        if (it != FModules.end() && it->second.*stap)
+            (it->second.*stap)();
     }
 }
 
-void DocumentLevensloop::KoppelModule(const QString& module, ModuleVernieuwing vernieuwing)
+void DocumentLevensloop::KoppelModule(vdl::Module module, ModuleVernieuwing vernieuwing)
 {
-    FModules.insert(module, std::move(vernieuwing));
+    FModules.insert_or_assign(module, std::move(vernieuwing));
 }
 
 void DocumentLevensloop::BestandOpslaan()

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QHash>
+#include "model/Module.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <string>
 
 class QWidget;
@@ -58,14 +60,13 @@ public:
     void BestandOpslaan();
     void BestandOpslaanAls();
 
-    // What a new or opened project asks of a module dialog; `module` is its
-    // report name ("Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid").
+    // What a new or opened project asks of a module dialog.
     struct ModuleVernieuwing {
         std::function<void()> EersteTabblad;  // open on the first page next time
         std::function<void()> Laden;          // controls := the project
         std::function<void()> Rekenen;        // results from those controls
     };
-    void KoppelModule(const QString& module, ModuleVernieuwing vernieuwing);
+    void KoppelModule(vdl::Module module, ModuleVernieuwing vernieuwing);
 
     // The file dialogs: return the chosen full path, or empty when cancelled.
     using BestandDialoog = std::function<QString(QWidget* ouder, const QString& filter)>;
@@ -77,9 +78,9 @@ private:
     // After the project was replaced: dialogs, reports, title and actions follow.
     void ProjectVervangen(const QString& titelNaam);
     void ModulesVernieuwen();
-    void VoerUit(const QStringList& volgorde, std::function<void()> ModuleVernieuwing::*stap);
+    void VoerUit(std::initializer_list<vdl::Module> volgorde, std::function<void()> ModuleVernieuwing::*stap);
 
     DocumentVenster& FVenster;
     QWidget* FDialoogOuder;
-    QHash<QString, ModuleVernieuwing> FModules;
+    std::map<vdl::Module, ModuleVernieuwing> FModules;
 };

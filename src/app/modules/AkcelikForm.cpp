@@ -42,7 +42,7 @@ QSpinBox* SpinEdit(const QString& naam, int minimum, int stap)
 
 TAkcelikForm::TAkcelikForm(QWidget* ouder)
     : TModuleForm(ouder, QStringLiteral("AkcelikForm"), QStringLiteral("Wachttijdformule van Akçelik"),
-                  QStringLiteral("Akcelik"), HelpOnderwerp)
+                  vdl::Module::Akcelik, HelpOnderwerp)
 {
     MaakAlgemeen();
     MaakGegevens();
@@ -53,10 +53,10 @@ TAkcelikForm::TAkcelikForm(QWidget* ouder)
 void TAkcelikForm::KoppelAan(const VensterKoppeling& koppeling)
 {
     const auto form = KoppelModuleActie<TAkcelikForm>(koppeling, ActieId::ModuleAkcelik);
-    koppeling.Levensloop.KoppelModule(QStringLiteral("Akcelik"), {AlsGemaakt(form, &TAkcelikForm::EersteTabblad),
-                                                                  AlsGemaakt(form, &TAkcelikForm::FormActivate),
-                                                                  AlsGemaakt(form, &TAkcelikForm::ResultatenTonen)});
-    KoppelRapportBron(koppeling.Rapport, QStringLiteral("Akcelik"), form);
+    koppeling.Levensloop.KoppelModule(vdl::Module::Akcelik, {AlsGemaakt(form, &TAkcelikForm::EersteTabblad),
+                                                             AlsGemaakt(form, &TAkcelikForm::FormActivate),
+                                                             AlsGemaakt(form, &TAkcelikForm::ResultatenTonen)});
+    KoppelRapportBron(koppeling.Rapport, vdl::Module::Akcelik, form);
 }
 
 QWidget* TAkcelikForm::MaakAlgemeen()

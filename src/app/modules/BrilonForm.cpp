@@ -38,8 +38,8 @@ int Rijstroken(const QComboBox* combo)
 }  // namespace
 
 TBrilonForm::TBrilonForm(QWidget* ouder)
-    : TModuleForm(ouder, QStringLiteral("BrilonForm"), QStringLiteral("Rotondemodel Brilon/Stuwe"),
-                  QStringLiteral("Brilon"), HelpOnderwerp)
+    : TModuleForm(ouder, QStringLiteral("BrilonForm"), QStringLiteral("Rotondemodel Brilon/Stuwe"), vdl::Module::Brilon,
+                  HelpOnderwerp)
 {
     MaakAlgemeen();
     MaakDimensie();
@@ -55,10 +55,10 @@ TBrilonForm::TBrilonForm(QWidget* ouder)
 void TBrilonForm::KoppelAan(const VensterKoppeling& koppeling)
 {
     const auto form = KoppelModuleActie<TBrilonForm>(koppeling, ActieId::ModuleBrilonStuwe);
-    koppeling.Levensloop.KoppelModule(QStringLiteral("Brilon"), {AlsGemaakt(form, &TBrilonForm::EersteTabblad),
-                                                                 AlsGemaakt(form, &TBrilonForm::FormActivate),
-                                                                 AlsGemaakt(form, &TBrilonForm::TabSheet4Show)});
-    KoppelRapportBron(koppeling.Rapport, QStringLiteral("Brilon"), form);
+    koppeling.Levensloop.KoppelModule(vdl::Module::Brilon, {AlsGemaakt(form, &TBrilonForm::EersteTabblad),
+                                                            AlsGemaakt(form, &TBrilonForm::FormActivate),
+                                                            AlsGemaakt(form, &TBrilonForm::TabSheet4Show)});
+    KoppelRapportBron(koppeling.Rapport, vdl::Module::Brilon, form);
 }
 
 // The check boxes follow every change of state, also from loading; the lane

@@ -4,12 +4,12 @@
 #include "model/ProjectData.h"
 #include "toolkit/DialoogKnoppen.h"
 #include "toolkit/EVcl.h"
+#include "toolkit/EenmaligVenster.h"
 #include "toolkit/GetalEdit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -73,15 +73,14 @@ void TFactorForm::FormActivate()
 
 TFactorForm& FactorForm(QWidget* dialoog)
 {
-    static QPointer<TFactorForm> form;
+    static EenmaligVenster<TFactorForm> factor;
     QWidget* eigenaar = dialoog->window();
     while (QWidget* ouder = eigenaar->parentWidget())
         eigenaar = ouder->window();
-    if (!form)
-        form = new TFactorForm(eigenaar);
-    else if (form->parentWidget() != eigenaar)
-        form->setParent(eigenaar, form->windowFlags());
-    return *form;
+    TFactorForm& form = factor.Geef([eigenaar] { return new TFactorForm(eigenaar); });
+    if (form.parentWidget() != eigenaar)
+        form.setParent(eigenaar, form.windowFlags());
+    return form;
 }
 
 bool IntensiteitenMetFactor(QWidget* dialoog, const QList<QSpinBox*>& spinEdits)

@@ -22,9 +22,9 @@
 
 #include <utility>
 
-TModuleForm::TModuleForm(QWidget* ouder, const QString& naam, const QString& caption, const QString& rapportModule,
+TModuleForm::TModuleForm(QWidget* ouder, const QString& naam, const QString& caption, vdl::Module module,
                          int helpOnderwerp)
-    : QDialog(ouder), FRapportModule(rapportModule)
+    : QDialog(ouder), FModule(module)
 {
     setObjectName(naam);
     setWindowTitle(caption);
@@ -129,7 +129,7 @@ void TModuleForm::accept()
     GegevensOpslaan();
     if (FormulierGewijzigd())
         Document().BestandGewijzigd = true;
-    Document().RapportModule = FRapportModule.toStdString();
+    Document().RapportModule = FModule;
     QDialog::accept();
 }
 
@@ -154,7 +154,8 @@ vdl::KruispuntNamen NamenUitDialoog(const QLineEdit* omschrijving, const std::ar
     return namen;
 }
 
-void KoppelRapportBron(RapportBeheer& rapport, const QString& module, std::function<vdl::RapportModuleInvoer()> bron)
+void KoppelRapportBron(RapportBeheer& rapport, const vdl::RapportOnderwerp& module,
+                       std::function<vdl::RapportModuleInvoer()> bron)
 {
     rapport.BronKoppelen(module, std::move(bron));
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "model/Module.h"
 #include "report/RapportInvoer.h"
+#include "toolkit/EenmaligVenster.h"
 #include "toolkit/FormulierWijzigingen.h"
 
 #include <QDialog>
 #include <QList>
-#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -52,9 +53,8 @@ public:
     void accept() override;
 
 protected:
-    // `rapportModule` is the name RapportModule takes on OK.
-    TModuleForm(QWidget* ouder, const QString& naam, const QString& caption, const QString& rapportModule,
-                int helpOnderwerp);
+    // `module` is what RapportModule takes on OK.
+    TModuleForm(QWidget* ouder, const QString& naam, const QString& caption, vdl::Module module, int helpOnderwerp);
 
     // A page of PageControl1 with `inhoud` from the top down; showing
     // `rekenPagina` runs RekenPaginaTonen.
@@ -88,7 +88,7 @@ protected:
 private:
     void PaginaGewisseld();
 
-    QString FRapportModule;
+    vdl::Module FModule;
     QHBoxLayout* FPaginaRij;
     QWidget* FRekenPagina = nullptr;
     bool FOpenen = false;
@@ -106,16 +106,14 @@ void KoppelActieAanDialoog(const VensterKoppeling& koppeling, const QString& act
 // start-up and the idle program do not pay for it) and kept for the run.
 // The holder stays empty until then.
 template <class Form>
-using ModuleFormHouder = std::shared_ptr<QPointer<Form>>;
+using ModuleFormHouder = std::shared_ptr<EenmaligVenster<Form>>;
 
 template <class Form>
 ModuleFormHouder<Form> KoppelModuleActie(const VensterKoppeling& koppeling, const QString& actieNaam)
 {
-    auto houder = std::make_shared<QPointer<Form>>();
+    auto houder = std::make_shared<EenmaligVenster<Form>>();
     KoppelActieAanDialoog(koppeling, actieNaam, [houder](QWidget* eigenaar) -> QDialog* {
-        if (!*houder)
-            *houder = new Form(eigenaar);
-        return *houder;
+        return &houder->Geef([eigenaar] { return new Form(eigenaar); });
     });
     return houder;
 }
@@ -126,8 +124,8 @@ template <class Form, class Stap>
 std::function<void()> AlsGemaakt(ModuleFormHouder<Form> houder, Stap stap)
 {
     return [houder, stap] {
-        if (*houder)
-            std::invoke(stap, **houder);
+        if (Form* form = houder->Gemaakt())
+            std::invoke(stap, *form);
     };
 }
 
@@ -139,19 +137,21 @@ void TekstLaden(QLineEdit* edit, const std::string& tekst);
 // dialog, as its report prints them.
 vdl::KruispuntNamen NamenUitDialoog(const QLineEdit* omschrijving, const std::array<QLineEdit*, 4>& armen);
 
-// The report's source for `module` ("Akcelik", ...): the dialog in the
+// The report's source for `module`: the dialog in the
 // holder, whose RapportInvoer() runs its calculation and gives its controls
 // and result labels. The report asks for it only after the dialog's OK made
 // it the reported module, so the dialog exists by then.
-void KoppelRapportBron(RapportBeheer& rapport, const QString& module, std::function<vdl::RapportModuleInvoer()> bron);
+void KoppelRapportBron(RapportBeheer& rapport, const vdl::RapportOnderwerp& module,
+                       std::function<vdl::RapportModuleInvoer()> bron);
 
 template <class Form>
-void KoppelRapportBron(RapportBeheer& rapport, const QString& module, ModuleFormHouder<Form> houder)
+void KoppelRapportBron(RapportBeheer& rapport, const vdl::RapportOnderwerp& module, ModuleFormHouder<Form> houder)
 {
     KoppelRapportBron(rapport, module, [houder, module]() -> vdl::RapportModuleInvoer {
-        if (!*houder)
-            throw std::logic_error("De dialoog van " + module.toStdString() + " bestaat niet.");
-        return (*houder)->RapportInvoer();
+        Form* form = houder->Gemaakt();
+        if (!form)
+            throw std::logic_error("De dialoog van " + vdl::RapportOnderwerpNaam(module) + " bestaat niet.");
+        return form->RapportInvoer();
     });
 }
 

@@ -91,7 +91,7 @@ void GetalRij(QGridLayout* rooster, int rij, QLabel* opschrift, QWidget* getal, 
 
 TOversteekbaarheidForm::TOversteekbaarheidForm(QWidget* ouder)
     : TModuleForm(ouder, QStringLiteral("OversteekbaarheidForm"), QStringLiteral("Oversteekbaarheid van wegen"),
-                  QStringLiteral("Oversteekbaarheid"), HelpOnderwerp)
+                  vdl::Module::Oversteekbaarheid, HelpOnderwerp)
 {
     MaakAlgemeen();
     MaakOversteektijd();
@@ -103,9 +103,9 @@ TOversteekbaarheidForm::TOversteekbaarheidForm(QWidget* ouder)
 void TOversteekbaarheidForm::KoppelAan(const VensterKoppeling& koppeling)
 {
     const auto form = KoppelModuleActie<TOversteekbaarheidForm>(koppeling, ActieId::ModuleOversteekbaarheid);
-    koppeling.Levensloop.KoppelModule(QStringLiteral("Oversteekbaarheid"),
+    koppeling.Levensloop.KoppelModule(vdl::Module::Oversteekbaarheid,
                                       {AlsGemaakt(form, &TOversteekbaarheidForm::EersteTabblad), {}, {}});
-    KoppelRapportBron(koppeling.Rapport, QStringLiteral("Oversteekbaarheid"), form);
+    KoppelRapportBron(koppeling.Rapport, vdl::Module::Oversteekbaarheid, form);
 }
 
 QWidget* TOversteekbaarheidForm::MaakAlgemeen()

@@ -56,7 +56,7 @@ void RijstrookOpslaan(const QComboBox* combo, std::string& veld)
 
 TSlopForm::TSlopForm(QWidget* ouder)
     : TModuleForm(ouder, QStringLiteral("SlopForm"), QStringLiteral("Intensiteitscriterium van Slop"),
-                  QStringLiteral("Slop"), HelpOnderwerp)
+                  vdl::Module::Slop, HelpOnderwerp)
 {
     MaakAlgemeen();
     MaakDimensie();
@@ -78,10 +78,10 @@ TSlopForm::TSlopForm(QWidget* ouder)
 void TSlopForm::KoppelAan(const VensterKoppeling& koppeling)
 {
     const auto form = KoppelModuleActie<TSlopForm>(koppeling, ActieId::ModuleSlop);
-    koppeling.Levensloop.KoppelModule(QStringLiteral("Slop"), {AlsGemaakt(form, &TSlopForm::EersteTabblad),
-                                                               AlsGemaakt(form, &TSlopForm::FormActivate),
-                                                               AlsGemaakt(form, &TSlopForm::ResultaatTonen)});
-    KoppelRapportBron(koppeling.Rapport, QStringLiteral("Slop"), form);
+    koppeling.Levensloop.KoppelModule(
+        vdl::Module::Slop, {AlsGemaakt(form, &TSlopForm::EersteTabblad), AlsGemaakt(form, &TSlopForm::FormActivate),
+                            AlsGemaakt(form, &TSlopForm::ResultaatTonen)});
+    KoppelRapportBron(koppeling.Rapport, vdl::Module::Slop, form);
 }
 
 void TSlopForm::VolgWijzigingen()

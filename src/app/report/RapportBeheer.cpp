@@ -98,9 +98,9 @@ RapportBeheer::RapportBeheer(RapportGastheer& gastheer, ActieRegister& acties)
     acties.KoppelActie(ActieId::RapportExporteren, [this] { ActionRapportExporterenExecute(); });
 }
 
-void RapportBeheer::BronKoppelen(const QString& module, Bron bron)
+void RapportBeheer::BronKoppelen(const vdl::RapportOnderwerp& module, Bron bron)
 {
-    FBronnen.insert(module, std::move(bron));
+    FBronnen.insert_or_assign(module, std::move(bron));
 }
 
 TPapierForm* RapportBeheer::MaakRapport()
@@ -135,13 +135,13 @@ void RapportBeheer::VoorbeeldBijwerken()
 
 vdl::RapportModuleInvoer RapportBeheer::ModuleInvoer() const
 {
-    const QString module = QString::fromStdString(Document().RapportModule);
-    if (module.isEmpty())
+    const vdl::RapportOnderwerp& module = Document().RapportModule;
+    if (std::holds_alternative<std::monostate>(module))
         return {};
-    const auto bron = FBronnen.constFind(module);
-    if (bron == FBronnen.cend())
-        throw std::runtime_error("Geen rapport voor de module \"" + module.toStdString() + "\".");
-    return (*bron)();
+    const auto bron = FBronnen.find(module);
+    if (bron == FBronnen.end())
+        throw std::runtime_error("Geen rapport voor de module \"" + vdl::RapportOnderwerpNaam(module) + "\".");
+    return bron->second();
 }
 
 const vdl::Metafile* RapportBeheer::TekstOpRapport(vdl::TekenDoel doel, int breedte, int hoogte)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "metafile/Metafile.h"
+#include "model/Module.h"
 #include "report/Printers.h"
 #include "report/QtTekstMeter.h"
 #include "report/RapportInvoer.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 
 class QPagedPaintDevice;
 class QWidget;
@@ -30,12 +32,12 @@ public:
     // `gastheer`, its dialogs belong to the actions' owner.
     RapportBeheer(RapportGastheer& gastheer, ActieRegister& acties);
 
-    // What the dialog of `module` ("Slop", "Harders", ...) shows: its
+    // What the dialog of `module` (a module or the growth page) shows: its
     // calculation run as its page "Rekenen" runs it, then its controls and
     // result labels. RapportModule only names a module whose dialog was
     // confirmed, so the dialog is there when its source is asked.
     using Bron = std::function<vdl::RapportModuleInvoer()>;
-    void BronKoppelen(const QString& module, Bron bron);
+    void BronKoppelen(const vdl::RapportOnderwerp& module, Bron bron);
 
     Printers& PrinterLijst() { return FPrinters; }
 
@@ -82,7 +84,7 @@ private:
     RapportGastheer& FGastheer;
     QWidget& FEigenaar;
     Printers FPrinters;
-    QHash<QString, Bron> FBronnen;
+    std::map<vdl::RapportOnderwerp, Bron> FBronnen;
     QtTekstMeter FMeter;
     vdl::Metafile FRapportMetafile{FMeter};
     vdl::Metafile FTekeningMetafile{FMeter};

@@ -16,7 +16,6 @@
 #include "shell/OpstartInfoForm.h"
 #include "shell/ProgInstellingenForm.h"
 #include "toolkit/EVcl.h"
-#include "toolkit/EenmaligVenster.h"
 #include "toolkit/Iconen.h"
 #include "toolkit/Thema.h"
 
@@ -324,39 +323,39 @@ void THoofdForm::KoppelEigenActies()
         if (HardersForm().exec() == QDialog::Accepted)
             FRapport->VoorbeeldBijwerken();
     });
-    FRapport->BronKoppelen(QStringLiteral("Harders"), [this] { return HardersForm().RapportInvoer(); });
+    FRapport->BronKoppelen(vdl::Module::Harders, [this] { return HardersForm().RapportInvoer(); });
     // A dialog not yet created has nothing to reload: its first opening loads the project.
-    FLevensloop.KoppelModule(QStringLiteral("Harders"), {[this] {
-                                                             if (FHardersForm)
-                                                                 FHardersForm->EersteTabblad();
-                                                         },
-                                                         [this] {
-                                                             if (FHardersForm)
-                                                                 FHardersForm->FormActivate();
-                                                         },
-                                                         [this] {
-                                                             if (FHardersForm)
-                                                                 FHardersForm->TabSheet5Show();
-                                                         }});
+    FLevensloop.KoppelModule(vdl::Module::Harders, {[this] {
+                                                        if (THardersForm* form = FHardersForm.Gemaakt())
+                                                            form->EersteTabblad();
+                                                    },
+                                                    [this] {
+                                                        if (THardersForm* form = FHardersForm.Gemaakt())
+                                                            form->FormActivate();
+                                                    },
+                                                    [this] {
+                                                        if (THardersForm* form = FHardersForm.Gemaakt())
+                                                            form->TabSheet5Show();
+                                                    }});
 }
 
 TOpstartInfoForm& THoofdForm::OpstartInfoForm()
 {
-    return EenmaligVenster<TOpstartInfoForm>(*this);
+    return FOpstartInfoForm.Geef([this] { return new TOpstartInfoForm(this); });
 }
 
 TProjectGegForm& THoofdForm::ProjectGegForm()
 {
-    return EenmaligVenster<TProjectGegForm>(*this);
+    return FProjectGegForm.Geef([this] { return new TProjectGegForm(this); });
 }
 
 THardersForm& THoofdForm::HardersForm()
 {
-    if (!FHardersForm) {
-        FHardersForm = new THardersForm(this);
-        FHardersForm->FormActivate();
-    }
-    return *FHardersForm;
+    return FHardersForm.Geef([this] {
+        auto* form = new THardersForm(this);
+        form->FormActivate();
+        return form;
+    });
 }
 
 QAction* THoofdForm::Actie(const QString& id) const
@@ -511,7 +510,7 @@ void THoofdForm::GeefApplicationTitle(const QString& sFileName)
 
 void THoofdForm::InMenuChecken()
 {
-    const bool rapportGekozen = !Document().RapportModule.empty();
+    const bool rapportGekozen = !std::holds_alternative<std::monostate>(Document().RapportModule);
     const auto voorwaarde = [&](const QString& naam) {
         if (naam == QLatin1String(ActieId::BestandOpslaan))
             return Document().BestandGewijzigd;

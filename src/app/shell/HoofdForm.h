@@ -3,6 +3,7 @@
 #include "model/DocumentLevensloop.h"
 #include "report/RapportGastheer.h"
 #include "toolkit/ActieRegister.h"
+#include "toolkit/EenmaligVenster.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -101,6 +102,8 @@ private:
     QLabel* FStatusPaneel = nullptr;
     QMdiArea* FMdiArea = nullptr;
     QFrame* FUglyLoweredMdiPanel = nullptr;
-    THardersForm* FHardersForm = nullptr;
+    EenmaligVenster<TOpstartInfoForm> FOpstartInfoForm;
+    EenmaligVenster<TProjectGegForm> FProjectGegForm;
+    EenmaligVenster<THardersForm> FHardersForm;
     RapportBeheer* FRapport = nullptr;
 };

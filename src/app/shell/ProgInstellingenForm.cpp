@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 constexpr int MinimaleBreedte = 464;
@@ -195,8 +197,9 @@ bool TProgInstellingenForm::Tonen()
 
 void TProgInstellingenForm::KoppelAan(THoofdForm& hoofdForm)
 {
-    hoofdForm.KoppelActie(ActieId::ExtraProgrammainstellingen, [&hoofdForm] {
-        EenmaligVenster<TProgInstellingenForm>(hoofdForm).Tonen();
+    auto venster = std::make_shared<EenmaligVenster<TProgInstellingenForm>>();
+    hoofdForm.KoppelActie(ActieId::ExtraProgrammainstellingen, [&hoofdForm, venster] {
+        venster->Geef([&hoofdForm] { return new TProgInstellingenForm(&hoofdForm); }).Tonen();
         if (ThemaVolgensInstellingen())
             hoofdForm.AlleRapportenSluiten();
     });

@@ -99,8 +99,8 @@ void TUpdateControle::DownloadVerwerken(const QByteArray& antwoord)
         return;
     instellingen.CheckForUpdatesVersion = QString::fromStdString(vdl::VanWindows1252(versie));
     instellingen.CheckForUpdatesDate = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    if (FUpdatesForm)
-        FUpdatesForm->UpdVerLabelZetten(instellingen.CheckForUpdatesVersion);
+    if (TUpdatesForm* venster = FUpdatesForm.Gemaakt())
+        venster->UpdVerLabelZetten(instellingen.CheckForUpdatesVersion);
 
     if (vdl::UpdateBeschikbaar(versie, Versie::Build))
         UpdateAankondigen();
@@ -122,16 +122,27 @@ void TUpdateControle::ShowBalloonTimerTimer()
     QWidget* knop = werkbalk ? werkbalk->widgetForAction(FHoofdForm.Actie(ActieId::HelpUpdates)) : nullptr;
     if (!knop || !knop->isVisible())
         return;
-    if (!FBallonHint)
-        FBallonHint = new TBallonHint(&FHoofdForm);
-    FBallonHint->Tonen(knop, QStringLiteral("Update beschikbaar"), FTijden.ballonDuurMs);
+    FBallonHint.Geef([this] { return new TBallonHint(&FHoofdForm); })
+        .Tonen(knop, QStringLiteral("Update beschikbaar"), FTijden.ballonDuurMs);
+}
+
+TUpdatesForm* TUpdateControle::UpdatesForm() const
+{
+    return FUpdatesForm.Gemaakt();
+}
+
+TBallonHint* TUpdateControle::BallonHint() const
+{
+    return FBallonHint.Gemaakt();
 }
 
 void TUpdateControle::UpdatesTonen()
 {
-    if (!FUpdatesForm) {
-        FUpdatesForm = new TUpdatesForm(&FHoofdForm);
-        connect(FUpdatesForm, &TUpdatesForm::CheckGevraagd, this, &TUpdateControle::CheckForUpdate);
-    }
-    FUpdatesForm->Tonen();
+    FUpdatesForm
+        .Geef([this] {
+            auto* venster = new TUpdatesForm(&FHoofdForm);
+            connect(venster, &TUpdatesForm::CheckGevraagd, this, &TUpdateControle::CheckForUpdate);
+            return venster;
+        })
+        .Tonen();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Download.h"
+#include "toolkit/EenmaligVenster.h"
 
 #include <QObject>
 #include <QString>
@@ -43,8 +44,8 @@ public:
     };
     void ZetTijden(const Tijden& tijden) { FTijden = tijden; }
 
-    TUpdatesForm* UpdatesForm() const { return FUpdatesForm; }  // null until first shown
-    TBallonHint* BallonHint() const { return FBallonHint; }     // null until first shown
+    TUpdatesForm* UpdatesForm() const;  // null until first shown
+    TBallonHint* BallonHint() const;    // null until first shown
 
 private:
     void UpdatesTonen();
@@ -55,8 +56,8 @@ private:
     THoofdForm& FHoofdForm;
     Tijden FTijden;
     QNetworkAccessManager* FNetwerk = nullptr;
-    TUpdatesForm* FUpdatesForm = nullptr;
-    TBallonHint* FBallonHint = nullptr;
+    EenmaligVenster<TUpdatesForm> FUpdatesForm;
+    EenmaligVenster<TBallonHint> FBallonHint;
     QTimer* ShowBalloonTimer;
     bool FBezig = false;
 };

@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 const QString UitschakelBestand = QStringLiteral("NoConfigurationInfo.wnd");
@@ -136,8 +138,10 @@ void TConfigGegevensForm::CopyButtonClick()
 
 void TConfigGegevensForm::KoppelAan(ActieRegister& acties)
 {
-    QWidget& hoofdVenster = acties.Eigenaar();
-    acties.KoppelActie(ActieId::ExtraConfiguratiegegevens, [&hoofdVenster] {
-        EenmaligVenster<TConfigGegevensForm>(hoofdVenster).ShowWindow(InvoerVan(hoofdVenster));
+    QWidget* hoofdVenster = &acties.Eigenaar();
+    auto venster = std::make_shared<EenmaligVenster<TConfigGegevensForm>>();
+    acties.KoppelActie(ActieId::ExtraConfiguratiegegevens, [hoofdVenster, venster] {
+        venster->Geef([hoofdVenster] { return new TConfigGegevensForm(hoofdVenster); })
+            .ShowWindow(InvoerVan(*hoofdVenster));
     });
 }

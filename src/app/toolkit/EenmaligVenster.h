@@ -1,14 +1,24 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
+#include <QPointer>
 
-// The window of type Venster that `eigenaar` owns: made at its first use,
-// kept and reused, so that windows nobody opens cost nothing at start-up.
+// A window made at its first use, kept and reused, so that windows nobody
+// opens cost nothing at start-up. The window's owner (its parent) ends it;
+// a use after that makes a new one.
 template <class Venster>
-Venster& EenmaligVenster(QWidget& eigenaar)
-{
-    if (auto* venster = eigenaar.findChild<Venster*>(QString(), Qt::FindDirectChildrenOnly))
-        return *venster;
-    return *new Venster(&eigenaar);
-}
+class EenmaligVenster {
+public:
+    // The window; `maken` gives a new one when there is none.
+    template <class Maker>
+    Venster& Geef(Maker&& maken)
+    {
+        if (!FVenster)
+            FVenster = maken();
+        return *FVenster;
+    }
+    // The window if it was made, else null.
+    Venster* Gemaakt() const { return FVenster.data(); }
+
+private:
+    QPointer<Venster> FVenster;
+};

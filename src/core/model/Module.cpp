@@ -48,4 +48,24 @@ std::optional<Module> ModuleMetNaam(std::string_view naam)
     return std::nullopt;
 }
 
+std::string RapportOnderwerpNaam(const RapportOnderwerp& onderwerp)
+{
+    if (const Module* module = std::get_if<Module>(&onderwerp))
+        return ModuleNaam(*module);
+    if (std::holds_alternative<GroeiPagina>(onderwerp))
+        return GroeiPaginaNaam;
+    return {};
+}
+
+std::optional<RapportOnderwerp> RapportOnderwerpMetNaam(std::string_view naam)
+{
+    if (naam.empty())
+        return RapportOnderwerp{};
+    if (naam == GroeiPaginaNaam)
+        return GroeiPagina{};
+    if (const std::optional<Module> module = ModuleMetNaam(naam))
+        return *module;
+    return std::nullopt;
+}
+
 }  // namespace vdl

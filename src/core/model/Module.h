@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
 
 namespace vdl {
 
@@ -21,6 +23,20 @@ const char* ModuleTitel(Module module);
 const char* ModuleKorteNaam(Module module);
 // The module of a ModuleNaam, spelled exactly; none for any other text.
 std::optional<Module> ModuleMetNaam(std::string_view naam);
+
+// The report's page of the growth sensitivity, beside the five modules.
+struct GroeiPagina {
+    auto operator<=>(const GroeiPagina&) const = default;
+};
+inline constexpr const char* GroeiPaginaNaam = "Groeigevoeligheid";
+
+// What the report shows: a module, the growth page, or nothing yet.
+using RapportOnderwerp = std::variant<std::monostate, Module, GroeiPagina>;
+// The name RapportModule takes and the command line's --module knows:
+// ModuleNaam, "Groeigevoeligheid", or empty for nothing.
+std::string RapportOnderwerpNaam(const RapportOnderwerp& onderwerp);
+// The subject of a RapportOnderwerpNaam, spelled exactly; none for any other text.
+std::optional<RapportOnderwerp> RapportOnderwerpMetNaam(std::string_view naam);
 
 // The largest intensity the intensity spin edits of every module take.
 inline constexpr std::int32_t IntensiteitMaximum = 999999999;

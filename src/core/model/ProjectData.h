@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Module.h"
+
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -143,8 +145,7 @@ inline std::string NaamlozeBestandsNaam()
 struct DocumentStatus {
     std::string BestandsNaam = NaamlozeBestandsNaam();
     bool BestandGewijzigd = false;
-    std::string
-        RapportModule;  // "Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid", "Groeigevoeligheid" or empty
+    RapportOnderwerp RapportModule;
 };
 
 // "vrijdag 11-12-2026": the count date of a new project. The program and its

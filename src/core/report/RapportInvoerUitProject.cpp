@@ -74,35 +74,47 @@ GroeiRapportInvoer GroeiRapportInvoerUitProject(const ProjectData& data, const G
     return {data.Omschrijving, GroeiGevoeligheid(data, bereik)};
 }
 
-std::optional<RapportModuleInvoer> RapportInvoerUitProject(const ProjectData& data, const std::string& rapportModule)
+namespace {
+
+RapportModuleInvoer ModuleRapportInvoer(const ProjectData& data, Module module)
 {
-    if (rapportModule.empty())
-        return RapportModuleInvoer{};
-    if (rapportModule == "Slop")
-        return SlopRapportInvoerUitProject(data);
-    if (rapportModule == "Harders")
-        return HardersRapportInvoerUitProject(data);
-    if (rapportModule == "Brilon")
-        return BrilonRapportInvoerUitProject(data);
-    if (rapportModule == "Akcelik")
-        return AkcelikRapportInvoerUitProject(data);
-    if (rapportModule == "Oversteekbaarheid")
-        return OversteekRapportInvoerUitProject(data);
-    if (rapportModule == GroeiRapportModule)
-        return GroeiRapportInvoerUitProject(data);
-    return std::nullopt;
+    switch (module) {
+    case Module::Slop: return SlopRapportInvoerUitProject(data);
+    case Module::Harders: return HardersRapportInvoerUitProject(data);
+    case Module::Brilon: return BrilonRapportInvoerUitProject(data);
+    case Module::Akcelik: return AkcelikRapportInvoerUitProject(data);
+    case Module::Oversteekbaarheid: return OversteekRapportInvoerUitProject(data);
+    }
+    return {};
 }
 
-std::vector<std::string> RapportMeldingen(const ProjectData& data, const std::string& rapportModule)
+std::vector<std::string> ModuleMeldingen(const ProjectData& data, Module module)
 {
-    if (rapportModule == "Slop")
-        return SlopRekenen(SlopInvoerUitProject(data)).Meldingen;
-    if (rapportModule == "Harders")
-        return HardersRekenen(HardersInvoerUitProject(data)).Meldingen;
-    if (rapportModule == "Akcelik")
-        return AkcelikRekenen(AkcelikInvoerUitProject(data)).Meldingen;
-    if (rapportModule == "Oversteekbaarheid")
-        return OversteekRekenen(OversteekInvoerUitProject(data)).Meldingen;
+    switch (module) {
+    case Module::Slop: return SlopRekenen(SlopInvoerUitProject(data)).Meldingen;
+    case Module::Harders: return HardersRekenen(HardersInvoerUitProject(data)).Meldingen;
+    case Module::Akcelik: return AkcelikRekenen(AkcelikInvoerUitProject(data)).Meldingen;
+    case Module::Oversteekbaarheid: return OversteekRekenen(OversteekInvoerUitProject(data)).Meldingen;
+    case Module::Brilon: return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+RapportModuleInvoer RapportInvoerUitProject(const ProjectData& data, const RapportOnderwerp& onderwerp)
+{
+    if (const Module* module = std::get_if<Module>(&onderwerp))
+        return ModuleRapportInvoer(data, *module);
+    if (std::holds_alternative<GroeiPagina>(onderwerp))
+        return GroeiRapportInvoerUitProject(data);
+    return {};
+}
+
+std::vector<std::string> RapportMeldingen(const ProjectData& data, const RapportOnderwerp& onderwerp)
+{
+    if (const Module* module = std::get_if<Module>(&onderwerp))
+        return ModuleMeldingen(data, *module);
     return {};
 }
 

@@ -18,14 +18,12 @@ AkcelikRapportInvoer AkcelikRapportInvoerUitProject(const ProjectData& data);
 OversteekRapportInvoer OversteekRapportInvoerUitProject(const ProjectData& data);
 GroeiRapportInvoer GroeiRapportInvoerUitProject(const ProjectData& data, const GroeiBereik& bereik = {});
 
-// The module named by `rapportModule` ("Slop", "Harders", "Brilon",
-// "Akcelik", "Oversteekbaarheid", "Groeigevoeligheid"; empty: none);
-// nothing for another name.
-std::optional<RapportModuleInvoer> RapportInvoerUitProject(const ProjectData& data, const std::string& rapportModule);
+// The page of `onderwerp`: a module's, the growth page's, or none.
+RapportModuleInvoer RapportInvoerUitProject(const ProjectData& data, const RapportOnderwerp& onderwerp);
 
-// The messages the calculation of `rapportModule` gives for `data` while its
+// The messages the calculation of `onderwerp` gives for `data` while its
 // page is composed, as its dialog shows them (Slop's plausibility message,
 // Akçelik's green longer than the cycle, ...); none for the other pages.
-std::vector<std::string> RapportMeldingen(const ProjectData& data, const std::string& rapportModule);
+std::vector<std::string> RapportMeldingen(const ProjectData& data, const RapportOnderwerp& onderwerp);
 
 }  // namespace vdl

@@ -104,7 +104,7 @@ TEST_F(GroeiForm, AnotherRangeComputesAgainAndAWrongOneIsSaidAndNotAccepted)
     ASSERT_EQ(FMeldingen.Meldingen().size(), 1);
     EXPECT_EQ(FMeldingen.Meldingen().front().msg, "De kleinste factor is groter dan de grootste.");
     EXPECT_TRUE(FForm.isVisible());
-    EXPECT_EQ(Document().RapportModule, "");
+    EXPECT_EQ(vdl::RapportOnderwerpNaam(Document().RapportModule), "");
 }
 
 // The step only sets the chart's points: the critical factors stay those
@@ -126,7 +126,7 @@ TEST_F(GroeiForm, OkMakesTheGrowthTheReportWithItsRangeCancelKeepsTheOld)
     Openen();
     Typ("StapEdit", "0,05");
     Control<QPushButton>(&FForm, "Button1")->click();
-    EXPECT_EQ(Document().RapportModule, "Groeigevoeligheid");
+    EXPECT_EQ(vdl::RapportOnderwerpNaam(Document().RapportModule), "Groeigevoeligheid");
     EXPECT_FALSE(Document().BestandGewijzigd) << "the range is no part of the project";
     const vdl::GroeiRapportInvoer rapport = FForm.RapportInvoer();
     EXPECT_EQ(rapport.Resultaat.Bereik, (vdl::GroeiBereik{50, 300, 5}));
@@ -288,7 +288,7 @@ TEST_F(GroeiInHoofdvenster, ActionBesideProjectDetailsWindowMadeAtFirstUse)
     Kies("ActionProjectGroeigevoeligheid");
     TGroeiForm* form = FHoofd->findChild<TGroeiForm*>();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(Document().RapportModule, "Groeigevoeligheid");
+    EXPECT_EQ(vdl::RapportOnderwerpNaam(Document().RapportModule), "Groeigevoeligheid");
     EXPECT_TRUE(Ingeschakeld("ActionRapportAfdrukvoorbeeld"));
 
     // The report page is the growth page.

@@ -223,11 +223,11 @@ TEST_F(HardersFormTest, OkZonderWijzigingMaaktHardersWelTotRapportModule)
 {
     for (bool alGewijzigd : {false, true}) {
         Document().BestandGewijzigd = alGewijzigd;
-        Document().RapportModule = "Slop";
+        Document().RapportModule = vdl::Module::Slop;
         Openen();
         QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
         EXPECT_EQ(Document().BestandGewijzigd, alGewijzigd);
-        EXPECT_EQ(Document().RapportModule, "Harders");
+        EXPECT_EQ(vdl::RapportOnderwerpNaam(Document().RapportModule), "Harders");
         EXPECT_EQ(Project(), vdl::ProjectData{});
     }
 }
@@ -289,7 +289,7 @@ TEST_F(HardersFormTest, AnnulerenSlaatNietsOp)
     QTest::mouseClick(Control<QPushButton>("Button2"), Qt::LeftButton);
     EXPECT_EQ(FForm->result(), QDialog::Rejected);
     EXPECT_EQ(Project(), vdl::ProjectData{});
-    EXPECT_TRUE(Document().RapportModule.empty());
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(Document().RapportModule));
     EXPECT_FALSE(Document().BestandGewijzigd);
     // The next opening shows the project again.
     Openen();

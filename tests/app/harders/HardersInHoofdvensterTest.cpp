@@ -49,7 +49,7 @@ TEST_F(HardersInHoofdvenster, OkMetWijzigingMaaktHetDocumentGewijzigdEnHardersRa
         QTest::mouseClick(dialoog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
     });
     EXPECT_EQ(Project().HardersIntenDS3, 120);
-    EXPECT_EQ(Document().RapportModule, "Harders");
+    EXPECT_EQ(vdl::RapportOnderwerpNaam(Document().RapportModule), "Harders");
     EXPECT_TRUE(Document().BestandGewijzigd);
     EXPECT_TRUE(Ingeschakeld("ActionBestandOpslaan"));
 

@@ -78,7 +78,7 @@ protected:
         EXPECT_TRUE(FHoofd->Levensloop().ProjectBestandOpenen(naam));
         Project().BijlageTitel = "Kruispunt Kerkweg, ochtendspits";
         Document().BestandGewijzigd = true;
-        Document().RapportModule = "Slop";
+        Document().RapportModule = vdl::Module::Slop;
         FHoofd->KoppelActie("ActionRapportAfdrukvoorbeeld", [] {});
         FHoofd->InMenuChecken();
         return Velden();
@@ -169,10 +169,11 @@ TEST_F(Levensloop, NieuwLaatDeModulesHerladenEnRekenenInHunVolgorde)
 {
     Start();
     QStringList stappen;
-    for (const QString module : {"Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid"}) {
-        FHoofd->Levensloop().KoppelModule(module, {[&stappen, module] { stappen << "tab " + module; },
-                                                   [&stappen, module] { stappen << "laad " + module; },
-                                                   [&stappen, module] { stappen << "reken " + module; }});
+    for (const vdl::Module m : vdl::AlleModules) {
+        const QString module = QString::fromUtf8(vdl::ModuleNaam(m));
+        FHoofd->Levensloop().KoppelModule(
+            m, {[&stappen, module] { stappen << "tab " + module; }, [&stappen, module] { stappen << "laad " + module; },
+                [&stappen, module] { stappen << "reken " + module; }});
     }
     FHoofd->Levensloop().NieuwBestandMaken();
     const QStringList tabStappen = stappen.filter("tab ");
@@ -185,7 +186,7 @@ TEST_F(Levensloop, NieuwSluitRapportVenstersEnVergeetDeRapportModule)
 {
     Start();
     FHoofd->KoppelActie("ActionRapportAfdrukvoorbeeld", [] {});
-    Document().RapportModule = "Slop";
+    Document().RapportModule = vdl::Module::Slop;
     FHoofd->RapportVensterToevoegen(new QWidget);
     FHoofd->InMenuChecken();
     EXPECT_TRUE(Ingeschakeld("ActionRapportAfdrukvoorbeeld"));
@@ -193,7 +194,7 @@ TEST_F(Levensloop, NieuwSluitRapportVenstersEnVergeetDeRapportModule)
 
     FHoofd->Levensloop().NieuwBestandMaken();
     EXPECT_FALSE(FHoofd->RapportVensterOpen());
-    EXPECT_TRUE(Document().RapportModule.empty());
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(Document().RapportModule));
     EXPECT_FALSE(Ingeschakeld("ActionRapportAfdrukvoorbeeld"));
     EXPECT_FALSE(Ingeschakeld("ActionRapportSluiten"));
 }
@@ -204,7 +205,7 @@ TEST_F(Levensloop, OpenenVervangtEerstDoorNieuwEnLeestDanHetGekozenBestand)
     SchrijfProject(naam, "Kruispunt Dorpsstraat");
     StartGewijzigd();
     FHoofd->KoppelActie("ActionRapportAfdrukvoorbeeld", [] {});
-    Document().RapportModule = "Harders";
+    Document().RapportModule = vdl::Module::Harders;
     FAntwoorden = {EVcl::MrNo};
     FOpenKeuze = naam;
     Kies("ActionBestandOpenen");
@@ -268,7 +269,7 @@ TEST_F(Levensloop, MisluktOpenenLaatHetOpenProjectOngemoeid)
         EXPECT_EQ(Project().Omschrijving, "Kruispunt Kerkweg");
         EXPECT_EQ(QString::fromStdString(Document().BestandsNaam), open);
         EXPECT_TRUE(Document().BestandGewijzigd);
-        EXPECT_EQ(Document().RapportModule, "Slop");
+        EXPECT_EQ(vdl::RapportOnderwerpNaam(Document().RapportModule), "Slop");
         EXPECT_EQ(FHoofd->windowTitle(), "Vandrelo 3.1 - Kerkweg.vdl");
         EXPECT_TRUE(Ingeschakeld("ActionBestandOpslaan"));
         EXPECT_TRUE(Ingeschakeld("ActionRapportAfdrukvoorbeeld"));
@@ -410,7 +411,7 @@ TEST_F(Levensloop, VijandigProjectBestandGeeftMeldingOfBepaaldeWaarde)
         // The open project, exactly as it was before the failed open.
         const auto ongemoeid = [&] {
             return Velden() == velden && QString::fromStdString(Document().BestandsNaam) == open &&
-                   Document().BestandGewijzigd && Document().RapportModule == "Slop" &&
+                   Document().BestandGewijzigd && vdl::RapportOnderwerpNaam(Document().RapportModule) == "Slop" &&
                    FHoofd->windowTitle() == "Vandrelo 3.1 - Kerkweg.vdl" && Ingeschakeld("ActionBestandOpslaan");
         };
         const auto meldingen = [&] {
@@ -643,7 +644,7 @@ TEST_F(Levensloop, RapportActiesVolgenDeRapportModule)
     for (const QString actie : {"ActionRapportAfdrukvoorbeeld", "ActionRapportAfdrukken", "ActionRapportExporteren"})
         FHoofd->KoppelActie(actie, [] {});
     for (const char* module : {"", "Slop"}) {
-        Document().RapportModule = module;
+        Document().RapportModule = *vdl::RapportOnderwerpMetNaam(module);
         FHoofd->InMenuChecken();
         const bool verwacht = *module != '\0';
         EXPECT_EQ(Ingeschakeld("ActionRapportAfdrukvoorbeeld"), verwacht) << module;
@@ -661,7 +662,7 @@ TEST_F(Levensloop, ActieZonderVensterIsUitgeschakeld)
     // A handler that marks the document and chooses the report, as a module's OK does.
     FHoofd->KoppelActie("ActionExtraConfiguratiegegevens", [] {
         Document().BestandGewijzigd = true;
-        Document().RapportModule = "Slop";
+        Document().RapportModule = vdl::Module::Slop;
     });
     FHoofd->KoppelActie("ActionRapportAfdrukken", [] {});
     EXPECT_TRUE(Ingeschakeld("ActionExtraConfiguratiegegevens"));

@@ -261,7 +261,7 @@ TEST_F(AkcelikDialoog, EenWaardeGewijzigdEnTerugIsGeenWijziging)
     Spin("SpinEdit1")->stepDown();
     Ok();
     EXPECT_FALSE(Document().BestandGewijzigd);
-    EXPECT_EQ(Document().RapportModule, "Akcelik");
+    EXPECT_EQ(vdl::RapportOnderwerpNaam(Document().RapportModule), "Akcelik");
 }
 
 TEST_F(AkcelikDialoog, AnnulerenSlaatNietsOp)
@@ -273,5 +273,5 @@ TEST_F(AkcelikDialoog, AnnulerenSlaatNietsOp)
     EXPECT_EQ(FForm.result(), QDialog::Rejected);
     EXPECT_TRUE(Project() == vdl::ProjectData{});
     EXPECT_FALSE(Document().BestandGewijzigd);
-    EXPECT_EQ(Document().RapportModule, "");
+    EXPECT_EQ(vdl::RapportOnderwerpNaam(Document().RapportModule), "");
 }

@@ -207,7 +207,8 @@ TEST_F(BrilonDialoog, EenArmDieNietMeedoetVerdwijntMetZijnRelaties)
 
         QTest::mouseClick(Arm(geval.arm), Qt::LeftButton);
         ASSERT_FALSE(Arm(geval.arm)->isChecked());
-        QTest::qWait(50);
+        // The layouts' pending requests, which would resize the dialog.
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(FForm.size(), maat) << "the dialog keeps its size";
         for (int relatie = 1; relatie <= 12; ++relatie) {
             const bool weg = geval.relaties.contains(relatie);
@@ -406,7 +407,7 @@ TEST_F(BrilonDialoog, AnnulerenSlaatNietsOp)
     EXPECT_EQ(FForm.result(), QDialog::Rejected);
     EXPECT_TRUE(Project() == vdl::ProjectData{});
     EXPECT_FALSE(Document().BestandGewijzigd);
-    EXPECT_EQ(Document().RapportModule, "");
+    EXPECT_EQ(vdl::RapportOnderwerpNaam(Document().RapportModule), "");
 }
 
 TEST_F(BrilonDialoog, FactorButtonVermenigvuldigtDeTwaalfRelaties)

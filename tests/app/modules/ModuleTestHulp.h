@@ -92,7 +92,7 @@ public:
         Ok();
         EXPECT_TRUE(Project() == data);
         EXPECT_FALSE(Document().BestandGewijzigd);
-        EXPECT_EQ(Document().RapportModule, rapportModule);
+        EXPECT_EQ(vdl::RapportOnderwerpNaam(Document().RapportModule), rapportModule);
     }
     // One input changed on a dialog loaded with the defaults, then OK: the
     // document is marked, the module reported and the change stored.
@@ -111,7 +111,7 @@ public:
             EXPECT_TRUE(FForm.FormulierGewijzigd());
             Ok();
             EXPECT_TRUE(Document().BestandGewijzigd);
-            EXPECT_EQ(Document().RapportModule, rapportModule);
+            EXPECT_EQ(vdl::RapportOnderwerpNaam(Document().RapportModule), rapportModule);
             EXPECT_TRUE(w.opgeslagen(Project()));
         }
     }

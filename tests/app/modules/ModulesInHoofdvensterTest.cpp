@@ -75,10 +75,10 @@ TEST_F(ModulesInHoofdvenster, OkMaaktDeModuleHetRapport)
     for (const auto& module : modules) {
         SCOPED_TRACE(module.actie);
         Document().BestandGewijzigd = false;
-        Document().RapportModule.clear();
+        Document().RapportModule = {};
         FHoofd->InMenuChecken();
         Gebruik(module.actie, [](QWidget* venster) { Ok(venster); });
-        EXPECT_EQ(Document().RapportModule, module.rapport);
+        EXPECT_EQ(vdl::RapportOnderwerpNaam(Document().RapportModule), module.rapport);
         EXPECT_FALSE(Ingeschakeld("ActionBestandOpslaan")) << "nothing was changed";
 
         Gebruik(module.actie, [&](QWidget* venster) {

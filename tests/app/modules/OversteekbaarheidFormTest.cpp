@@ -316,5 +316,5 @@ TEST_F(OversteekDialoog, AnnulerenSlaatNietsOp)
     EXPECT_EQ(FForm.result(), QDialog::Rejected);
     EXPECT_TRUE(Project() == Volwassenen());
     EXPECT_FALSE(Document().BestandGewijzigd);
-    EXPECT_EQ(Document().RapportModule, "");
+    EXPECT_EQ(vdl::RapportOnderwerpNaam(Document().RapportModule), "");
 }

@@ -433,7 +433,7 @@ TEST_F(SlopDialoog, AnnulerenSlaatNietsOp)
     EXPECT_EQ(FForm.result(), QDialog::Rejected);
     EXPECT_TRUE(Project() == vdl::ProjectData{});
     EXPECT_FALSE(Document().BestandGewijzigd);
-    EXPECT_EQ(Document().RapportModule, "");
+    EXPECT_EQ(vdl::RapportOnderwerpNaam(Document().RapportModule), "");
 }
 
 TEST_F(SlopDialoog, FactorButtonVermenigvuldigtDeVierArmen)

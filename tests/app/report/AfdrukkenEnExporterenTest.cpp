@@ -288,5 +288,5 @@ TEST_F(AfdrukkenEnExporteren, EenNieuwProjectSteltNieuwVoor)
     Kies("ActionRapportExporteren");
     ASSERT_EQ(FOpslaanVragen.size(), 1);
     EXPECT_EQ(FOpslaanVragen[0].voorstel, "Nieuw.wmf");
-    EXPECT_EQ(Document().RapportModule, "Harders");
+    EXPECT_EQ(vdl::RapportOnderwerpNaam(Document().RapportModule), "Harders");
 }

@@ -54,9 +54,7 @@ protected:
     // Until the report window's pending redraw has run.
     static void WachtOpTekenen(TPapierForm& venster)
     {
-        for (int i = 0; i < 100 && venster.ResizeTimer().isActive(); ++i)
-            QTest::qWait(10);
-        EXPECT_FALSE(venster.ResizeTimer().isActive());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !venster.ResizeTimer().isActive(); }, 1000));
     }
 
     // What the sheet shows, the whole of it.

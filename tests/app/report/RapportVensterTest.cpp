@@ -162,7 +162,7 @@ TEST_F(RapportVenster, HetVelHeeftDeVerhoudingVanDePrinterEnEenScrollbalkAlsHetT
 
     // A window higher than its sheet has no scroll bar.
     FHoofd->resize(600, 1300);
-    QTest::qWait(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return venster.ResizeTimer().isActive(); }));
     WachtOpTekenen(venster);
     ASSERT_LT(venster.Papier().height(), venster.height());
     EXPECT_FALSE(balk->isVisible());
@@ -175,13 +175,14 @@ TEST_F(RapportVenster, NaHetVerkleinenWachtHetVoorbeeldTotHetFormaatRustEnTekent
     const int breedte = FHoofd->Rapport().RapportMetafile().Breedte();
 
     FHoofd->resize(1000, 700);
-    QTest::qWait(0);
-    ASSERT_TRUE(venster.ResizeTimer().isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return venster.ResizeTimer().isActive(); }));
     EXPECT_EQ(FHoofd->Rapport().RapportMetafile().Breedte(), breedte) << "not yet";
-    QTest::qWait(80);
+    // Part of the wait gone by, so that a restart would show.
+    const int begin = venster.ResizeTimer().remainingTime();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return venster.ResizeTimer().remainingTime() < begin - 50; }));
     const int rest = venster.ResizeTimer().remainingTime();
     FHoofd->resize(1100, 700);
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     EXPECT_LE(venster.ResizeTimer().remainingTime(), rest) << "a further resize does not start the wait again";
     EXPECT_EQ(FHoofd->Rapport().RapportMetafile().Breedte(), breedte);
 
@@ -335,7 +336,7 @@ TEST_F(RapportVenster, SlopMeldtEenZijwegDrukkerDanDeHoofdweg)
 TEST_F(RapportVenster, EenModuleZonderDialoogGeeftEenFoutEnEenLeegVel)
 {
     StartMetProject();
-    Document().RapportModule = "Brilon";
+    Document().RapportModule = vdl::Module::Brilon;
     FHoofd->InMenuChecken();
     Kies("ActionRapportAfdrukvoorbeeld");
     TPapierForm* venster = Venster();

@@ -45,7 +45,7 @@ TEST_F(Opstart, LaatEenSchoonNieuwDocumentZien)
 {
     Project().Omschrijving = "van een vorige test";
     Document().BestandGewijzigd = true;
-    Document().RapportModule = "Slop";
+    Document().RapportModule = vdl::Module::Slop;
     Start();
 
     EXPECT_EQ(FHoofd->windowTitle(), "Vandrelo 3.1 - Nieuw.vdl");
@@ -53,7 +53,7 @@ TEST_F(Opstart, LaatEenSchoonNieuwDocumentZien)
     EXPECT_EQ(Project().NoordPijlNoorden, 90);
     EXPECT_EQ(Document().BestandsNaam, "Nieuw.vdl");
     EXPECT_FALSE(Document().BestandGewijzigd);
-    EXPECT_TRUE(Document().RapportModule.empty());
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(Document().RapportModule));
     EXPECT_FALSE(Ingeschakeld("ActionBestandOpslaan"));
     for (const char* actie : RapportActies)
         EXPECT_FALSE(Ingeschakeld(actie)) << actie;
@@ -286,6 +286,7 @@ TEST_F(Hoofdvenster, ProgrammainstellingenTonenDeInstellingenModaal)
 // used, instead of leaving a menu item that does nothing.
 TEST_F(Hoofdvenster, OnbekendeActieFaaltMetEenFout)
 {
+    Start();
     for (const char* id : {"ActionModuleSlp", "ModuleSlop", ""}) {
         EXPECT_THROW(FHoofd->KoppelActie(id, [] {}), std::logic_error) << id;
         EXPECT_THROW(FHoofd->Actie(id), std::logic_error) << id;

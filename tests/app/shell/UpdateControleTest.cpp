@@ -4,6 +4,7 @@
 #include "app/shell/HoofdFormOmgeving.h"
 
 #include "shell/BallonHint.h"
+#include "shell/OpstartInfoForm.h"
 #include "shell/UpdateControle.h"
 #include "shell/UpdatesForm.h"
 #include "toolkit/Thema.h"
@@ -231,7 +232,12 @@ TEST_F(UpdateControleTest, UitgeschakeldGeenControleBijStartenWelMetCheck)
     FServer.Antwoord("VandreloVer=3.1.0.80#");
     TUpdateControle& controle = StartMetControle();
     EXPECT_FALSE(controle.Bezig());
-    QTest::qWait(100);
+    // The start-up after the first painting, where a due check would begin, has run.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const auto* info = FHoofd->findChild<TOpstartInfoForm*>();
+        return info && info->isVisible();
+    }));
+    EXPECT_FALSE(controle.Bezig());
     EXPECT_TRUE(FServer.Verzoeken().isEmpty());
 
     bool gezien = false;

@@ -20,7 +20,7 @@ TEST(NieuwBestandInstellingen, ResetsEveryFieldAndUsesTheLaterDate)
     vdl::DocumentStatus document;
     document.BestandsNaam = "/home/a/oud.vdl";
     document.BestandGewijzigd = true;
-    document.RapportModule = "Slop";
+    document.RapportModule = vdl::Module::Slop;
     data.Arm1 = "iets";
     data.OverstSnelheid = 1.0;
 
@@ -36,7 +36,7 @@ TEST(NieuwBestandInstellingen, ResetsEveryFieldAndUsesTheLaterDate)
     EXPECT_EQ(document.BestandsNaam, "Nieuw.vdl");
     // The caller decides about these.
     EXPECT_TRUE(document.BestandGewijzigd);
-    EXPECT_EQ(document.RapportModule, "Slop");
+    EXPECT_EQ(vdl::RapportOnderwerpNaam(document.RapportModule), "Slop");
 }
 
 }  // namespace

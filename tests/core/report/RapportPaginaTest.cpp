@@ -281,12 +281,17 @@ TEST_F(Pagina, SchetsNaDeTekstInZijnVierkant)
 TEST(RapportInvoer, ModuleNaamKiestDeModule)
 {
     const vdl::ProjectData data;
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(*vdl::RapportInvoerUitProject(data, "")));
-    EXPECT_TRUE(std::holds_alternative<vdl::SlopRapportInvoer>(*vdl::RapportInvoerUitProject(data, "Slop")));
-    EXPECT_TRUE(std::holds_alternative<vdl::HardersRapportInvoer>(*vdl::RapportInvoerUitProject(data, "Harders")));
-    EXPECT_TRUE(std::holds_alternative<vdl::BrilonRapportInvoer>(*vdl::RapportInvoerUitProject(data, "Brilon")));
-    EXPECT_TRUE(std::holds_alternative<vdl::AkcelikRapportInvoer>(*vdl::RapportInvoerUitProject(data, "Akcelik")));
     EXPECT_TRUE(
-        std::holds_alternative<vdl::OversteekRapportInvoer>(*vdl::RapportInvoerUitProject(data, "Oversteekbaarheid")));
-    EXPECT_FALSE(vdl::RapportInvoerUitProject(data, "Rotonde").has_value());
+        std::holds_alternative<std::monostate>(vdl::RapportInvoerUitProject(data, *vdl::RapportOnderwerpMetNaam(""))));
+    EXPECT_TRUE(std::holds_alternative<vdl::SlopRapportInvoer>(
+        vdl::RapportInvoerUitProject(data, *vdl::RapportOnderwerpMetNaam("Slop"))));
+    EXPECT_TRUE(std::holds_alternative<vdl::HardersRapportInvoer>(
+        vdl::RapportInvoerUitProject(data, *vdl::RapportOnderwerpMetNaam("Harders"))));
+    EXPECT_TRUE(std::holds_alternative<vdl::BrilonRapportInvoer>(
+        vdl::RapportInvoerUitProject(data, *vdl::RapportOnderwerpMetNaam("Brilon"))));
+    EXPECT_TRUE(std::holds_alternative<vdl::AkcelikRapportInvoer>(
+        vdl::RapportInvoerUitProject(data, *vdl::RapportOnderwerpMetNaam("Akcelik"))));
+    EXPECT_TRUE(std::holds_alternative<vdl::OversteekRapportInvoer>(
+        vdl::RapportInvoerUitProject(data, *vdl::RapportOnderwerpMetNaam("Oversteekbaarheid"))));
+    EXPECT_FALSE(vdl::RapportOnderwerpMetNaam("Rotonde").has_value());
 }
