@@ -3,6 +3,7 @@
 #include "metafile/Metafile.h"
 #include "report/Printers.h"
 #include "report/QtTekstMeter.h"
+#include "report/RapportBestand.h"
 #include "report/RapportInvoer.h"
 #include "report/TekenDoel.h"
 
@@ -12,8 +13,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
-class QPagedPaintDevice;
 class QWidget;
 class THoofdForm;
 class TPapierForm;
@@ -74,8 +75,9 @@ private:
     QString BestandKiezen(const OpslaanVraag& vraag);
     void PdfAfdrukken();
     void PrinterAfdrukken(const QString& naam);
-    // One print job of one page onto `apparaat`.
-    bool PaginaAfdrukken(QPagedPaintDevice& apparaat, const QString& printer);
+    // Writes a file of the export or the "PDF" printer; tells the user when it failed.
+    void BestandSchrijven(const std::vector<const vdl::Metafile*>& paginas, const RapportBestandOpmaak& opmaak,
+                          const QString& naam);
 
     THoofdForm& FHoofd;
     Printers FPrinters;
