@@ -162,7 +162,7 @@ std::vector<std::string> RapportModules()
     for (const vdl::Module module : vdl::AlleModules)
         namen.emplace_back(vdl::ModuleNaam(module));
     namen.emplace_back(vdl::GroeiRapportModule);
-    namen.emplace_back("alle");
+    namen.emplace_back(HeleBijlage);
     return namen;
 }
 
@@ -201,7 +201,7 @@ std::optional<std::string> RapportControleren(Aanroep& aanroep)
         return "Onbekende module \"" + aanroep.module + "\"; kies " + RapportModuleKeuze() + ".";
     aanroep.module = *module;
     const std::optional<RapportFormaat> formaat = RapportFormaatVan(QFile::decodeName(aanroep.uit.c_str()));
-    if (aanroep.module == "alle" && formaat != RapportFormaat::Pdf)
+    if (aanroep.module == HeleBijlage && formaat != RapportFormaat::Pdf)
         return "De hele bijlage (--module alle) wordt een PDF: geef met --uit een bestand op dat eindigt op .pdf.";
     if (!formaat)
         return "Geef met --uit het bestand op dat het rapport wordt, eindigend op .wmf, .pdf, .svg of .png.";

@@ -11,13 +11,16 @@
 // "--bereken", "--groei", "--rapport" or "--help".
 enum class Opdracht { Venster, Bereken, Groei, Rapport, Help };
 
+// "--module alle": the whole annex in one PDF.
+inline constexpr const char* HeleBijlage = "alle";
+
 // A command line read and checked. File names and --uit are bytes as given,
 // UTF-8 or not.
 struct Aanroep {
     Opdracht opdracht = Opdracht::Venster;
     std::vector<std::string> bestanden;
     vdl::GroeiBereik bereik;  // --groei
-    std::string module;       // --rapport: a module's name as RapportModule spells it, or "alle"
+    std::string module;       // --rapport: a name as RapportModule spells it, or HeleBijlage
     std::string uit;
     int breedte = 800;
 };

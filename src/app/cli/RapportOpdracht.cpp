@@ -28,11 +28,11 @@ public:
     void Waarschuwing(const std::string& tekst) override { std::cerr << tekst << '\n'; }
 };
 
-// The pages of `module`: that one, or for "alle" a page per module with
+// The pages of `module`: that one, or for the whole annex a page per module with
 // traffic and then the growth of them all.
 std::vector<std::string> PaginaModules(const vdl::ProjectData& data, const std::string& module)
 {
-    if (module != "alle")
+    if (module != HeleBijlage)
         return {module};
     std::vector<std::string> modules;
     for (const vdl::Module m : vdl::AlleModules) {
