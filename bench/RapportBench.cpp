@@ -153,7 +153,8 @@ void BM_HardersPaginaAlsPdf(benchmark::State& state)
     Samensteller s;
     for (auto _ : state) {
         s.Samenstellen(PaginaVan(state));
-        benchmark::DoNotOptimize(RapportBestandInhoud(s.PaginaMetafile(), vdl::Wit, "pdf", "Vandrelo").size());
+        benchmark::DoNotOptimize(
+            RapportInhoud({&s.PaginaMetafile()}, RapportFormaat::Pdf, {vdl::Wit, "Vandrelo"})->size());
     }
 }
 BENCHMARK(BM_HardersPaginaAlsPdf)->Arg(800)->Arg(4960)->Unit(benchmark::kMillisecond);
@@ -172,7 +173,7 @@ void PaginaAlsPng(benchmark::State& state, const std::string& module)
     std::size_t bytes = 0;
     for (auto _ : state) {
         s.Samenstellen(PaginaVan(state));
-        bytes = RapportBestandInhoud(s.PaginaMetafile(), vdl::Wit, "png", "Vandrelo").size();
+        bytes = RapportInhoud({&s.PaginaMetafile()}, RapportFormaat::Png, {vdl::Wit, "Vandrelo"})->size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["png_kB"] = static_cast<double>(bytes) / 1024;

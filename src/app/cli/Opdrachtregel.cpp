@@ -1,15 +1,24 @@
 #include "cli/Opdrachtregel.h"
 
-#include "cli/GroeiOpdracht.h"
-#include "cli/RapportOpdracht.h"
-
+#include "bereken/GroeiJson.h"
 #include "bereken/ProjectBerekening.h"
+#include "cli/RapportOpdracht.h"
+#include "groei/GroeiTeksten.h"
+#include "model/Module.h"
+#include "report/RapportBestand.h"
 
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <iostream>
-#include <string>
-#include <vector>
+#include <set>
+#include <string_view>
 
 namespace {
+
+using Verwijzing = OnjuisteAanroep::Verwijzing;
 
 constexpr const char* Uitleg =
     "Gebruik:\n"
@@ -63,51 +72,235 @@ constexpr const char* Uitleg =
     "worden, 3 als het rapport of de uitvoer van --bereken of --groei niet\n"
     "geschreven kon worden.\n";
 
-bool IsLangeOptie(const std::string& argument)
+constexpr int MinimaleBreedte = 100;
+constexpr int MaximaleBreedte = 10000;
+
+// What the command line knows per command, and how it answers a wrong call
+// of it.
+struct OpdrachtRegel {
+    Opdracht opdracht;
+    std::string_view naam;    // its first argument; empty for the window
+    Verwijzing verwijzing;    // after each message of a wrong call
+    const char* onbekend;     // the message's first word for an unknown option
+    const char* geenBestand;  // the message when no file is named; null when none is fine
+    std::size_t meesteBestanden;
+    const char* teVeelBestanden;
+};
+
+constexpr std::size_t Onbeperkt = static_cast<std::size_t>(-1);
+
+constexpr std::array<OpdrachtRegel, 4> Opdrachten = {{
+    {Opdracht::Venster, "", Verwijzing::Uitleg, "Onjuiste optie", nullptr, Onbeperkt, nullptr},
+    {Opdracht::Bereken, "--bereken", Verwijzing::Uitleg, "Onjuiste optie",
+     "Geef na --bereken een of meer projectbestanden op.", Onbeperkt, nullptr},
+    {Opdracht::Groei, "--groei", Verwijzing::ZieHelp, "Onbekende optie",
+     "Geef na --groei een of meer projectbestanden op.", Onbeperkt, nullptr},
+    {Opdracht::Rapport, "--rapport", Verwijzing::ZieHelp, "Onbekende optie", "Geef na --rapport een projectbestand op.",
+     1, "Geef na --rapport precies een projectbestand op."},
+}};
+
+// A value's message when it is none; nothing when it was taken.
+using WaardeLezer = std::optional<std::string> (*)(std::string_view optie, const std::string& tekst, Aanroep& aanroep);
+
+// The options that take a value, each with the command it belongs to.
+struct OptieRegel {
+    std::string_view naam;
+    Opdracht opdracht;
+    const char* waarde;  // what "Geef na ... op." asks for
+    WaardeLezer lezen;
+};
+
+// A factor in hundredths; a minus sign is read too, so that the range says
+// what is wrong with a negative one.
+std::optional<std::string> FactorLezen(std::string_view optie, const std::string& tekst, int& factor)
 {
-    return argument.rfind("--", 0) == 0;
+    const bool negatief = tekst.starts_with('-');
+    const std::optional<int> honderdsten = vdl::FactorUitTekst(negatief ? tekst.substr(1) : tekst);
+    if (!honderdsten)
+        return "\"" + tekst + "\" na " + std::string(optie) + " is geen factor in honderdsten, zoals 0,5 of 1.25.";
+    factor = negatief ? -*honderdsten : *honderdsten;
+    return std::nullopt;
 }
 
-int OnjuisteAanroep(const std::string& melding)
+std::optional<std::string> BreedteLezen(std::string_view, const std::string& tekst, Aanroep& aanroep)
 {
-    std::cerr << melding << "\n\n" << Uitleg;
-    return 1;
+    const bool getal =
+        !tekst.empty() && tekst.size() <= 5 && tekst.find_first_not_of("0123456789") == std::string::npos;
+    const int breedte = getal ? std::stoi(tekst) : 0;
+    if (breedte < MinimaleBreedte || breedte > MaximaleBreedte)
+        return "De breedte is een geheel aantal pixels van " + std::to_string(MinimaleBreedte) + " tot en met " +
+               std::to_string(MaximaleBreedte) + ".";
+    aanroep.breedte = breedte;
+    return std::nullopt;
+}
+
+constexpr std::array<OptieRegel, 6> Opties = {{
+    {"--van", Opdracht::Groei, "een factor",
+     [](std::string_view o, const std::string& t, Aanroep& a) { return FactorLezen(o, t, a.bereik.Van); }},
+    {"--tot", Opdracht::Groei, "een factor",
+     [](std::string_view o, const std::string& t, Aanroep& a) { return FactorLezen(o, t, a.bereik.Tot); }},
+    {"--stap", Opdracht::Groei, "een factor",
+     [](std::string_view o, const std::string& t, Aanroep& a) { return FactorLezen(o, t, a.bereik.Stap); }},
+    // The module and the file are checked once the whole line is read.
+    {"--module", Opdracht::Rapport, "een waarde",
+     [](std::string_view, const std::string& t, Aanroep& a) {
+         a.module = t;
+         return std::optional<std::string>();
+     }},
+    {"--uit", Opdracht::Rapport, "een waarde",
+     [](std::string_view, const std::string& t, Aanroep& a) {
+         a.uit = t;
+         return std::optional<std::string>();
+     }},
+    {"--breedte", Opdracht::Rapport, "een waarde", BreedteLezen},
+}};
+
+// The pages --module knows: each module, the growth, and "alle" for the whole annex.
+std::vector<std::string> RapportModules()
+{
+    std::vector<std::string> namen;
+    for (const vdl::Module module : vdl::AlleModules)
+        namen.emplace_back(vdl::ModuleNaam(module));
+    namen.emplace_back(vdl::GroeiRapportModule);
+    namen.emplace_back(HeleBijlage);
+    return namen;
+}
+
+// "Slop, Harders, ..., Groeigevoeligheid of alle"
+std::string RapportModuleKeuze()
+{
+    const std::vector<std::string> namen = RapportModules();
+    std::string keuze;
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        keuze += (i == 0 ? "" : i + 1 == namen.size() ? " of " : ", ") + namen[i];
+    return keuze;
+}
+
+bool GelijkOpHoofdlettersNa(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+std::optional<std::string> RapportModuleNaam(const std::string& getypt)
+{
+    for (const std::string& naam : RapportModules()) {
+        if (GelijkOpHoofdlettersNa(naam, getypt))
+            return naam;
+    }
+    return std::nullopt;
+}
+
+// What only the whole line tells: the module, the file and how they go together.
+std::optional<std::string> RapportControleren(Aanroep& aanroep)
+{
+    if (aanroep.module.empty())
+        return "Geef met --module de module van het rapport op: " + RapportModuleKeuze() + ".";
+    const std::optional<std::string> module = RapportModuleNaam(aanroep.module);
+    if (!module)
+        return "Onbekende module \"" + aanroep.module + "\"; kies " + RapportModuleKeuze() + ".";
+    aanroep.module = *module;
+    const std::optional<RapportFormaat> formaat = RapportFormaatVan(QFile::decodeName(aanroep.uit.c_str()));
+    if (aanroep.module == HeleBijlage && formaat != RapportFormaat::Pdf)
+        return "De hele bijlage (--module alle) wordt een PDF: geef met --uit een bestand op dat eindigt op .pdf.";
+    if (!formaat)
+        return "Geef met --uit het bestand op dat het rapport wordt, eindigend op .wmf, .pdf, .svg of .png.";
+    return std::nullopt;
+}
+
+const OpdrachtRegel& RegelVan(const std::string& eerste)
+{
+    for (const OpdrachtRegel& regel : Opdrachten) {
+        if (!regel.naam.empty() && regel.naam == eerste)
+            return regel;
+    }
+    return Opdrachten.front();
+}
+
+const OptieRegel* OptieVan(const std::string& argument, Opdracht opdracht)
+{
+    for (const OptieRegel& optie : Opties) {
+        if (optie.opdracht == opdracht && optie.naam == argument)
+            return &optie;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
+std::string OnjuisteAanroepTekst(const OnjuisteAanroep& fout)
+{
+    switch (fout.verwijzing) {
+    case Verwijzing::Uitleg: return fout.melding + "\n\n" + Uitleg;
+    case Verwijzing::ZieHelp: return fout.melding + " Zie vandrelo --help.\n";
+    case Verwijzing::Geen: break;
+    }
+    return fout.melding + "\n";
+}
+
+std::variant<Aanroep, OnjuisteAanroep> OpdrachtregelLezen(const std::vector<std::string>& argumenten)
+{
+    Aanroep aanroep;
+    if (!argumenten.empty() && (argumenten.front() == "--help" || argumenten.front() == "-h")) {
+        aanroep.opdracht = Opdracht::Help;
+        return aanroep;
+    }
+    const OpdrachtRegel& regel = RegelVan(argumenten.empty() ? std::string() : argumenten.front());
+    const auto fout = [&regel](std::string melding) { return OnjuisteAanroep{std::move(melding), regel.verwijzing}; };
+
+    aanroep.opdracht = regel.opdracht;
+    std::set<std::string_view> gezien;
+    for (std::size_t i = regel.naam.empty() ? 0 : 1; i < argumenten.size(); ++i) {
+        const std::string& argument = argumenten[i];
+        // A file whose name starts with "--" is given as "./--naam".
+        if (!argument.starts_with("--")) {
+            if (aanroep.bestanden.size() == regel.meesteBestanden)
+                return fout(regel.teVeelBestanden);
+            aanroep.bestanden.push_back(argument);
+            continue;
+        }
+        if (!regel.naam.empty() && argument == regel.naam)
+            return fout("De optie " + argument + " is twee keer opgegeven.");
+        const OptieRegel* optie = OptieVan(argument, regel.opdracht);
+        if (!optie)
+            return fout(std::string(regel.onbekend) + " \"" + argument + "\".");
+        if (!gezien.insert(optie->naam).second)
+            return fout("De optie " + argument + " is twee keer opgegeven.");
+        if (i + 1 == argumenten.size())
+            return fout("Geef na " + argument + " " + optie->waarde + " op.");
+        if (auto melding = optie->lezen(optie->naam, argumenten[++i], aanroep))
+            return fout(std::move(*melding));
+    }
+
+    if (regel.geenBestand && aanroep.bestanden.empty())
+        return fout(regel.geenBestand);
+    if (aanroep.opdracht == Opdracht::Groei) {
+        if (std::string melding = vdl::GroeiBereikFout(aanroep.bereik); !melding.empty())
+            return fout(std::move(melding));
+    }
+    if (aanroep.opdracht == Opdracht::Rapport) {
+        if (auto melding = RapportControleren(aanroep))
+            return OnjuisteAanroep{std::move(*melding), Verwijzing::Geen};
+    }
+    return aanroep;
+}
+
 std::optional<int> OpdrachtregelUitvoeren(int argc, char** argv)
 {
-    if (argc < 2) {
+    if (argc < 2)
         return std::nullopt;
+    const auto gelezen = OpdrachtregelLezen(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* fout = std::get_if<OnjuisteAanroep>(&gelezen)) {
+        std::cerr << OnjuisteAanroepTekst(*fout);
+        return 1;
     }
-    const std::string optie = argv[1];
-    if (optie == "--help" || optie == "-h") {
-        std::cout << Uitleg;
-        return 0;
+    const Aanroep& aanroep = std::get<Aanroep>(gelezen);
+    switch (aanroep.opdracht) {
+    case Opdracht::Venster: break;
+    case Opdracht::Help: std::cout << Uitleg; return 0;
+    case Opdracht::Bereken: return vdl::BerekenProjectBestanden(aanroep.bestanden, std::cout, std::cerr);
+    case Opdracht::Groei: return vdl::GroeiProjectBestanden(aanroep.bestanden, aanroep.bereik, std::cout, std::cerr);
+    case Opdracht::Rapport: return RapportOpdrachtUitvoeren(aanroep, argc, argv);
     }
-    if (optie == "--rapport") {
-        return RapportOpdrachtUitvoeren(argc, argv);
-    }
-    if (optie == "--groei") {
-        return GroeiOpdrachtUitvoeren(argc, argv);
-    }
-    const bool bereken = optie == "--bereken";
-    const std::vector<std::string> argumenten(argv + (bereken ? 2 : 1), argv + argc);
-
-    // An option the program does not know must not be taken for a file name
-    // or start a window; a file whose name starts with "--" is given as
-    // "./--naam".
-    for (const std::string& argument : argumenten) {
-        if (IsLangeOptie(argument)) {
-            return OnjuisteAanroep("Onjuiste optie \"" + argument + "\".");
-        }
-    }
-    if (!bereken) {
-        return std::nullopt;
-    }
-    if (argumenten.empty()) {
-        return OnjuisteAanroep("Geef na --bereken een of meer projectbestanden op.");
-    }
-    return vdl::BerekenProjectBestanden(argumenten, std::cout, std::cerr);
+    return std::nullopt;
 }

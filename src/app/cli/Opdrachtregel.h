@@ -1,9 +1,52 @@
 #pragma once
 
-#include <optional>
+#include "groei/GroeiGevoeligheid.h"
 
-// The options of the program beside the window: "--bereken", "--groei", "--rapport" and "--help".
-// Returns the exit code when the command line asks for one of them or holds
-// an option the program does not know (1, with the usage on standard error),
-// and nothing when the program should start its window.
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// What a command line asks for: the window (with an optional project file),
+// "--bereken", "--groei", "--rapport" or "--help".
+enum class Opdracht { Venster, Bereken, Groei, Rapport, Help };
+
+// "--module alle": the whole annex in one PDF.
+inline constexpr const char* HeleBijlage = "alle";
+
+// A command line read and checked. File names and --uit are bytes as given,
+// UTF-8 or not.
+struct Aanroep {
+    Opdracht opdracht = Opdracht::Venster;
+    std::vector<std::string> bestanden;
+    vdl::GroeiBereik bereik;  // --groei
+    std::string module;       // --rapport: a name as RapportModule spells it, or HeleBijlage
+    std::string uit;
+    int breedte = 800;
+};
+
+// A command line the program refuses: the Dutch message and what follows it
+// on standard error.
+struct OnjuisteAanroep {
+    enum class Verwijzing {
+        Uitleg,   // a blank line and the usage
+        ZieHelp,  // " Zie vandrelo --help."
+        Geen,     // the message names the choices itself
+    };
+    std::string melding;
+    Verwijzing verwijzing;
+};
+
+// Reads `argumenten` (without the program's name). The command is the first
+// argument; its options and file names follow in any order, each option at
+// most once.
+std::variant<Aanroep, OnjuisteAanroep> OpdrachtregelLezen(const std::vector<std::string>& argumenten);
+
+// What standard error shows for `fout`.
+std::string OnjuisteAanroepTekst(const OnjuisteAanroep& fout);
+
+// Runs a command line that asks for something other than the window and
+// gives its exit code: 1 for a wrong call (which no window ever answers),
+// else that of the command. Nothing when the program should start its
+// window; `argv` then goes to the window as it is.
 std::optional<int> OpdrachtregelUitvoeren(int argc, char** argv);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/RapportBestand.h"
+
 #include <QHash>
 #include <QPageLayout>
 #include <QSize>
@@ -18,7 +20,7 @@ class QPrinter;
 class Printers {
 public:
     static const QString PdfNaam;  // "PDF"
-    static constexpr int PdfResolutie = 600;
+    static constexpr int PdfResolutie = RapportPdfResolutie;
 
     Printers();
 

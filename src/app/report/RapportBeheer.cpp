@@ -17,13 +17,12 @@
 #include "toolkit/Thema.h"
 #include "toolkit/WachtCursor.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <stdexcept>
 #include <string>
@@ -211,10 +210,8 @@ void RapportBeheer::ActionRapportExporterenExecute()
     const vdl::Metafile* pagina = TekstOpRapport(vdl::TekenDoel::Export, papier.width(), papier.height());
     if (!pagina)
         return;
-    const QString fout = RapportBestandSchrijven(*pagina, vdl::KleurenVoor(vdl::TekenDoel::Export, false).Achtergrond,
-                                                 naam, RapportTitel(ProjectNaam()));
-    if (!fout.isEmpty())
-        EVcl::MesError(Caption(), QString(), fout, QStringLiteral("&OK"));
+    BestandSchrijven({pagina},
+                     {vdl::KleurenVoor(vdl::TekenDoel::Export, false).Achtergrond, RapportTitel(ProjectNaam())}, naam);
 }
 
 QString RapportBeheer::BestandKiezen(const OpslaanVraag& vraag)
@@ -233,7 +230,7 @@ QString RapportBeheer::BestandKiezen(const OpslaanVraag& vraag)
     return MagOverschrijven(naam) ? naam : QString();
 }
 
-// The built-in printer: an A4 page (as set up) in a PDF file of the user's choice.
+// The built-in printer: its page as set up, in a PDF file of the user's choice.
 void RapportBeheer::PdfAfdrukken()
 {
     const QString naam =
@@ -242,49 +239,44 @@ void RapportBeheer::PdfAfdrukken()
                        {PdfFilter}});
     if (naam.isEmpty())
         return;
-    QSaveFile bestand(naam);
-    if (bestand.open(QIODevice::WriteOnly)) {
-        QPdfWriter pdf(&bestand);
-        pdf.setPageLayout(FPrinters.Opmaak(Printers::PdfNaam));
-        pdf.setResolution(Printers::PdfResolutie);
-        pdf.setTitle(RapportTitel(ProjectNaam()));
-        pdf.setCreator(Caption());
-        if (!PaginaAfdrukken(pdf, Printers::PdfNaam)) {
-            bestand.cancelWriting();
-            return;
-        }
-        if (bestand.commit())
-            return;
-    }
-    EVcl::MesError(Caption(), QString(), QStringLiteral("Kan bestand \"") + naam + QStringLiteral("\" niet opslaan."),
-                   QStringLiteral("&OK"));
+    const QPageLayout opmaak = FPrinters.Opmaak(Printers::PdfNaam);
+    const QSize papier = opmaak.paintRectPixels(Printers::PdfResolutie).size();
+    const vdl::Metafile* pagina = TekstOpRapport(vdl::TekenDoel::Printer, papier.width(), papier.height());
+    if (!pagina)
+        return;
+    BestandSchrijven({pagina}, {vdl::Wit, RapportTitel(ProjectNaam()), opmaak}, naam);
+}
+
+void RapportBeheer::BestandSchrijven(const std::vector<const vdl::Metafile*>& paginas,
+                                     const RapportBestandOpmaak& opmaak, const QString& naam)
+{
+    WachtCursor wacht;
+    const std::string pad = QFile::encodeName(naam).toStdString();
+    const RapportUitkomst uitkomst = RapportSchrijven(paginas, opmaak, pad);
+    if (uitkomst != RapportUitkomst::Geschreven)
+        EVcl::MesError(Caption(), QString(), RapportUitkomstMelding(uitkomst, pad), QStringLiteral("&OK"));
 }
 
 void RapportBeheer::PrinterAfdrukken(const QString& naam)
 {
     const std::unique_ptr<QPrinter> printer = FPrinters.MaakPrinter(naam);
     printer->setDocName(RapportTitel(ProjectNaam()));
-    PaginaAfdrukken(*printer, naam);
-}
-
-bool RapportBeheer::PaginaAfdrukken(QPagedPaintDevice& apparaat, const QString& printer)
-{
     WachtCursor wacht;
     QPainter painter;
-    if (!painter.begin(&apparaat)) {
+    bool gelukt = painter.begin(printer.get());
+    if (gelukt) {
+        const vdl::Metafile* pagina = TekstOpRapport(vdl::TekenDoel::Printer, printer->width(), printer->height());
+        if (!pagina) {
+            // No empty sheet out of the printer; the failure was shown.
+            printer->abort();
+            painter.end();
+            return;
+        }
+        MetafileAfspelen(*pagina, painter);
+        gelukt = painter.end();
+    }
+    if (!gelukt)
         EVcl::MesError(Caption(), QString(),
-                       QStringLiteral("Kan niet afdrukken op printer \"") + printer + QStringLiteral("\"."),
+                       QStringLiteral("Kan niet afdrukken op printer \"") + naam + QStringLiteral("\"."),
                        QStringLiteral("&OK"));
-        return false;
-    }
-    const vdl::Metafile* pagina = TekstOpRapport(vdl::TekenDoel::Printer, apparaat.width(), apparaat.height());
-    if (!pagina) {
-        // No empty sheet out of the printer.
-        if (auto* qprinter = dynamic_cast<QPrinter*>(&apparaat))
-            qprinter->abort();
-        painter.end();
-        return false;
-    }
-    MetafileAfspelen(*pagina, painter);
-    return painter.end();
 }

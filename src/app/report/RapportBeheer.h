@@ -4,6 +4,7 @@
 #include "model/Module.h"
 #include "report/Printers.h"
 #include "report/QtTekstMeter.h"
+#include "report/RapportBestand.h"
 #include "report/RapportInvoer.h"
 #include "report/TekenDoel.h"
 
@@ -14,8 +15,8 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
-class QPagedPaintDevice;
 class QWidget;
 class ActieRegister;
 class RapportGastheer;
@@ -78,8 +79,9 @@ private:
     QString BestandKiezen(const OpslaanVraag& vraag);
     void PdfAfdrukken();
     void PrinterAfdrukken(const QString& naam);
-    // One print job of one page onto `apparaat`.
-    bool PaginaAfdrukken(QPagedPaintDevice& apparaat, const QString& printer);
+    // Writes a file of the export or the "PDF" printer; tells the user when it failed.
+    void BestandSchrijven(const std::vector<const vdl::Metafile*>& paginas, const RapportBestandOpmaak& opmaak,
+                          const QString& naam);
 
     RapportGastheer& FGastheer;
     QWidget& FEigenaar;

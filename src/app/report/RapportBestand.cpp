@@ -11,22 +11,18 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-namespace {
+#include <stdexcept>
 
-QString Extensie(const QString& pad)
-{
-    return QFileInfo(pad).suffix().toLower();
-}
+namespace {
 
 // An A4 page in physical size, whatever the page's width in pixels: the
 // size in tenths of a millimetre at 254 dots an inch is exactly 210 x 297
 // mm; the view box keeps the page's own pixels.
-QByteArray Svg(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& titel)
+std::optional<QByteArray> Svg(const vdl::Metafile& pagina, const RapportBestandOpmaak& opmaak)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -35,30 +31,35 @@ QByteArray Svg(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QSt
     svg.setSize(QSize(2100, 2970));
     svg.setResolution(254);
     svg.setViewBox(QRect(0, 0, pagina.Breedte(), pagina.Hoogte()));
-    svg.setTitle(titel);
-    QPainter painter(&svg);
-    painter.fillRect(QRect(0, 0, pagina.Breedte(), pagina.Hoogte()), QtKleur(achtergrond));
+    svg.setTitle(opmaak.titel);
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return std::nullopt;
+    painter.fillRect(QRect(0, 0, pagina.Breedte(), pagina.Hoogte()), QtKleur(opmaak.achtergrond));
     MetafileAfspelen(pagina, painter);
-    painter.end();
+    if (!painter.end())
+        return std::nullopt;
     return bytes;
 }
 
-// A4 pages as the printer gets them: each composed page scaled to the paper's width.
-QByteArray Pdf(const std::vector<const vdl::Metafile*>& paginas, const QString& titel)
+// The sheets as the printer gets them: each composed page scaled to the
+// width of the printable part.
+std::optional<QByteArray> Pdf(const std::vector<const vdl::Metafile*>& paginas, const RapportBestandOpmaak& opmaak)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setResolution(600);
+    pdf.setPageLayout(opmaak.pdfPagina);
+    pdf.setResolution(RapportPdfResolutie);
     pdf.setCreator(QString::fromLatin1(vdl::ApplicatieNaam));
-    pdf.setTitle(titel);
-    QPainter painter(&pdf);
+    pdf.setTitle(opmaak.titel);
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return std::nullopt;
     for (std::size_t i = 0; i < paginas.size(); ++i) {
-        if (i > 0)
-            pdf.newPage();
+        if (i > 0 && !pdf.newPage())
+            return std::nullopt;
         const vdl::Metafile& pagina = *paginas[i];
         painter.save();
         const double schaal = static_cast<double>(pdf.width()) / std::max(1, pagina.Breedte());
@@ -66,15 +67,27 @@ QByteArray Pdf(const std::vector<const vdl::Metafile*>& paginas, const QString& 
         MetafileAfspelen(pagina, painter);
         painter.restore();
     }
-    painter.end();
+    if (!painter.end())
+        return std::nullopt;
     return bytes;
 }
 
-QString Opslaan(const QByteArray& inhoud, const std::string& pad)
+std::optional<QByteArray> NietLeeg(QByteArray bytes)
 {
-    if (inhoud.isEmpty() || vdl::VervangGewoonBestand(pad, inhoud.toStdString()) != vdl::SchrijfUitkomst::Geschreven)
-        return "Kan bestand \"" + QFile::decodeName(QByteArray::fromStdString(pad)) + "\" niet opslaan.";
-    return {};
+    if (bytes.isEmpty())
+        return std::nullopt;
+    return bytes;
+}
+
+RapportUitkomst Uitkomst(vdl::SchrijfUitkomst uitkomst)
+{
+    switch (uitkomst) {
+    case vdl::SchrijfUitkomst::Geschreven: return RapportUitkomst::Geschreven;
+    case vdl::SchrijfUitkomst::NietTeOpenen: return RapportUitkomst::NietTeOpenen;
+    case vdl::SchrijfUitkomst::NietVolledig: return RapportUitkomst::NietVolledig;
+    case vdl::SchrijfUitkomst::MogelijkBeschadigd: break;
+    }
+    return RapportUitkomst::MogelijkBeschadigd;
 }
 
 }  // namespace
@@ -84,43 +97,58 @@ QString RapportTitel(const QString& projectBestand)
     return ApplicatieTitel(QFileInfo(projectBestand).fileName());
 }
 
-bool RapportBestandsTypeBekend(const QString& pad)
+std::optional<RapportFormaat> RapportFormaatVan(const QString& pad)
 {
-    const QString extensie = Extensie(pad);
-    return extensie == "wmf" || extensie == "pdf" || extensie == "svg" || extensie == "png";
-}
-
-QByteArray RapportBestandInhoud(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& extensie,
-                                const QString& titel)
-{
+    const QString extensie = QFileInfo(pad).suffix().toLower();
     if (extensie == "wmf")
-        return QByteArray::fromStdString(vdl::WmfBytes(pagina));
+        return RapportFormaat::Wmf;
     if (extensie == "pdf")
-        return Pdf({&pagina}, titel);
+        return RapportFormaat::Pdf;
     if (extensie == "svg")
-        return Svg(pagina, achtergrond, titel);
+        return RapportFormaat::Svg;
     if (extensie == "png")
-        return PngInhoud(pagina, achtergrond);
-    return {};
+        return RapportFormaat::Png;
+    return std::nullopt;
 }
 
-QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& pad,
-                                const QString& titel)
-{
-    return RapportBestandSchrijven(pagina, achtergrond, QFile::encodeName(pad).toStdString(), titel);
-}
-
-QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const std::string& pad,
-                                const QString& titel)
+QString RapportUitkomstMelding(RapportUitkomst uitkomst, const std::string& pad)
 {
     const QString naam = QFile::decodeName(QByteArray::fromStdString(pad));
-    if (!RapportBestandsTypeBekend(naam))
+    switch (uitkomst) {
+    case RapportUitkomst::Geschreven: return {};
+    case RapportUitkomst::OnbekendType:
         return "Onbekend bestandstype \"" + QFileInfo(naam).suffix() + "\"; kies .wmf, .pdf, .svg of .png.";
-    return Opslaan(RapportBestandInhoud(pagina, achtergrond, Extensie(naam), titel), pad);
+    case RapportUitkomst::NietGetekend:
+    case RapportUitkomst::NietTeOpenen:
+    case RapportUitkomst::NietVolledig:
+    case RapportUitkomst::MogelijkBeschadigd: break;
+    }
+    return "Kan bestand \"" + naam + "\" niet opslaan.";
 }
 
-QString RapportPdfSchrijven(const std::vector<const vdl::Metafile*>& paginas, const std::string& pad,
-                            const QString& titel)
+std::optional<QByteArray> RapportInhoud(const std::vector<const vdl::Metafile*>& paginas, RapportFormaat formaat,
+                                        const RapportBestandOpmaak& opmaak)
 {
-    return Opslaan(Pdf(paginas, titel), pad);
+    if (paginas.empty() || (paginas.size() > 1 && formaat != RapportFormaat::Pdf))
+        throw std::invalid_argument("Alleen een PDF heeft meer dan een pagina.");
+    const vdl::Metafile& pagina = *paginas.front();
+    switch (formaat) {
+    case RapportFormaat::Wmf: return NietLeeg(QByteArray::fromStdString(vdl::WmfBytes(pagina)));
+    case RapportFormaat::Pdf: return Pdf(paginas, opmaak);
+    case RapportFormaat::Svg: return Svg(pagina, opmaak);
+    case RapportFormaat::Png: break;
+    }
+    return NietLeeg(PngInhoud(pagina, opmaak.achtergrond));
+}
+
+RapportUitkomst RapportSchrijven(const std::vector<const vdl::Metafile*>& paginas, const RapportBestandOpmaak& opmaak,
+                                 const std::string& pad)
+{
+    const std::optional<RapportFormaat> formaat = RapportFormaatVan(QFile::decodeName(QByteArray::fromStdString(pad)));
+    if (!formaat)
+        return RapportUitkomst::OnbekendType;
+    const std::optional<QByteArray> inhoud = RapportInhoud(paginas, *formaat, opmaak);
+    if (!inhoud)
+        return RapportUitkomst::NietGetekend;
+    return Uitkomst(vdl::VervangGewoonBestand(pad, inhoud->toStdString()));
 }

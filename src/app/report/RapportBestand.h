@@ -2,8 +2,11 @@
 
 #include "metafile/Metafile.h"
 
+#include <QByteArray>
+#include <QPageLayout>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,27 +14,46 @@
 // for the project file `projectBestand`, as the main window's caption.
 QString RapportTitel(const QString& projectBestand);
 
-// Writes a composed page to `pad`, in the format its extension names: ".wmf"
-// (placeable Windows metafile), ".pdf" (an A4 page with searchable text),
-// ".svg" (A4 in size, the page's pixels as its view box) or ".png" (the
-// page's own size in pixels); a PDF and an SVG carry `titel`. The file is
-// replaced only once it is complete. Returns an empty text, or the Dutch
-// message of what went wrong.
-QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& pad,
-                                const QString& titel);
-// The same with `pad` in bytes as the system spells it, UTF-8 or not (a name
-// from the command line).
-QString RapportBestandSchrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const std::string& pad,
-                                const QString& titel);
+// The formats a report is written in: ".wmf" (placeable Windows metafile),
+// ".pdf" (A4 pages with searchable text), ".svg" (A4 in size, the page's
+// pixels as its view box) and ".png" (the page's own size in pixels).
+enum class RapportFormaat { Wmf, Pdf, Svg, Png };
+// The format the extension of `pad` names, in any letter case.
+std::optional<RapportFormaat> RapportFormaatVan(const QString& pad);
 
-// Several pages, one after the other, in one A4 PDF at `pad` (bytes); as above.
-QString RapportPdfSchrijven(const std::vector<const vdl::Metafile*>& paginas, const std::string& pad,
-                            const QString& titel);
+// How a report file turns out.
+enum class RapportUitkomst {
+    Geschreven,
+    OnbekendType,        // the extension names no format; nothing was written
+    NietGetekend,        // a page could not be drawn in full; nothing was written
+    NietTeOpenen,        // the file could not be made; nothing was written
+    NietVolledig,        // a write failed; the file that was there is unchanged
+    MogelijkBeschadigd,  // a write in place failed and the old content could not be put back
+};
 
-// Whether RapportBestandSchrijven knows the extension of `pad`.
-bool RapportBestandsTypeBekend(const QString& pad);
+// The Dutch message for the user of `uitkomst` for the file `pad` (bytes);
+// empty for Geschreven.
+QString RapportUitkomstMelding(RapportUitkomst uitkomst, const std::string& pad);
 
-// The bytes of the file for `extensie` ("wmf", "pdf", "svg" or "png");
-// nothing for another extension.
-QByteArray RapportBestandInhoud(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& extensie,
-                                const QString& titel);
+// The resolution of a PDF's pages in dots an inch.
+inline constexpr int RapportPdfResolutie = 600;
+
+struct RapportBestandOpmaak {
+    vdl::RgbKleur achtergrond = vdl::Wit;  // of an SVG and a PNG; a PDF is paper
+    QString titel;                         // of a PDF and an SVG
+    // The sheet of a PDF: A4 without margins, or a printer's page as set up.
+    // Each page is scaled to the width of its printable part.
+    QPageLayout pdfPagina{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)};
+};
+
+// The bytes of the file of `paginas` in `formaat`; nothing when a page could
+// not be drawn in full. Only a PDF holds more than one page.
+std::optional<QByteArray> RapportInhoud(const std::vector<const vdl::Metafile*>& paginas, RapportFormaat formaat,
+                                        const RapportBestandOpmaak& opmaak);
+
+// The one way a report becomes a file, for the "PDF" printer, the export and
+// "vandrelo --rapport": writes `paginas` to `pad` (bytes as the system spells
+// them, UTF-8 or not) in the format of its extension. The file is replaced
+// only once it is complete.
+RapportUitkomst RapportSchrijven(const std::vector<const vdl::Metafile*>& paginas, const RapportBestandOpmaak& opmaak,
+                                 const std::string& pad);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -160,6 +161,151 @@ TEST(Opdrachtregel, GroeiRefusesAWrongRange)
         EXPECT_EQ(u.fout, g.melding + " Zie vandrelo --help.\n");
         EXPECT_EQ(u.uit, "");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every wrong call of the one parser: the first fault in the line is the
+// one told, with exit code 1, nothing on standard output and no file.
+TEST(Opdrachtregel, EenVerkeerdeAanroepGeeftZijnMeldingEnAfsluitcode1)
+{
+    const QString uitleg = Start({"--help"}).uit;
+    ASSERT_TRUE(uitleg.startsWith("Gebruik:"));
+    const QString metUitleg = "\n\n" + uitleg;
+    const QString zieHelp = " Zie vandrelo --help.\n";
+    const QString modules = "Slop, Harders, Brilon, Akcelik, Oversteekbaarheid, Groeigevoeligheid of alle";
+    const QString h = Data + "/HardersVoorbeeld.vdl";
+    const QString g = Data + "/Groeivoorbeeld.vdl";
+    const QString p = Data + "/Rapportvoorbeeld.vdl";
+    QTemporaryDir map;
+    const QString png = map.filePath("rapport.png");
+    const QStringList rapport = {"--rapport", p, "--module", "Slop", "--uit", png};
+
+    const struct {
+        QStringList argumenten;
+        QString fout;
+    } gevallen[] = {
+        // Each option twice, whatever lies between and whatever the values.
+        {{"--bereken", h, "--bereken", g}, "De optie --bereken is twee keer opgegeven." + metUitleg},
+        {{"--groei", g, "--groei"}, "De optie --groei is twee keer opgegeven." + zieHelp},
+        {{"--groei", g, "--van", "1", "--van", "2"}, "De optie --van is twee keer opgegeven." + zieHelp},
+        {{"--groei", "--tot", "2", g, "--tot", "3"}, "De optie --tot is twee keer opgegeven." + zieHelp},
+        {{"--groei", g, "--stap", "0,1", "--stap", "0,1"}, "De optie --stap is twee keer opgegeven." + zieHelp},
+        {rapport + QStringList{"--rapport"}, "De optie --rapport is twee keer opgegeven." + zieHelp},
+        {rapport + QStringList{"--module", "Harders"}, "De optie --module is twee keer opgegeven." + zieHelp},
+        {rapport + QStringList{"--uit", png}, "De optie --uit is twee keer opgegeven." + zieHelp},
+        {rapport + QStringList{"--breedte", "900", "--breedte", "1000"},
+         "De optie --breedte is twee keer opgegeven." + zieHelp},
+        // Missing values and files.
+        {{"--bereken"}, "Geef na --bereken een of meer projectbestanden op." + metUitleg},
+        {{"--groei", "--van", "1"}, "Geef na --groei een of meer projectbestanden op." + zieHelp},
+        {{"--groei", g, "--van"}, "Geef na --van een factor op." + zieHelp},
+        {{"--groei", g, "--tot"}, "Geef na --tot een factor op." + zieHelp},
+        {{"--groei", g, "--stap"}, "Geef na --stap een factor op." + zieHelp},
+        {{"--rapport"}, "Geef na --rapport een projectbestand op." + zieHelp},
+        {{"--rapport", "--module", "Slop", "--uit", png}, "Geef na --rapport een projectbestand op." + zieHelp},
+        {{"--rapport", p, "--module"}, "Geef na --module een waarde op." + zieHelp},
+        {{"--rapport", p, "--module", "Slop", "--uit"}, "Geef na --uit een waarde op." + zieHelp},
+        {rapport + QStringList{"--breedte"}, "Geef na --breedte een waarde op." + zieHelp},
+        {{"--rapport", p, "--uit", png}, "Geef met --module de module van het rapport op: " + modules + ".\n"},
+        {{"--rapport", p, "--module", "Slop"},
+         "Geef met --uit het bestand op dat het rapport wordt, eindigend op .wmf, .pdf, .svg of .png.\n"},
+        // Wrong values.
+        {{"--groei", g, "--van", "abc"},
+         "\"abc\" na --van is geen factor in honderdsten, zoals 0,5 of 1.25." + zieHelp},
+        {{"--groei", g, "--stap", "0,005"},
+         "\"0,005\" na --stap is geen factor in honderdsten, zoals 0,5 of 1.25." + zieHelp},
+        {{"--groei", g, "--van", "-5"}, "De kleinste factor kan niet negatief zijn." + zieHelp},
+        {{"--groei", g, "--van", "-"}, "\"-\" na --van is geen factor in honderdsten, zoals 0,5 of 1.25." + zieHelp},
+        {{"--groei", g, "--tot", "100,01"}, "De grootste factor is ten hoogste 100,00." + zieHelp},
+        {{"--groei", g, "--van", "2", "--tot", "1"}, "De kleinste factor is groter dan de grootste." + zieHelp},
+        {{"--groei", g, "--stap", "0"}, "De stap is ten minste 0,01." + zieHelp},
+        {rapport + QStringList{"--breedte", "99"},
+         "De breedte is een geheel aantal pixels van 100 tot en met 10000." + zieHelp},
+        {rapport + QStringList{"--breedte", "10001"},
+         "De breedte is een geheel aantal pixels van 100 tot en met 10000." + zieHelp},
+        {rapport + QStringList{"--breedte", "8OO"},
+         "De breedte is een geheel aantal pixels van 100 tot en met 10000." + zieHelp},
+        {{"--rapport", p, "--module", "Rotonde", "--uit", png},
+         "Onbekende module \"Rotonde\"; kies " + modules + ".\n"},
+        {{"--rapport", p, "--module", "Slop", "--uit", map.filePath("rapport.doc")},
+         "Geef met --uit het bestand op dat het rapport wordt, eindigend op .wmf, .pdf, .svg of .png.\n"},
+        {{"--rapport", p, "--module", "alle", "--uit", png},
+         "De hele bijlage (--module alle) wordt een PDF: geef met --uit een bestand op dat eindigt op .pdf.\n"},
+        {{"--rapport", p, h, "--module", "Slop", "--uit", png},
+         "Geef na --rapport precies een projectbestand op." + zieHelp},
+        // Unknown options, also those of another command or a command not first.
+        {{"--onbekend"}, "Onjuiste optie \"--onbekend\"." + metUitleg},
+        {{h, "--bereken"}, "Onjuiste optie \"--bereken\"." + metUitleg},
+        {{"--bereken", h, "--groei"}, "Onjuiste optie \"--groei\"." + metUitleg},
+        {{"--bereken", h, "--van", "1"}, "Onjuiste optie \"--van\"." + metUitleg},
+        {{"--groei", g, "--module", "Slop"}, "Onbekende optie \"--module\"." + zieHelp},
+        {{"--groei", g, "--help"}, "Onbekende optie \"--help\"." + zieHelp},
+        {rapport + QStringList{"--van", "1"}, "Onbekende optie \"--van\"." + zieHelp},
+        // In any order, the first fault of the line is told.
+        {{"--groei", "--van", "abc", g, "--snel"},
+         "\"abc\" na --van is geen factor in honderdsten, zoals 0,5 of 1.25." + zieHelp},
+        {{"--groei", g, "--snel", "--van"}, "Onbekende optie \"--snel\"." + zieHelp},
+        {{"--groei", g, "--van", "--tot", "2"},
+         "\"--tot\" na --van is geen factor in honderdsten, zoals 0,5 of 1.25." + zieHelp},
+        {{"--rapport", "--breedte", "12", "--module", "Rotonde", p},
+         "De breedte is een geheel aantal pixels van 100 tot en met 10000." + zieHelp},
+        {{"--rapport", "--uit", png, "--module", "Rotonde", p},
+         "Onbekende module \"Rotonde\"; kies " + modules + ".\n"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.argumenten.join(' ').toStdString());
+        const Uitkomst u = Start(geval.argumenten);
+        EXPECT_EQ(u.afsluitCode, 1);
+        EXPECT_EQ(u.fout.toStdString(), geval.fout.toStdString());
+        EXPECT_EQ(u.uit, "");
+        EXPECT_TRUE(QDir(map.path()).isEmpty());
+    }
+}
+
+// Options and files in any order, every option once.
+TEST(Opdrachtregel, OptiesEnBestandenInElkeVolgorde)
+{
+    const QString g = Data + "/Groeivoorbeeld.vdl";
+    const QString h = Data + "/HardersVoorbeeld.vdl";
+    const Uitkomst groei = Start({"--groei", "--stap", "0,5", g, "--van", "1", h, "--tot", "2"});
+    EXPECT_EQ(groei.afsluitCode, 0) << groei.fout.toStdString();
+    const QStringList regels = groei.uit.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(regels.size(), 2);
+    for (const auto& [regel, bestand] : {std::pair{regels[0], g}, std::pair{regels[1], h}}) {
+        const QJsonObject json = QJsonDocument::fromJson(regel.toUtf8()).object();
+        EXPECT_EQ(json.value("Bestand").toString(), bestand);
+        const QJsonObject bereik = json.value("Bereik").toObject();
+        EXPECT_EQ(bereik.value("Van").toDouble(), 1.0);
+        EXPECT_EQ(bereik.value("Tot").toDouble(), 2.0);
+        EXPECT_EQ(bereik.value("Stap").toDouble(), 0.5);
+    }
+
+    QTemporaryDir map;
+    const Uitkomst rapport =
+        Start({"--rapport", "--breedte", "900", "--uit", map.filePath("r.png"), h, "--module", "harders"},
+              {"XDG_CONFIG_HOME=" + map.filePath("instellingen")});
+    EXPECT_EQ(rapport.afsluitCode, 0) << rapport.fout.toStdString();
+    EXPECT_EQ(QImage(map.filePath("r.png")).width(), 900);
+}
+
+// The commands that only compute load no GUI: Qt names every plugin it
+// opens when asked to, as it does for the report, which draws.
+TEST(Opdrachtregel, RekenenOpentGeenGrafischePlugins)
+{
+    const QString project = Data + "/Groeivoorbeeld.vdl";
+    for (const QStringList& argumenten : {QStringList{"--bereken", project}, QStringList{"--groei", project}}) {
+        const Uitkomst u = Start(argumenten, {"QT_DEBUG_PLUGINS=1"});
+        EXPECT_EQ(u.afsluitCode, 0) << argumenten.first().toStdString();
+        EXPECT_EQ(u.fout, "") << argumenten.first().toStdString();
+    }
+    QTemporaryDir map;
+    const Uitkomst rapport = Start({"--rapport", project, "--module", "Slop", "--uit", map.filePath("r.png")},
+                                   {"QT_DEBUG_PLUGINS=1", "XDG_CONFIG_HOME=" + map.filePath("instellingen")});
+    EXPECT_EQ(rapport.afsluitCode, 0);
+    EXPECT_TRUE(rapport.fout.contains("platforms")) << rapport.fout.toStdString();
 }
 
 }  // namespace

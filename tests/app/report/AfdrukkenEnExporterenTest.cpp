@@ -2,6 +2,7 @@
 
 #include "report/AfdrukInstellingenForm.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPageSetupDialog>
@@ -289,4 +290,41 @@ TEST_F(AfdrukkenEnExporteren, EenNieuwProjectSteltNieuwVoor)
     ASSERT_EQ(FOpslaanVragen.size(), 1);
     EXPECT_EQ(FOpslaanVragen[0].voorstel, "Nieuw.wmf");
     EXPECT_EQ(vdl::RapportOnderwerpNaam(Document().RapportModule), "Harders");
+}
+
+// A file that cannot be made is said, with the same message for the "PDF"
+// printer as for the export, and nothing is left behind.
+TEST_F(AfdrukkenEnExporteren, EenBestandDatNietGemaaktKanWordtGemeld)
+{
+    ASSERT_TRUE(QDir(FMap.path()).mkdir("uit"));
+    {
+        QFile bestand(Pad("uit/bestand"));
+        ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char* actie;
+        QList<int> antwoorden;
+        const char* gekozen;
+        const char* bestand;
+    } gevallen[] = {
+        {"ActionRapportAfdrukken", {EVcl::MrYes}, "uit/geen-map/afdruk", "uit/geen-map/afdruk.pdf"},
+        {"ActionRapportAfdrukken", {EVcl::MrYes}, "uit/bestand/afdruk.pdf", "uit/bestand/afdruk.pdf"},
+        {"ActionRapportExporteren", {}, "uit/geen-map/rapport", "uit/geen-map/rapport.wmf"},
+        {"ActionRapportExporteren", {}, "uit/bestand/rapport.svg", "uit/bestand/rapport.svg"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.bestand);
+        HardersBevestigd();
+        FBestandKeuze = Pad(g.gekozen);
+        FGekozenFilter = "Metafile (*.wmf)";
+        FAntwoorden = g.antwoorden;
+        Kies(g.actie);
+        ASSERT_EQ(FMeldingen.size(), g.antwoorden.size() + 1);
+        const EVcl::Melding& fout = FMeldingen.back();
+        EXPECT_EQ(fout.soort, EVcl::Fout);
+        EXPECT_EQ(fout.caption, "Vandrelo");
+        EXPECT_EQ(fout.msg, "Kan bestand \"" + Pad(g.bestand) + "\" niet opslaan.");
+        EXPECT_EQ(fout.knoppen, QStringList({"&OK"}));
+    }
+    EXPECT_EQ(QDir(Pad("uit")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"bestand"}));
 }

@@ -10,12 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <stdexcept>
 
 namespace {
 
@@ -33,6 +37,11 @@ protected:
 
     QString Pad(const QString& naam) const { return FMap.filePath(naam); }
 
+    RapportUitkomst Schrijven(const vdl::Metafile& pagina, vdl::RgbKleur achtergrond, const QString& naam) const
+    {
+        return RapportSchrijven({&pagina}, {achtergrond, Titel}, QFile::encodeName(Pad(naam)).toStdString());
+    }
+
     static QByteArray Inhoud(const QString& pad)
     {
         QFile bestand(pad);
@@ -49,7 +58,7 @@ protected:
 
 TEST_F(RapportBestand, PdfOpA4MetDoorzoekbareTekst)
 {
-    ASSERT_EQ(RapportBestandSchrijven(FPagina, vdl::Wit, Pad("rapport.pdf"), Titel), "");
+    ASSERT_EQ(Schrijven(FPagina, vdl::Wit, "rapport.pdf"), RapportUitkomst::Geschreven);
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-layout", Pad("rapport.pdf"), "-"});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
@@ -69,7 +78,7 @@ TEST_F(RapportBestand, PdfOpA4MetDoorzoekbareTekst)
 // An A4 sheet in size whatever the page's width in pixels, which are its view box.
 TEST_F(RapportBestand, SvgMetTekstElementenOpA4EnPngOpPaginagrootte)
 {
-    ASSERT_EQ(RapportBestandSchrijven(FPagina, vdl::Wit, Pad("rapport.svg"), Titel), "");
+    ASSERT_EQ(Schrijven(FPagina, vdl::Wit, "rapport.svg"), RapportUitkomst::Geschreven);
     const QByteArray svg = Inhoud(Pad("rapport.svg"));
     EXPECT_TRUE(svg.contains(">BEREKENING</text>"));
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 800 1131\""));
@@ -77,10 +86,10 @@ TEST_F(RapportBestand, SvgMetTekstElementenOpA4EnPngOpPaginagrootte)
     EXPECT_TRUE(svg.contains("<title>Vandrelo 3.1 - Kruispunt.vdl</title>"));
     vdl::Metafile breed(FMeter);
     breed.Legen(4960, 7016);
-    ASSERT_EQ(RapportBestandSchrijven(breed, vdl::Wit, Pad("breed.svg"), Titel), "");
+    ASSERT_EQ(Schrijven(breed, vdl::Wit, "breed.svg"), RapportUitkomst::Geschreven);
     EXPECT_TRUE(Inhoud(Pad("breed.svg")).contains("width=\"210mm\" height=\"297mm\""));
 
-    ASSERT_EQ(RapportBestandSchrijven(FPagina, vdl::DonkerAchtergrond, Pad("rapport.png"), Titel), "");
+    ASSERT_EQ(Schrijven(FPagina, vdl::DonkerAchtergrond, "rapport.png"), RapportUitkomst::Geschreven);
     const QImage beeld(Pad("rapport.png"));
     EXPECT_EQ(beeld.size(), QSize(800, 1131));
     EXPECT_EQ(beeld.pixelColor(5, 5), QColor(45, 45, 45)) << "the background the caller asks for";
@@ -88,20 +97,74 @@ TEST_F(RapportBestand, SvgMetTekstElementenOpA4EnPngOpPaginagrootte)
 
 TEST_F(RapportBestand, WmfIsDePlaceableMetafile)
 {
-    ASSERT_EQ(RapportBestandSchrijven(FPagina, vdl::Wit, Pad("rapport.WMF"), Titel), "") << "the extension in any case";
+    ASSERT_EQ(Schrijven(FPagina, vdl::Wit, "rapport.WMF"), RapportUitkomst::Geschreven) << "the extension in any case";
     EXPECT_TRUE(Inhoud(Pad("rapport.WMF")).startsWith(QByteArray("\xD7\xCD\xC6\x9A", 4)));
 }
 
+// A file that cannot be made, or a page that cannot be drawn, is a message
+// for the user, never a file, and leaves what was there as it was.
 TEST_F(RapportBestand, OnbekendTypeOfOnschrijfbaarGeeftEenMeldingEnGeenBestand)
 {
-    EXPECT_EQ(RapportBestandSchrijven(FPagina, vdl::Wit, Pad("rapport.doc"), Titel),
-              "Onbekend bestandstype \"doc\"; kies .wmf, .pdf, .svg of .png.");
-    EXPECT_FALSE(QFile::exists(Pad("rapport.doc")));
-    const QString zonderMap = Pad("geen-map/rapport.pdf");
-    EXPECT_EQ(RapportBestandSchrijven(FPagina, vdl::Wit, zonderMap, Titel),
-              "Kan bestand \"" + zonderMap + "\" niet opslaan.");
-    EXPECT_FALSE(RapportBestandsTypeBekend("rapport"));
-    EXPECT_TRUE(RapportBestandsTypeBekend("rapport.Png"));
+    QFile bestand(Pad("bestand"));
+    ASSERT_TRUE(bestand.open(QIODevice::WriteOnly));
+    bestand.write("vorige versie");
+    bestand.close();
+    ASSERT_TRUE(QDir(FMap.path()).mkdir("map.pdf"));
+    const vdl::Metafile zonderPixels(FMeter);
+    const auto opslaan = [this](const char* naam) { return "Kan bestand \"" + Pad(naam) + "\" niet opslaan."; };
+    const struct {
+        const vdl::Metafile& pagina;
+        const char* naam;
+        RapportUitkomst uitkomst;
+        QString melding;
+    } gevallen[] = {
+        {FPagina, "rapport.doc", RapportUitkomst::OnbekendType,
+         "Onbekend bestandstype \"doc\"; kies .wmf, .pdf, .svg of .png."},
+        {FPagina, "rapport", RapportUitkomst::OnbekendType,
+         "Onbekend bestandstype \"\"; kies .wmf, .pdf, .svg of .png."},
+        {FPagina, "geen-map/rapport.pdf", RapportUitkomst::NietTeOpenen, opslaan("geen-map/rapport.pdf")},
+        {FPagina, "bestand/rapport.svg", RapportUitkomst::NietTeOpenen, opslaan("bestand/rapport.svg")},
+        {FPagina, "map.pdf", RapportUitkomst::NietTeOpenen, opslaan("map.pdf")},
+        {zonderPixels, "bestand.png", RapportUitkomst::NietGetekend, opslaan("bestand.png")},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_EQ(Schrijven(g.pagina, vdl::Wit, g.naam), g.uitkomst);
+        EXPECT_EQ(RapportUitkomstMelding(g.uitkomst, QFile::encodeName(Pad(g.naam)).toStdString()), g.melding);
+    }
+    EXPECT_EQ(QDir(FMap.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"bestand", "map.pdf"}));
+    EXPECT_EQ(Inhoud(Pad("bestand")), "vorige versie");
+    EXPECT_TRUE(QDir(Pad("map.pdf")).isEmpty());
+    EXPECT_EQ(RapportUitkomstMelding(RapportUitkomst::Geschreven, "rapport.pdf"), "");
+}
+
+// The annex: several pages in one PDF, on a printer's sheet as set up, each
+// page scaled to the printable width. Other formats hold one page.
+TEST_F(RapportBestand, PdfMetMeerderePaginasOpHetVelVanDePrinter)
+{
+    vdl::Metafile tweede(FMeter);
+    tweede.Legen(800, 1035);
+    tweede.ZetLettertype({"Arial", 9, vdl::Zwart});
+    tweede.TextOut({80, 91}, "TWEEDE PAGINA");
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                             QPageLayout::Millimeter);
+    const std::string pad = QFile::encodeName(Pad("bijlage.pdf")).toStdString();
+    ASSERT_EQ(RapportSchrijven({&FPagina, &tweede}, {vdl::Wit, Titel, letter}, pad), RapportUitkomst::Geschreven);
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {Pad("bijlage.pdf")});
+    ASSERT_TRUE(pdfinfo.waitForFinished(30000));
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages: +2\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains("(letter)")) << info.toStdString();
+    QProcess tekst;
+    tekst.start("pdftotext", {"-f", "2", Pad("bijlage.pdf"), "-"});
+    ASSERT_TRUE(tekst.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(tekst.readAllStandardOutput()).trimmed(), "TWEEDE PAGINA");
+
+    EXPECT_THROW(RapportSchrijven({&FPagina, &tweede}, {}, QFile::encodeName(Pad("twee.png")).toStdString()),
+                 std::invalid_argument);
+    EXPECT_FALSE(QFile::exists(Pad("twee.png")));
 }
 
 // The PNG is written band by band in grey or colour; its pixels must be
@@ -148,7 +211,8 @@ TEST_F(RapportBestand, PngToontDePaginaPixelVoorPixelInGrijsOfKleur)
             QPainter painter(&verwacht);
             MetafileAfspelen(pagina, painter);
         }
-        const QImage png = QImage::fromData(RapportBestandInhoud(pagina, g.achtergrond, "png", Titel), "PNG");
+        const QImage png =
+            QImage::fromData(*RapportInhoud({&pagina}, RapportFormaat::Png, {g.achtergrond, Titel}), "PNG");
         EXPECT_EQ(png.format(), g.formaat);
         EXPECT_TRUE(png.convertToFormat(QImage::Format_RGB32) == verwacht);
     }
