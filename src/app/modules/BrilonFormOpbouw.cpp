@@ -79,8 +79,7 @@ QWidget* TBrilonForm::MaakAlgemeen()
         armen->addWidget(checkBox);
     }
     armen->addStretch();
-    Edit1 = Edit(QStringLiteral("Edit1"));
-    Edit1->setMinimumWidth(NaamEditBreedte);
+    Edit1 = NaamEdit(QStringLiteral("Edit1"));
 
     QGroupBox* groep = Groep({}, QStringLiteral(" Algemene gegevens: "));
     auto* rooster = new QGridLayout(groep);

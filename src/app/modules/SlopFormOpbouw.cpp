@@ -57,8 +57,7 @@ QWidget* TSlopForm::MaakAlgemeen()
     RadioButton3 = RadioButton(QStringLiteral("RadioButton3"), QStringLiteral("Vierarmig &kruispunt"));
     RadioButton3->setChecked(true);
     RadioButton4 = RadioButton(QStringLiteral("RadioButton4"), QStringLiteral("&T-kruispunt"));
-    Edit1 = Edit(QStringLiteral("Edit1"));
-    Edit1->setMinimumWidth(NaamEditBreedte);
+    Edit1 = NaamEdit(QStringLiteral("Edit1"));
 
     QGroupBox* groep = Groep({}, QStringLiteral(" Algemene gegevens: "));
     auto* rooster = new QGridLayout(groep);

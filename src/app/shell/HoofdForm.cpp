@@ -181,6 +181,7 @@ THoofdForm::THoofdForm(std::vector<std::string> argumenten, QWidget* parent)
 
     TProgInstellingenForm::KoppelAan(*this);
     TSlopForm::KoppelAan(*this);
+    THardersForm::KoppelAan(*this);
     TAkcelikForm::KoppelAan(*this);
     TOversteekbaarheidForm::KoppelAan(*this);
     TBrilonForm::KoppelAan(*this);
@@ -337,25 +338,6 @@ void THoofdForm::KoppelEigenActies()
     FActieHandlers.insert("ActionHelpFAQ", [this] { HelpTonen(40, this); });
     FActieHandlers.insert("ActionHelpLeesMij", [] { LeesMijOpenen(); });
     FActieHandlers.insert("ActionHelpInfo", [this] { ShowOpstartInfoForm(FActies.value("ActionHelpInfo")); });
-
-    FActieHandlers.insert("ActionModuleHarders", [this] {
-        if (HardersForm().exec() == QDialog::Accepted)
-            FRapport->VoorbeeldBijwerken();
-    });
-    FRapport->BronKoppelen(QStringLiteral("Harders"), [this] { return HardersForm().RapportInvoer(); });
-    // A dialog not yet created has nothing to reload: its first opening loads the project.
-    FLevensloop.KoppelModule(QStringLiteral("Harders"), {[this] {
-                                                             if (FHardersForm)
-                                                                 FHardersForm->EersteTabblad();
-                                                         },
-                                                         [this] {
-                                                             if (FHardersForm)
-                                                                 FHardersForm->FormActivate();
-                                                         },
-                                                         [this] {
-                                                             if (FHardersForm)
-                                                                 FHardersForm->TabSheet5Show();
-                                                         }});
 }
 
 TOpstartInfoForm& THoofdForm::OpstartInfoForm()
@@ -366,15 +348,6 @@ TOpstartInfoForm& THoofdForm::OpstartInfoForm()
 TProjectGegForm& THoofdForm::ProjectGegForm()
 {
     return EenmaligVenster<TProjectGegForm>(*this);
-}
-
-THardersForm& THoofdForm::HardersForm()
-{
-    if (!FHardersForm) {
-        FHardersForm = new THardersForm(this);
-        FHardersForm->FormActivate();
-    }
-    return *FHardersForm;
 }
 
 QAction* THoofdForm::Actie(const QString& naam) const

@@ -18,7 +18,6 @@ class QMdiSubWindow;
 class QMenuBar;
 class QToolBar;
 class RapportBeheer;
-class THardersForm;
 class TOpstartInfoForm;
 class TProjectGegForm;
 
@@ -72,8 +71,6 @@ public:
     // after the first painting.
     TOpstartInfoForm& OpstartInfoForm();
     TProjectGegForm& ProjectGegForm();
-    // Created at first use, loaded with the project, and kept.
-    THardersForm& HardersForm();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -107,6 +104,5 @@ private:
     QLabel* FStatusPaneel = nullptr;
     QMdiArea* FMdiArea = nullptr;
     QFrame* FUglyLoweredMdiPanel = nullptr;
-    THardersForm* FHardersForm = nullptr;
     RapportBeheer* FRapport = nullptr;
 };

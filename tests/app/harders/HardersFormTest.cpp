@@ -423,6 +423,24 @@ TEST_F(HardersFormTest, TabVolgtDeKnoppenZoalsZeOpHetSchermStaan)
     EXPECT_TRUE(pagina->isAncestorOf(vorige(Control<QWidget>(knoppen[0]))));
 }
 
+// The closing row stands under the sketch, right of the pages.
+TEST_F(HardersFormTest, KnoppenStaanOnderDeSchets)
+{
+    Openen();
+    const auto vlak = [this](const char* naam) {
+        const QWidget* w = Control<QWidget>(naam);
+        return QRect(w->mapTo(FForm.get(), QPoint(0, 0)), w->size());
+    };
+    const QRect schets = vlak("TekeningPanel");
+    const QRect paginas = vlak("PageControl1");
+    for (const char* knop : {"PelvaroButton", "HelpButton", "Button1", "Button2"}) {
+        SCOPED_TRACE(knop);
+        EXPECT_GT(vlak(knop).top(), schets.bottom());
+        EXPECT_GE(vlak(knop).left(), schets.left());
+        EXPECT_GT(vlak(knop).left(), paginas.right());
+    }
+}
+
 TEST_F(HardersFormTest, OpenenOpDePaginaRekenenRekentNaHetLaden)
 {
     Openen();
