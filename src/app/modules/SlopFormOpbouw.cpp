@@ -30,13 +30,14 @@ QRadioButton* RadioButton(const QString& naam, const QString& tekst)
     return knop;
 }
 
-// "1" or "2 of meer".
+// "1" or "2 of meer", each carrying the code the project stores.
 QComboBox* RijstrookCombo(const QString& naam)
 {
     auto* combo = new QComboBox;
     combo->setObjectName(naam);
     for (vdl::SlopRijstroken rijstroken : {vdl::SlopRijstroken::Een, vdl::SlopRijstroken::TweeOfMeer})
-        combo->addItem(QString::fromUtf8(vdl::SlopRijstrokenTekst(rijstroken)));
+        combo->addItem(QString::fromUtf8(vdl::SlopRijstrokenTekst(rijstroken)),
+                       QString::fromLatin1(vdl::SlopRijstrokenCode(rijstroken)));
     return combo;
 }
 
