@@ -17,6 +17,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 const QString Data = QStringLiteral(VANDRELO_TEST_DATA);
@@ -295,6 +298,38 @@ TEST_F(HardersFormTest, AnnulerenSlaatNietsOp)
     Openen();
     EXPECT_EQ(Control<QSpinBox>("SpinEdit3")->value(), 0);
     EXPECT_FALSE(EigenStrook(6));
+}
+
+// Every item of every combo shows its stored code and writes that code back.
+TEST_F(HardersFormTest, ElkeKeuzeToontEnSchrijftZijnCode)
+{
+    const struct {
+        const char* combo;
+        std::string vdl::ProjectData::*veld;
+        std::vector<std::string> codes;  // in the order of the items
+    } gevallen[] = {
+        {"ComboBox1", &vdl::ProjectData::HardersOpstelRuimteLengte, {"6", "12", "18", "24", "30"}},
+        {"ComboBox2", &vdl::ProjectData::HardersRechtdoorArm1, {"1", "2"}},
+        {"ComboBox3", &vdl::ProjectData::HardersRechtdoorArm3, {"1", "2"}},
+        {"ComboBox4", &vdl::ProjectData::HardersSnelheid, {"50", "60", "70", "80", "90"}},
+        {"ComboBox5", &vdl::ProjectData::HardersVoorrang, {"B6", "B7"}},
+        {"ComboBox6", &vdl::ProjectData::HardersHellingArm1, {"-4%", "-2%", "0%", "2%", "4%"}},
+        {"ComboBox7", &vdl::ProjectData::HardersHellingArm2, {"-4%", "-2%", "0%", "2%", "4%"}},
+        {"ComboBox8", &vdl::ProjectData::HardersHellingArm3, {"-4%", "-2%", "0%", "2%", "4%"}},
+        {"ComboBox9", &vdl::ProjectData::HardersHellingArm4, {"-4%", "-2%", "0%", "2%", "4%"}},
+    };
+    for (const auto& geval : gevallen) {
+        for (std::size_t item = 0; item < geval.codes.size(); ++item) {
+            SCOPED_TRACE(std::string(geval.combo) + " " + geval.codes[item]);
+            Project() = {};
+            Project().*geval.veld = geval.codes[item];
+            Openen();
+            EXPECT_EQ(Control<QComboBox>(geval.combo)->currentIndex(), int(item));
+            Project().*geval.veld = "?";
+            QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+            EXPECT_EQ(Project().*geval.veld, geval.codes[item]);
+        }
+    }
 }
 
 TEST_F(HardersFormTest, LadenLaatEenOnbekendeCodeDeKeuzeOngemoeid)
