@@ -6,6 +6,7 @@
 #include "harders/HardersRekenen.h"
 #include "harders/HardersTeksten.h"
 #include "harders/RijstrookIndeling.h"
+#include "model/DocumentLevensloop.h"
 #include "model/Project.h"
 #include "model/RecordTekst.h"
 #include "modules/FactorForm.h"
@@ -14,6 +15,7 @@
 #include "modules/PelvaroExport.h"
 #include "report/ModuleSchetsen.h"
 #include "report/SchetsBeeld.h"
+#include "toolkit/ActieRegister.h"
 #include "toolkit/EVcl.h"
 #include "toolkit/KleurVlak.h"
 #include "toolkit/Thema.h"
@@ -23,19 +25,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QSpinBox>
-#include <QTabWidget>
 
 #include <stdexcept>
 
 namespace {
 
+constexpr int HelpOnderwerp = 100;
 const QString Kruispunt = QStringLiteral("Kruispunt");
 const QString TKruispunt = QStringLiteral("T-kruispunt");
 
@@ -64,28 +64,26 @@ constexpr std::array<std::pair<int, std::string vdl::ProjectData::*>, 10> EigenS
     {12, &vdl::ProjectData::HardersDS12apart},
 }};
 
-// The combo's item for a stored code; a code no item matches leaves the combo as it was.
-template <std::size_t N>
-void KeuzeLaden(QComboBox* combo, const std::string& code, const std::array<const char*, N>& codes)
+// The combo's item that carries `code`; a code no item carries leaves the combo as it was.
+void KeuzeLaden(QComboBox* combo, const std::string& code)
 {
-    if (const std::optional<int> index = vdl::KeuzeIndex(code, codes))
-        combo->setCurrentIndex(*index);
+    const int index = combo->findData(QString::fromStdString(code));
+    if (index >= 0)
+        combo->setCurrentIndex(index);
 }
 
-template <std::size_t N>
-void KeuzeOpslaan(const QComboBox* combo, std::string& code, const std::array<const char*, N>& codes)
+// A combo without a selection leaves the field as it was.
+void KeuzeOpslaan(const QComboBox* combo, std::string& code)
 {
-    const int index = combo->currentIndex();
-    if (index >= 0 && index < int(N))
-        code = codes[std::size_t(index)];
+    if (combo->currentIndex() >= 0)
+        code = combo->currentData().toString().toStdString();
 }
 
-// The meaning of a combo's item; `zonderKeuze` for a combo without a selection.
+// What the combo's item means to the calculation; `zonderKeuze` for a combo without a selection.
 template <typename T, std::size_t N>
-T KeuzeWaarde(const QComboBox* combo, const std::array<T, N>& waarden, T zonderKeuze)
+T KeuzeWaarde(const QComboBox* combo, const std::array<vdl::HardersKeuze<T>, N>& keuzes, T zonderKeuze)
 {
-    const int index = combo->currentIndex();
-    return index >= 0 && index < int(N) ? waarden[std::size_t(index)] : zonderKeuze;
+    return vdl::KeuzeWaarde(combo->currentData().toString().toStdString(), keuzes).value_or(zonderKeuze);
 }
 
 QString Tekst(const std::string& tekst)
@@ -95,25 +93,17 @@ QString Tekst(const std::string& tekst)
 
 }  // namespace
 
-THardersForm::THardersForm(QWidget* ouder) : QDialog(ouder)
+THardersForm::THardersForm(QWidget* ouder)
+    : TModuleForm(ouder, QStringLiteral("HardersForm"), QStringLiteral("Methode Harders"), vdl::Module::Harders,
+                  HelpOnderwerp)
 {
-    setObjectName(QStringLiteral("HardersForm"));
-    setWindowTitle(QStringLiteral("Methode Harders"));
-
-    PageControl1 = new QTabWidget;
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->addTab(MaakTabSheet1(), QStringLiteral("Algemeen"));
-    PageControl1->addTab(MaakTabSheet2(), QStringLiteral("Dimensie (1)"));
-    PageControl1->addTab(MaakTabSheet3(), QStringLiteral("Dimensie (2)"));
-    PageControl1->addTab(MaakTabSheet4(), QStringLiteral("Intensiteiten"));
-    TabSheet5 = MaakTabSheet5();
-    PageControl1->addTab(TabSheet5, QStringLiteral("Rekenen"));
-
+    MaakTabSheet1();
+    MaakTabSheet2();
+    MaakTabSheet3();
+    MaakTabSheet4();
+    ZetRekenPagina(MaakTabSheet5());
     PageControl1->setUsesScrollButtons(false);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(PageControl1, 1);
-    layout->addLayout(MaakRechterKolom());
+    NaastDePaginasMetKnoppen(MaakRechterKolom());
     // Tab runs through the buttons as they stand under the sketch, after the pages.
     QWidget* vorige = PageControl1;
     for (const char* knop : {"PelvaroButton", "HelpButton", "Button1", "Button2"}) {
@@ -122,7 +112,7 @@ THardersForm::THardersForm(QWidget* ouder) : QDialog(ouder)
         vorige = volgende;
     }
     // The size with every control shown, so a T-junction keeps the dialog as it is.
-    setFixedSize(sizeHint());
+    PageControl1->setMinimumSize(PageControl1->sizeHint());
 
     for (const char* naam : NietOpTKruispunt) {
         QWidget* control = findChild<QWidget*>(QString::fromLatin1(naam));
@@ -130,13 +120,22 @@ THardersForm::THardersForm(QWidget* ouder) : QDialog(ouder)
         FNietOpTKruispunt.append(control);
     }
     VerbindWijzigingen();
-    FWijzigingen.VolgAlles(this);
-    FWijzigingen.Volg([this] {
+    InvoerVolgen();
+    StaatVolgen([this] {
         QVariantList kleuren;
         for (const KleurVlak* shape : FShapes)
             kleuren.append(shape->Kleur());
         return QVariant(kleuren);
     });
+}
+
+void THardersForm::KoppelAan(const VensterKoppeling& koppeling)
+{
+    const auto form = KoppelModuleActie<THardersForm>(koppeling, ActieId::ModuleHarders);
+    koppeling.Levensloop.KoppelModule(vdl::Module::Harders, {AlsGemaakt(form, &THardersForm::EersteTabblad),
+                                                             AlsGemaakt(form, &THardersForm::FormActivate),
+                                                             AlsGemaakt(form, &THardersForm::TabSheet5Show)});
+    KoppelRapportBron(koppeling.Rapport, vdl::Module::Harders, form);
 }
 
 QColor THardersForm::aOnColor()
@@ -154,36 +153,21 @@ void THardersForm::VerbindWijzigingen()
     connect(RadioButton3, &QRadioButton::toggled, this, [this](bool aan) {
         if (aan) {
             TypeKrp(Kruispunt);
-            SchetsTekenen();
+            SchetsVolgen();
         }
     });
     connect(RadioButton4, &QRadioButton::toggled, this, [this](bool aan) {
         if (aan) {
             TypeKrp(TKruispunt);
-            SchetsTekenen();
+            SchetsVolgen();
         }
     });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] {
         CheckBox1Click();
-        SchetsTekenen();
+        SchetsVolgen();
     });
     for (QComboBox* rechtdoor : {ComboBox2, ComboBox3})
-        connect(rechtdoor, &QComboBox::currentIndexChanged, this, &THardersForm::SchetsTekenen);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
-        if (PageControl1->currentWidget() == TabSheet5 && isVisible())
-            TabSheet5Show();
-    });
-}
-
-void THardersForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // The window system showing it again (after minimising) is no new opening.
-    if (event->spontaneous())
-        return;
-    FormActivate();
-    if (PageControl1->currentWidget() == TabSheet5)
-        TabSheet5Show();
+        connect(rechtdoor, &QComboBox::currentIndexChanged, this, &THardersForm::SchetsVolgen);
 }
 
 bool THardersForm::IsKruispunt() const
@@ -223,9 +207,8 @@ void THardersForm::CheckBox1Click()
     ComboBox1->setEnabled(aan);
 }
 
-void THardersForm::FormActivate()
+void THardersForm::GegevensLaden()
 {
-    FLaden = true;
     const vdl::ProjectData& project = Project();
     if (project.TypeKruispunt == Kruispunt.toStdString())
         TypeKrp(Kruispunt);
@@ -240,41 +223,34 @@ void THardersForm::FormActivate()
     CheckBox1->setChecked(project.OpstelruimteAanwezig == "1");
     CheckBox1Click();
 
-    KeuzeLaden(ComboBox1, project.HardersOpstelRuimteLengte, vdl::LwCodes);
-    KeuzeLaden(ComboBox4, project.HardersSnelheid, vdl::SnelheidCodes);
-    KeuzeLaden(ComboBox5, project.HardersVoorrang, vdl::VoorrangCodes);
+    KeuzeLaden(ComboBox1, project.HardersOpstelRuimteLengte);
+    KeuzeLaden(ComboBox4, project.HardersSnelheid);
+    KeuzeLaden(ComboBox5, project.HardersVoorrang);
     const std::array<const std::string*, 4> hellingen = {&project.HardersHellingArm1, &project.HardersHellingArm2,
                                                          &project.HardersHellingArm3, &project.HardersHellingArm4};
     for (std::size_t arm = 0; arm < hellingen.size(); ++arm)
-        KeuzeLaden(FHellingCombos[arm], *hellingen[arm], vdl::HellingCodes);
+        KeuzeLaden(FHellingCombos[arm], *hellingen[arm]);
 
     for (int stroom = 1; stroom <= 12; ++stroom)
         ZetEigenStrook(stroom, false);
     for (const auto& [stroom, veld] : EigenStrookVelden)
         ZetEigenStrook(stroom, project.*veld == "1");
 
-    ComboBox2->setCurrentIndex(project.HardersRechtdoorArm1 == "1" ? 0 : 1);
-    ComboBox3->setCurrentIndex(project.HardersRechtdoorArm3 == "1" ? 0 : 1);
+    KeuzeLaden(ComboBox2, vdl::RechtdoorCode(project.HardersRechtdoorArm1));
+    KeuzeLaden(ComboBox3, vdl::RechtdoorCode(project.HardersRechtdoorArm3));
 
     const vdl::Intensiteiten12 intensiteiten = vdl::OpgeslagenIntensiteiten(project, vdl::Module::Harders);
     for (std::size_t i = 0; i < FSpinEdits.size(); ++i)
         FSpinEdits[i]->setValue(intensiteiten[i]);
     Edit6->setText(Tekst(project.HardersTelling));
-
-    FLaden = false;
-    SchetsTekenen();
-    FWijzigingen.Geladen();
-    Button1->setFocus();
 }
 
 void THardersForm::SchetsTekenen()
 {
-    if (!FLaden)
-        HardersImage->Tekenen(vdl::HardersSchets(HardersInvoerUitDialoog(), EigenStroken()),
-                              Project().NoordPijlNoorden);
+    HardersImage->Tekenen(vdl::HardersSchets(HardersInvoerUitDialoog(), EigenStroken()), Project().NoordPijlNoorden);
 }
 
-void THardersForm::BitBtn1Click()
+void THardersForm::GegevensOpslaan()
 {
     vdl::ProjectData& project = Project();
     if (RadioButton3->isChecked())
@@ -287,29 +263,24 @@ void THardersForm::BitBtn1Click()
         *armen[arm] = RecordTekst(FArmEdits[arm]->text());
     project.OpstelruimteAanwezig = CheckBox1->isChecked() ? "1" : "0";
 
-    KeuzeOpslaan(ComboBox1, project.HardersOpstelRuimteLengte, vdl::LwCodes);
-    KeuzeOpslaan(ComboBox4, project.HardersSnelheid, vdl::SnelheidCodes);
-    KeuzeOpslaan(ComboBox5, project.HardersVoorrang, vdl::VoorrangCodes);
+    KeuzeOpslaan(ComboBox1, project.HardersOpstelRuimteLengte);
+    KeuzeOpslaan(ComboBox4, project.HardersSnelheid);
+    KeuzeOpslaan(ComboBox5, project.HardersVoorrang);
     const std::array<std::string*, 4> hellingen = {&project.HardersHellingArm1, &project.HardersHellingArm2,
                                                    &project.HardersHellingArm3, &project.HardersHellingArm4};
     for (std::size_t arm = 0; arm < hellingen.size(); ++arm)
-        KeuzeOpslaan(FHellingCombos[arm], *hellingen[arm], vdl::HellingCodes);
+        KeuzeOpslaan(FHellingCombos[arm], *hellingen[arm]);
 
     for (const auto& [stroom, veld] : EigenStrookVelden)
         project.*veld = EigenStrook(stroom) ? "1" : "0";
-    project.HardersRechtdoorArm1 = ComboBox2->currentIndex() == 0 ? "1" : "2";
-    project.HardersRechtdoorArm3 = ComboBox3->currentIndex() == 0 ? "1" : "2";
+    KeuzeOpslaan(ComboBox2, project.HardersRechtdoorArm1);
+    KeuzeOpslaan(ComboBox3, project.HardersRechtdoorArm3);
 
     vdl::Intensiteiten12 intensiteiten{};
     for (std::size_t i = 0; i < FSpinEdits.size(); ++i)
         intensiteiten[i] = FSpinEdits[i]->value();
     vdl::IntensiteitenOpslaan(project, vdl::Module::Harders, intensiteiten);
     project.HardersTelling = RecordTekst(Edit6->text());
-
-    if (FormulierGewijzigd())
-        Document().BestandGewijzigd = true;
-    Document().RapportModule = vdl::Module::Harders;
-    QDialog::accept();
 }
 
 vdl::HardersInvoer THardersForm::HardersInvoerUitDialoog() const
@@ -317,19 +288,19 @@ vdl::HardersInvoer THardersForm::HardersInvoerUitDialoog() const
     vdl::HardersInvoer invoer;
     invoer.TKruispunt = RadioButton4->isChecked();
     invoer.OpstelruimteAanwezig = CheckBox1->isChecked();
-    invoer.Lw = KeuzeWaarde(ComboBox1, vdl::LwMeters, invoer.Lw);
-    invoer.Snelheid = KeuzeWaarde(ComboBox4, vdl::SnelheidKmPerUur, invoer.Snelheid);
-    invoer.Voorrang = ComboBox5->currentIndex() == 1 ? vdl::Voorrangsregeling::B7 : vdl::Voorrangsregeling::B6;
+    invoer.Lw = KeuzeWaarde(ComboBox1, vdl::LwKeuzes, invoer.Lw);
+    invoer.Snelheid = KeuzeWaarde(ComboBox4, vdl::SnelheidKeuzes, invoer.Snelheid);
+    invoer.Voorrang = KeuzeWaarde(ComboBox5, vdl::VoorrangKeuzes, invoer.Voorrang);
     for (std::size_t arm = 0; arm < FHellingCombos.size(); ++arm)
-        invoer.HellingArm[arm] = KeuzeWaarde(FHellingCombos[arm], vdl::HellingProcenten, 0);
+        invoer.HellingArm[arm] = KeuzeWaarde(FHellingCombos[arm], vdl::HellingKeuzes, 0);
     invoer.EigenStrook1 = EigenStrook(1);
     invoer.EigenStrook4 = EigenStrook(4);
     invoer.EigenStrook6 = EigenStrook(6);
     invoer.EigenStrook7 = EigenStrook(7);
     invoer.EigenStrook10 = EigenStrook(10);
     invoer.EigenStrook12 = EigenStrook(12);
-    invoer.RechtdoorArm1 = ComboBox2->currentIndex() == 0 ? 1 : 2;
-    invoer.RechtdoorArm3 = ComboBox3->currentIndex() == 0 ? 1 : 2;
+    invoer.RechtdoorArm1 = KeuzeWaarde(ComboBox2, vdl::RechtdoorKeuzes, 2);
+    invoer.RechtdoorArm3 = KeuzeWaarde(ComboBox3, vdl::RechtdoorKeuzes, 2);
     for (std::size_t i = 0; i < FSpinEdits.size(); ++i)
         invoer.Intensiteit[i] = FSpinEdits[i]->value();
     return invoer;
@@ -386,11 +357,6 @@ void THardersForm::TabSheet5Show()
 QString THardersForm::ExactBestand()
 {
     return QDir::current().filePath(QString::fromLatin1(vdl::HardersExactBestandsnaam));
-}
-
-void THardersForm::EersteTabblad()
-{
-    PageControl1->setCurrentIndex(0);
 }
 
 void THardersForm::SetupArmButtonClick(int arm)

@@ -3,11 +3,10 @@
 #include "harders/HardersInvoer.h"
 #include "harders/HardersTeksten.h"
 #include "harders/PelvaroBestand.h"
+#include "modules/ModuleForm.h"
 #include "report/RapportInvoer.h"
-#include "toolkit/FormulierWijzigingen.h"
 
 #include <QColor>
-#include <QDialog>
 
 #include <array>
 
@@ -17,11 +16,9 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QTabWidget;
-class QToolButton;
+class QVBoxLayout;
 class SchetsBeeld;
 
 // "Methode Harders": the Harders inputs of the open project, and on the
@@ -29,21 +26,20 @@ class SchetsBeeld;
 // are. Created once and reused. Every control carries its name as
 // objectName ("SpinEdit3", "Shape4", "Label110"), so the report and the
 // sketch find it.
-class THardersForm : public QDialog {
+class THardersForm : public TModuleForm {
     Q_OBJECT
 public:
     explicit THardersForm(QWidget* ouder = nullptr);
+
+    // Hands the dialog to the action "Methode &Harders", to the document's
+    // life cycle, which reloads and recomputes it for a new or opened
+    // project, and to the report.
+    static void KoppelAan(const VensterKoppeling& koppeling);
 
     // The colour of a lane marker whose stream has a lane of its own, and of one without.
     static QColor aOnColor();
     static QColor Zilver();
 
-    // Loads the project's Harders fields into the controls; loading counts as no change.
-    void FormActivate();
-    // OK: the controls into the project; the document counts as changed only
-    // when an input changed; the report shows this module from now on.
-    void BitBtn1Click();
-    void accept() override { BitBtn1Click(); }
     // "Kruispunt" shows, "T-kruispunt" hides the controls of arm 4 and of
     // the streams a T-junction lacks, and sets those streams to 0.
     void TypeKrp(const QString& type);
@@ -61,11 +57,6 @@ public:
     // What the report page shows of this module: the calculation run as the
     // page "Rekenen" runs it, then the controls and the result labels.
     vdl::HardersRapportInvoer RapportInvoer();
-    // HardersImage: the sketch of the controls as they are.
-    void SchetsTekenen();
-
-    // A new project: open on the first page next time.
-    void EersteTabblad();
 
     void SetupArmButtonClick(int arm);
     void SpeedButton18Click();
@@ -75,13 +66,16 @@ public:
     // What PelvaroButton hands over: the controls as they are, not yet confirmed.
     vdl::PelvaroGegevens PelvaroGegevensUitDialoog() const;
 
-    bool FormulierGewijzigd() const { return FWijzigingen.Gewijzigd(); }
     bool ExactBestandSchrijven() const { return FExactBestandSchrijven; }
     // Where the hidden switch has the diagnostic file written: the working folder.
     static QString ExactBestand();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void GegevensLaden() override;
+    void GegevensOpslaan() override;
+    void RekenPaginaTonen() override { TabSheet5Show(); }
+    // HardersImage: the sketch of the controls as they are.
+    void SchetsTekenen() override;
 
 private:
     QWidget* MaakTabSheet1();
@@ -91,17 +85,14 @@ private:
     QWidget* MaakTabSheet5();
     QGroupBox* MaakBerekening();
     QGroupBox* MaakGrenswaarden();
-    QLayout* MaakRechterKolom();
+    QVBoxLayout* MaakRechterKolom();
     void VerbindWijzigingen();
 
     bool IsKruispunt() const;
     bool EigenStrook(int stroom) const;
     void ZetEigenStrook(int stroom, bool aan);
     void CheckBox1Click();
-    void ExactBestandBijwerken(const vdl::HardersInvoer& invoer);
 
-    QTabWidget* PageControl1;
-    QWidget* TabSheet5;
     QRadioButton* RadioButton3;
     QRadioButton* RadioButton4;
     QLineEdit* Edit1;
@@ -118,13 +109,9 @@ private:
     std::array<QComboBox*, 4> FHellingCombos;                // ComboBox6 .. ComboBox9
     std::array<KleurVlak*, 12> FShapes;                      // Shape1 .. Shape12
     std::array<QSpinBox*, 12> FSpinEdits;                    // SpinEdit1 .. SpinEdit12
-    std::array<QWidget*, 8> FPanels;                         // Panel1 .. Panel8: streams 3, 4, 5, 6, 9, 10, 11, 12
     std::array<std::array<QLabel*, 5>, 8> FResultaatLabels;  // IPAE, Po, Rcap, Wachttijd, Acceptabel
     QList<QWidget*> FNietOpTKruispunt;
-    QPushButton* Button1;
     SchetsBeeld* HardersImage;
     vdl::HardersTeksten FResultaat;  // what the result labels show
-    FormulierWijzigingen FWijzigingen;
     bool FExactBestandSchrijven = false;
-    bool FLaden = false;  // loading draws the sketch once, at its end
 };

@@ -1,13 +1,12 @@
 // The pages and controls of the Harders dialog.
 #include "harders/HardersForm.h"
 
-#include "diensten/Help.h"
+#include "harders/HardersKeuzes.h"
 #include "harders/HardersVasteTeksten.h"
 #include "model/Module.h"
 #include "modules/IntensiteitenPlakken.h"
 #include "modules/RichtingPijl.h"
 #include "report/SchetsBeeld.h"
-#include "toolkit/DialoogKnoppen.h"
 #include "toolkit/Iconen.h"
 #include "toolkit/KleurVlak.h"
 
@@ -23,18 +22,16 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
-#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <type_traits>
+using namespace ModuleOpbouw;
 
 namespace {
 
 constexpr int MarkeringZijde = 11;
-constexpr int TekeningZijde = 290;
 constexpr int SchakelaarZijde = 5;
-constexpr int HelpOnderwerp = 100;
+constexpr int KnopBeeldZijde = 18;
 
 // Result labels of the page "Rekenen", per row: stream caption, IPAE, Po, Rcap, Wachttijd, Acceptabel.
 constexpr std::array<std::array<int, 6>, 8> ResultaatLabelNummers = {{
@@ -49,47 +46,16 @@ constexpr std::array<std::array<int, 6>, 8> ResultaatLabelNummers = {{
 }};
 const char* const StroomNamen[8] = {"3", "4", "5", "6", "9", "10", "11", "12"};
 
-QString Naam(const char* voorvoegsel, int nummer)
-{
-    return QString::fromLatin1(voorvoegsel) + QString::number(nummer);
-}
-
-QLabel* Label(const QString& tekst, const QString& naam = {}, QWidget* maatje = nullptr)
-{
-    auto* label = new QLabel(tekst);
-    label->setObjectName(naam);
-    if (maatje)
-        label->setBuddy(maatje);
-    return label;
-}
-
-QGroupBox* Groep(const QString& titel)
-{
-    return new QGroupBox(titel);
-}
-
-QComboBox* Combo(const QString& naam, const QStringList& items, int index)
+// A drop-down list whose items carry the codes the project stores.
+template <typename T, std::size_t N>
+QComboBox* Combo(const QString& naam, const std::array<vdl::HardersKeuze<T>, N>& keuzes, const char* beginCode)
 {
     auto* combo = new QComboBox;
     combo->setObjectName(naam);
-    combo->addItems(items);
-    combo->setCurrentIndex(index);
+    for (const vdl::HardersKeuze<T>& keuze : keuzes)
+        combo->addItem(QString::fromUtf8(keuze.Tekst), QString::fromLatin1(keuze.Code));
+    combo->setCurrentIndex(combo->findData(QString::fromLatin1(beginCode)));
     return combo;
-}
-
-// A button with a picture and a hint: a tool button inside a page, a push
-// button beside OK, which Enter must leave alone.
-template <typename Knop = QToolButton>
-Knop* BeeldKnop(const QString& naam, const char* icoon, const QString& hint)
-{
-    auto* knop = new Knop;
-    knop->setObjectName(naam);
-    knop->setIcon(Iconen::ActieIcoon(QString::fromLatin1(icoon)));
-    knop->setIconSize(QSize(18, 18));
-    knop->setToolTip(hint);
-    if constexpr (std::is_same_v<Knop, QPushButton>)
-        knop->setAutoDefault(false);
-    return knop;
 }
 
 // A one-pixel grey line under column heads.
@@ -105,18 +71,6 @@ QFrame* Lijn(const QString& naam)
     return lijn;
 }
 
-// A page's content from the top, the rest of the page left empty.
-QWidget* Pagina(const QString& naam, const QList<QWidget*>& delen)
-{
-    auto* pagina = new QWidget;
-    pagina->setObjectName(naam);
-    auto* kolom = new QVBoxLayout(pagina);
-    for (QWidget* deel : delen)
-        kolom->addWidget(deel);
-    kolom->addStretch();
-    return pagina;
-}
-
 }  // namespace
 
 QWidget* THardersForm::MaakTabSheet1()
@@ -124,7 +78,7 @@ QWidget* THardersForm::MaakTabSheet1()
     auto* kader = new QFrame;
     kader->setFrameShape(QFrame::StyledPanel);
     auto* kaderLayout = new QHBoxLayout(kader);
-    kaderLayout->addWidget(Label(QStringLiteral("Wachttijdberekeningen voorrangskruispunt.")));
+    kaderLayout->addWidget(Label({}, QStringLiteral("Wachttijdberekeningen voorrangskruispunt.")));
 
     RadioButton3 = new QRadioButton(QStringLiteral("Vierarmig &kruispunt"));
     RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
@@ -136,25 +90,23 @@ QWidget* THardersForm::MaakTabSheet1()
     type->addWidget(RadioButton4);
     type->addStretch();
 
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMinimumWidth(230);
+    Edit1 = NaamEdit(QStringLiteral("Edit1"));
     const char* const armTeksten[4] = {"Arm &1 (rechts):", "Arm &2 (onder):", "Arm &3 (links):", "Arm &4 (boven):"};
 
-    auto* groep = Groep(QStringLiteral(" Algemene gegevens: "));
+    auto* groep = Groep({}, QStringLiteral(" Algemene gegevens: "));
     auto* rooster = new QGridLayout(groep);
-    rooster->addWidget(Label(QStringLiteral("Type:")), 0, 0);
+    rooster->addWidget(Label({}, QStringLiteral("Type:")), 0, 0);
     rooster->addLayout(type, 0, 1);
-    rooster->addWidget(Label(QStringLiteral("O&mschrijving kruispunt:"), QStringLiteral("Label1"), Edit1), 1, 0);
+    rooster->addWidget(Label(QStringLiteral("Label1"), QStringLiteral("O&mschrijving kruispunt:"), Edit1), 1, 0);
     rooster->addWidget(Edit1, 1, 1);
     for (int arm = 0; arm < 4; ++arm) {
         FArmEdits[arm] = new QLineEdit;
         FArmEdits[arm]->setObjectName(Naam("Edit", arm + 2));
-        rooster->addWidget(Label(QString::fromUtf8(armTeksten[arm]), Naam("Label", arm + 2), FArmEdits[arm]), arm + 2,
+        rooster->addWidget(Label(Naam("Label", arm + 2), QString::fromUtf8(armTeksten[arm]), FArmEdits[arm]), arm + 2,
                            0);
         rooster->addWidget(FArmEdits[arm], arm + 2, 1);
     }
-    return Pagina(QStringLiteral("TabSheet1"), {kader, groep});
+    return Pagina(QStringLiteral("TabSheet1"), QStringLiteral("Algemeen"), {kader, groep});
 }
 
 QWidget* THardersForm::MaakTabSheet2()
@@ -162,18 +114,18 @@ QWidget* THardersForm::MaakTabSheet2()
     CheckBox1 = new QCheckBox(QStringLiteral("Lin&ksafslaand verkeer rijdt om elkaar heen in plaats van"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     // The second line of the check box's text, under its text.
-    auto* langs = Label(QStringLiteral("voor elkaar langs."));
+    auto* langs = Label({}, QStringLiteral("voor elkaar langs."));
     langs->setIndent(style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                      style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
-    ComboBox1 = Combo(QStringLiteral("ComboBox1"), {"6", "12", "18", "24", "30"}, 0);
-    Label6 = Label(QStringLiteral("Lengte &wachtruimte (Lw):"), QStringLiteral("Label6"), ComboBox1);
-    Label7 = Label(QStringLiteral("meter"), QStringLiteral("Label7"));
+    ComboBox1 = Combo(QStringLiteral("ComboBox1"), vdl::LwKeuzes, vdl::LwKeuzes[0].Code);
+    Label6 = Label(QStringLiteral("Label6"), QStringLiteral("Lengte &wachtruimte (Lw):"), ComboBox1);
+    Label7 = Label(QStringLiteral("Label7"), QStringLiteral("meter"));
     auto* lengte = new QHBoxLayout;
     lengte->addWidget(Label6);
     lengte->addWidget(ComboBox1);
     lengte->addWidget(Label7);
     lengte->addStretch();
-    auto* kruisingsvlak = Groep(QStringLiteral(" Kruisingsvlak: "));
+    auto* kruisingsvlak = Groep({}, QStringLiteral(" Kruisingsvlak: "));
     auto* kruisingsvlakLayout = new QVBoxLayout(kruisingsvlak);
     kruisingsvlakLayout->setSpacing(2);
     kruisingsvlakLayout->addWidget(CheckBox1);
@@ -181,38 +133,38 @@ QWidget* THardersForm::MaakTabSheet2()
     kruisingsvlakLayout->addSpacing(6);
     kruisingsvlakLayout->addLayout(lengte);
 
-    ComboBox4 = Combo(QStringLiteral("ComboBox4"), {"50", "60", "70", "80", "90"}, 0);
-    auto* snelheid = Groep(QStringLiteral(" Snelheid op de hoofdweg (arm 1-3): "));
+    ComboBox4 = Combo(QStringLiteral("ComboBox4"), vdl::SnelheidKeuzes, vdl::SnelheidKeuzes[0].Code);
+    auto* snelheid = Groep({}, QStringLiteral(" Snelheid op de hoofdweg (arm 1-3): "));
     auto* snelheidLayout = new QHBoxLayout(snelheid);
     snelheidLayout->addWidget(ComboBox4);
-    snelheidLayout->addWidget(Label(QStringLiteral("km/&u"), {}, ComboBox4));
+    snelheidLayout->addWidget(Label({}, QStringLiteral("km/&u"), ComboBox4));
     snelheidLayout->addStretch();
 
-    ComboBox5 = Combo(QStringLiteral("ComboBox5"), {"B6 RVV: verleen voorrang", "B7 RVV: verplicht stoppen"}, 0);
-    auto* voorrang = Groep(QStringLiteral(" Voorrangsregeling op de &zijweg(en): "));
+    ComboBox5 = Combo(QStringLiteral("ComboBox5"), vdl::VoorrangKeuzes, vdl::VoorrangKeuzes[0].Code);
+    auto* voorrang = Groep({}, QStringLiteral(" Voorrangsregeling op de &zijweg(en): "));
     auto* voorrangLayout = new QHBoxLayout(voorrang);
     voorrangLayout->addWidget(ComboBox5);
     voorrangLayout->addStretch();
 
-    auto* helling = Groep(QStringLiteral(" Helling: "));
+    auto* helling = Groep({}, QStringLiteral(" Helling: "));
     auto* hellingRooster = new QGridLayout(helling);
     hellingRooster->setColumnStretch(4, 1);
-    const QStringList hellingItems = {"4% lager dan", "2% lager dan", "even hoog als", "2% hoger dan", "4% hoger dan"};
     for (int arm = 0; arm < 4; ++arm) {
-        FHellingCombos[arm] = Combo(Naam("ComboBox", arm + 6), hellingItems, 2);
+        FHellingCombos[arm] = Combo(Naam("ComboBox", arm + 6), vdl::HellingKeuzes, vdl::HellingVlak);
         const bool arm4 = arm == 3;
         hellingRooster->addWidget(
-            Label(QStringLiteral("Arm &%1:").arg(arm + 1), arm4 ? "Label25" : QString(), FHellingCombos[arm]), arm, 0);
-        hellingRooster->addWidget(Label(QStringLiteral("De weg ligt"), arm4 ? "Label26" : QString()), arm, 1);
+            Label(arm4 ? "Label25" : QString(), QStringLiteral("Arm &%1:").arg(arm + 1), FHellingCombos[arm]), arm, 0);
+        hellingRooster->addWidget(Label(arm4 ? "Label26" : QString(), QStringLiteral("De weg ligt")), arm, 1);
         hellingRooster->addWidget(FHellingCombos[arm], arm, 2);
-        hellingRooster->addWidget(Label(QStringLiteral("het kruispunt"), arm4 ? "Label27" : QString()), arm, 3);
+        hellingRooster->addWidget(Label(arm4 ? "Label27" : QString(), QStringLiteral("het kruispunt")), arm, 3);
     }
-    return Pagina(QStringLiteral("TabSheet2"), {kruisingsvlak, snelheid, voorrang, helling});
+    return Pagina(QStringLiteral("TabSheet2"), QStringLiteral("Dimensie (1)"),
+                  {kruisingsvlak, snelheid, voorrang, helling});
 }
 
 QWidget* THardersForm::MaakTabSheet3()
 {
-    auto* stroken = Groep(QStringLiteral(" Richtingen met een eigen rijstrook: "));
+    auto* stroken = Groep({}, QStringLiteral(" Richtingen met een eigen rijstrook: "));
     auto* rooster = new QGridLayout(stroken);
     rooster->setHorizontalSpacing(5);
     rooster->setColumnStretch(9, 1);
@@ -220,49 +172,50 @@ QWidget* THardersForm::MaakTabSheet3()
     constexpr std::array<std::array<int, 4>, 4> labelNummers = {
         {{8, 9, 10, 11}, {12, 13, 14, 15}, {16, 17, 18, 19}, {20, 21, 22, 24}}};
     for (int arm = 0; arm < 4; ++arm) {
-        rooster->addWidget(Label(QStringLiteral("Arm %1:").arg(arm + 1), Naam("Label", labelNummers[arm][0])), arm, 0);
+        rooster->addWidget(Label(Naam("Label", labelNummers[arm][0]), QStringLiteral("Arm %1:").arg(arm + 1)), arm, 0);
         for (int i = 0; i < 3; ++i) {
             const int stroom = arm * 3 + i + 1;
             auto* shape = new KleurVlak(Zilver(), MarkeringZijde);
             shape->setObjectName(Naam("Shape", stroom));
             FShapes[stroom - 1] = shape;
             rooster->addWidget(
-                Label(QStringLiteral("Richting %1").arg(stroom), Naam("Label", labelNummers[arm][i + 1])), arm,
+                Label(Naam("Label", labelNummers[arm][i + 1]), QStringLiteral("Richting %1").arg(stroom)), arm,
                 1 + 2 * i);
             // Air after the marker, so it reads with its own caption, not the next one.
             rooster->addWidget(shape, arm, 2 + 2 * i, Qt::AlignLeft | Qt::AlignVCenter);
             rooster->setColumnMinimumWidth(2 + 2 * i, MarkeringZijde + 14);
         }
-        QToolButton* knop =
-            BeeldKnop(Naam("SetupArm", arm + 1) + "Button", "Rijstroken", QStringLiteral("Wijzig rijstrookindeling"));
+        QToolButton* knop = BeeldKnop(Naam("SetupArm", arm + 1) + "Button", QStringLiteral("Rijstroken"),
+                                      QStringLiteral("Wijzig rijstrookindeling"));
         connect(knop, &QToolButton::clicked, this, [this, arm] { SetupArmButtonClick(arm + 1); });
         rooster->addWidget(knop, arm, 7);
         if (arm == 1 || arm == 3)
-            rooster->addWidget(Label(QStringLiteral("Maximaal 2 aparte rijstroken"), arm == 1 ? "Label30" : "Label32"),
+            rooster->addWidget(Label(arm == 1 ? "Label30" : "Label32", QStringLiteral("Maximaal 2 aparte rijstroken")),
                                arm, 8);
     }
 
-    ComboBox2 = Combo(QStringLiteral("ComboBox2"), {"1", "2"}, 0);
-    ComboBox3 = Combo(QStringLiteral("ComboBox3"), {"1", "2"}, 0);
-    auto* rechtdoor = Groep(QStringLiteral(" Aantal rechtdoorgaande rijstroken op de hoofdweg: "));
+    ComboBox2 = Combo(QStringLiteral("ComboBox2"), vdl::RechtdoorKeuzes, vdl::RechtdoorKeuzes[0].Code);
+    ComboBox3 = Combo(QStringLiteral("ComboBox3"), vdl::RechtdoorKeuzes, vdl::RechtdoorKeuzes[0].Code);
+    auto* rechtdoor = Groep({}, QStringLiteral(" Aantal rechtdoorgaande rijstroken op de hoofdweg: "));
     auto* rechtdoorRooster = new QGridLayout(rechtdoor);
     rechtdoorRooster->setColumnStretch(2, 1);
-    rechtdoorRooster->addWidget(Label(QStringLiteral("Van arm &1 naar arm 3:"), {}, ComboBox2), 0, 0);
+    rechtdoorRooster->addWidget(Label({}, QStringLiteral("Van arm &1 naar arm 3:"), ComboBox2), 0, 0);
     rechtdoorRooster->addWidget(ComboBox2, 0, 1);
-    rechtdoorRooster->addWidget(Label(QStringLiteral("Van arm &3 naar arm 1:"), {}, ComboBox3), 1, 0);
+    rechtdoorRooster->addWidget(Label({}, QStringLiteral("Van arm &3 naar arm 1:"), ComboBox3), 1, 0);
     rechtdoorRooster->addWidget(ComboBox3, 1, 1);
-    return Pagina(QStringLiteral("TabSheet3"), {stroken, rechtdoor});
+    return Pagina(QStringLiteral("TabSheet3"), QStringLiteral("Dimensie (2)"), {stroken, rechtdoor});
 }
 
 QWidget* THardersForm::MaakTabSheet4()
 {
     Edit6 = new QLineEdit;
     Edit6->setObjectName(QStringLiteral("Edit6"));
-    auto* telling = Groep(QStringLiteral(" &Datum en tijd telling (spitsuur): "));
+    auto* telling = Groep({}, QStringLiteral(" &Datum en tijd telling (spitsuur): "));
     auto* tellingLayout = new QHBoxLayout(telling);
     tellingLayout->addWidget(Edit6);
 
-    QToolButton* plakKnop = BeeldKnop(QStringLiteral("PasteIntButton"), "Plakken", PlakKnopHint(vdl::Module::Harders));
+    QToolButton* plakKnop =
+        BeeldKnop(QStringLiteral("PasteIntButton"), QStringLiteral("Plakken"), PlakKnopHint(vdl::Module::Harders));
     connect(plakKnop, &QToolButton::clicked, this, &THardersForm::PasteIntButtonClick);
     auto* plakKader = new QFrame;
     plakKader->setFrameShape(QFrame::StyledPanel);
@@ -275,7 +228,7 @@ QWidget* THardersForm::MaakTabSheet4()
     bovenLayout->addWidget(telling, 1);
     bovenLayout->addWidget(plakKader, 0, Qt::AlignBottom);
 
-    auto* intensiteiten = Groep(QStringLiteral(" Intensiteiten spitsuur: "));
+    auto* intensiteiten = Groep({}, QStringLiteral(" Intensiteiten spitsuur: "));
     auto* rooster = new QGridLayout;
     rooster->setVerticalSpacing(2);
     for (int stroom = 1; stroom <= 12; ++stroom) {
@@ -290,28 +243,28 @@ QWidget* THardersForm::MaakTabSheet4()
         pijl->setObjectName(Naam("Image", stroom));
         // A little air between the arms.
         const int rij = stroom - 1 + (stroom - 1) / 3;
-        rooster->addWidget(Label(QStringLiteral("Richting %1").arg(stroom), Naam("Label", 40 + 2 * stroom), spin), rij,
+        rooster->addWidget(Label(Naam("Label", 40 + 2 * stroom), QStringLiteral("Richting %1").arg(stroom), spin), rij,
                            0);
         rooster->addWidget(pijl, rij, 1);
         rooster->addWidget(spin, rij, 2);
-        rooster->addWidget(Label(QStringLiteral("pae/uur"), Naam("Label", 41 + 2 * stroom)), rij, 3);
+        rooster->addWidget(Label(Naam("Label", 41 + 2 * stroom), QStringLiteral("pae/uur")), rij, 3);
     }
     for (int tussen : {3, 7, 11})
         rooster->setRowMinimumHeight(tussen, 4);
 
-    QToolButton* factorKnop = BeeldKnop(QStringLiteral("FactorButton"), "Factor",
+    QToolButton* factorKnop = BeeldKnop(QStringLiteral("FactorButton"), QStringLiteral("Factor"),
                                         QStringLiteral("Vermenigvuldig intensiteiten met factor..."));
     connect(factorKnop, &QToolButton::clicked, this, &THardersForm::FactorButtonClick);
     auto* intensiteitenLayout = new QHBoxLayout(intensiteiten);
     intensiteitenLayout->addLayout(rooster);
     intensiteitenLayout->addStretch();
     intensiteitenLayout->addWidget(factorKnop, 0, Qt::AlignTop);
-    return Pagina(QStringLiteral("TabSheet4"), {bovenRij, intensiteiten});
+    return Pagina(QStringLiteral("TabSheet4"), QStringLiteral("Intensiteiten"), {bovenRij, intensiteiten});
 }
 
 QWidget* THardersForm::MaakTabSheet5()
 {
-    return Pagina(QStringLiteral("TabSheet5"), {MaakBerekening(), MaakGrenswaarden()});
+    return Pagina(QStringLiteral("TabSheet5"), QStringLiteral("Rekenen"), {MaakBerekening(), MaakGrenswaarden()});
 }
 
 QGroupBox* THardersForm::MaakBerekening()
@@ -340,14 +293,14 @@ QGroupBox* THardersForm::MaakBerekening()
         return layout;
     };
 
-    auto* groep = Groep(QStringLiteral(" Berekening: "));
+    auto* groep = Groep({}, QStringLiteral(" Berekening: "));
     auto* kolom = new QVBoxLayout(groep);
     kolom->setSpacing(2);
     std::array<QLabel*, 6> kopLabels;
     std::array<QLabel*, 6> eenheden;
     for (int k = 0; k < 6; ++k) {
-        kopLabels[k] = Label(koppen[k]);
-        eenheden[k] = Label(k >= 1 && k <= 3 ? QStringLiteral("pae/u") : QString());
+        kopLabels[k] = Label({}, koppen[k]);
+        eenheden[k] = Label({}, k >= 1 && k <= 3 ? QStringLiteral("pae/u") : QString());
     }
     kolom->addLayout(rij(kopLabels, Qt::AlignBottom));
     kolom->addLayout(rij(eenheden));
@@ -356,11 +309,10 @@ QGroupBox* THardersForm::MaakBerekening()
     for (int r = 0; r < 8; ++r) {
         auto* panel = new QWidget;
         panel->setObjectName(Naam("Panel", r + 1));
-        FPanels[r] = panel;
         std::array<QLabel*, 6> cellen;
         const QStringList begin = {StroomNamen[r], "0", "0", "0", "0 sec.", "Ja"};
         for (int k = 0; k < 6; ++k) {
-            cellen[k] = Label(begin[k], Naam("Label", ResultaatLabelNummers[r][k]));
+            cellen[k] = Label(Naam("Label", ResultaatLabelNummers[r][k]), begin[k]);
             if (k >= 3)
                 cellen[k]->setForegroundRole(QPalette::Link);  // blue, a light blue in the dark theme
             if (k >= 1)
@@ -374,16 +326,16 @@ QGroupBox* THardersForm::MaakBerekening()
 
 QGroupBox* THardersForm::MaakGrenswaarden()
 {
-    auto* groep = Groep(QStringLiteral(" Grenswaarden: "));
+    auto* groep = Groep({}, QStringLiteral(" Grenswaarden: "));
     auto* rooster = new QGridLayout(groep);
     rooster->setVerticalSpacing(1);
     rooster->setHorizontalSpacing(14);
     rooster->setColumnStretch(4, 1);
-    rooster->addWidget(Label(QStringLiteral("Grootte van de wachttijd")), 0, 0, 1, 2, Qt::AlignBottom);
+    rooster->addWidget(Label({}, QStringLiteral("Grootte van de wachttijd")), 0, 0, 1, 2, Qt::AlignBottom);
     // The reserve columns hold numbers: right-aligned, heads and all.
     const Qt::Alignment rechts = Qt::AlignRight | Qt::AlignVCenter;
-    QLabel* kenwaardeKop = Label(QStringLiteral("Restcap.\nkenwaarde"));
-    QLabel* grenzenKop = Label(QStringLiteral("Restcap.\ngrenzen"));
+    QLabel* kenwaardeKop = Label({}, QStringLiteral("Restcap.\nkenwaarde"));
+    QLabel* grenzenKop = Label({}, QStringLiteral("Restcap.\ngrenzen"));
     kenwaardeKop->setAlignment(Qt::AlignRight);
     grenzenKop->setAlignment(Qt::AlignRight);
     rooster->addWidget(kenwaardeKop, 0, 2, rechts);
@@ -392,22 +344,19 @@ QGroupBox* THardersForm::MaakGrenswaarden()
     int r = 2;
     for (const vdl::HardersGrenswaarde& w : vdl::HardersGrenswaarden) {
         const Qt::Alignment links = Qt::AlignLeft | Qt::AlignVCenter;
-        rooster->addWidget(Label(QString::fromUtf8(w.Klasse)), r, 0, links);
-        rooster->addWidget(Label(QString::fromUtf8(w.Wachttijd)), r, 1, links);
-        rooster->addWidget(Label(QString::fromUtf8(w.Kenwaarde)), r, 2, rechts);
-        rooster->addWidget(Label(QString::fromUtf8(w.Grenzen)), r, 3, rechts);
+        rooster->addWidget(Label({}, QString::fromUtf8(w.Klasse)), r, 0, links);
+        rooster->addWidget(Label({}, QString::fromUtf8(w.Wachttijd)), r, 1, links);
+        rooster->addWidget(Label({}, QString::fromUtf8(w.Kenwaarde)), r, 2, rechts);
+        rooster->addWidget(Label({}, QString::fromUtf8(w.Grenzen)), r, 3, rechts);
         ++r;
     }
     return groep;
 }
 
-QLayout* THardersForm::MaakRechterKolom()
+QVBoxLayout* THardersForm::MaakRechterKolom()
 {
-    auto* tekeningPanel = new QFrame;
-    tekeningPanel->setObjectName(QStringLiteral("TekeningPanel"));
-    tekeningPanel->setFrameShape(QFrame::StyledPanel);
-    tekeningPanel->setFixedSize(TekeningZijde, TekeningZijde);
-    HardersImage = new SchetsBeeld(QStringLiteral("HardersImage"), TekeningZijde - 2);
+    HardersImage = new SchetsBeeld(QStringLiteral("HardersImage"), TekeningZijde);
+    QFrame* tekeningPanel = TekeningPanel(HardersImage);
     // The hidden switch: a flat button without a caption in the panel's lower right corner.
     auto* speedButton18 = new QToolButton;
     speedButton18->setObjectName(QStringLiteral("SpeedButton18"));
@@ -415,26 +364,22 @@ QLayout* THardersForm::MaakRechterKolom()
     speedButton18->setFixedSize(SchakelaarZijde, SchakelaarZijde);
     speedButton18->setFocusPolicy(Qt::NoFocus);
     connect(speedButton18, &QToolButton::clicked, this, &THardersForm::SpeedButton18Click);
-    auto* paneelLayout = new QGridLayout(tekeningPanel);
-    paneelLayout->setContentsMargins(1, 1, 1, 1);
-    paneelLayout->addWidget(HardersImage, 0, 0);
-    paneelLayout->addWidget(speedButton18, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+    static_cast<QGridLayout*>(tekeningPanel->layout())
+        ->addWidget(speedButton18, 0, 0, Qt::AlignRight | Qt::AlignBottom);
 
-    QPushButton* pelvaroButton =
-        BeeldKnop<QPushButton>(QStringLiteral("PelvaroButton"), "Pelvaro",
-                               QStringLiteral("Presenteer intensiteiten via Pelvaro (stromendiagram)"));
+    // Beside OK, where Enter must leave it alone.
+    auto* pelvaroButton = new QPushButton;
+    pelvaroButton->setObjectName(QStringLiteral("PelvaroButton"));
+    pelvaroButton->setIcon(Iconen::ActieIcoon(QStringLiteral("Pelvaro")));
+    pelvaroButton->setIconSize(QSize(KnopBeeldZijde, KnopBeeldZijde));
+    pelvaroButton->setToolTip(QStringLiteral("Presenteer intensiteiten via Pelvaro (stromendiagram)"));
+    pelvaroButton->setAutoDefault(false);
     connect(pelvaroButton, &QPushButton::clicked, this, &THardersForm::PelvaroButtonClick);
-    QPushButton* helpButton = BeeldKnop<QPushButton>(QStringLiteral("HelpButton"), "Help", QStringLiteral("Help"));
-    connect(helpButton, &QPushButton::clicked, this, [this] { HelpTonen(HelpOnderwerp, this); });
-
-    const DialoogKnoppen knoppen = MaakDialoogKnoppen(this);
-    Button1 = knoppen.Button1;
-    knoppen.Rij->insertWidget(0, pelvaroButton);
-    knoppen.Rij->insertWidget(1, helpButton);
+    KnopInSluitRij(pelvaroButton);
+    HelpButton->setIconSize(pelvaroButton->iconSize());
 
     auto* kolom = new QVBoxLayout;
     kolom->addWidget(tekeningPanel);
     kolom->addStretch();
-    kolom->addLayout(knoppen.Rij);
     return kolom;
 }

@@ -29,10 +29,20 @@ QString Tekst(const std::string& tekst)
     return QString::fromStdString(tekst);
 }
 
-// The lane combos hold "1", "2" (and "3" on the circle) at index 0, 1, 2.
+// The lane combos' items carry the number of lanes as the code the project stores.
 int Rijstroken(const QComboBox* combo)
 {
-    return combo->currentIndex() + 1;
+    return combo->currentData().toString().toInt();
+}
+
+void RijstrokenLaden(QComboBox* combo, int rijstroken)
+{
+    combo->setCurrentIndex(combo->findData(QString::number(rijstroken)));
+}
+
+std::string RijstrookCode(const QComboBox* combo)
+{
+    return combo->currentData().toString().toStdString();
 }
 
 }  // namespace
@@ -116,7 +126,7 @@ void TBrilonForm::ControleerDimensie()
                                                [](const QComboBox* combo) { return Rijstroken(combo) == 2; });
     if (!tweeStrokenToerit || Rijstroken(ComboBox5) != 1)
         return;
-    ComboBox5->setCurrentIndex(1);
+    RijstrokenLaden(ComboBox5, 2);
     EVcl::MesWarning(QString::fromUtf8(vdl::ApplicatieNaam), QString(),
                      QStringLiteral("Indien 1 rijstrook op de rotonde aanwezig is, kunnen de toeritten maximaal uit 1 "
                                     "rijstrook bestaan. Het aantal rijstroken op de rotonde is automatisch aangepast."),
@@ -135,8 +145,8 @@ void TBrilonForm::GegevensLaden()
     for (std::size_t arm = 0; arm < FArmCheckBoxen.size(); ++arm)
         FArmCheckBoxen[arm]->setChecked(invoer.DoetMee[arm]);
     for (std::size_t arm = 0; arm < FToeritCombos.size(); ++arm)
-        FToeritCombos[arm]->setCurrentIndex(invoer.RijstrokenToerit[arm] - 1);
-    ComboBox5->setCurrentIndex(invoer.RijstrokenRotonde - 1);
+        RijstrokenLaden(FToeritCombos[arm], invoer.RijstrokenToerit[arm]);
+    RijstrokenLaden(ComboBox5, invoer.RijstrokenRotonde);
     TekstLaden(Edit6, project.BrilonTelling);
     for (std::size_t relatie = 0; relatie < FSpinEdits.size(); ++relatie)
         FSpinEdits[relatie]->setValue(invoer.Intensiteit[relatie]);
@@ -161,9 +171,9 @@ void TBrilonForm::GegevensOpslaan()
                                                    &project.BrilonRijstrokenArm3, &project.BrilonRijstrokenArm4};
     for (std::size_t arm = 0; arm < doetMee.size(); ++arm) {
         *doetMee[arm] = FArmCheckBoxen[arm]->isChecked();
-        *toeritten[arm] = FToeritCombos[arm]->currentText().toStdString();
+        *toeritten[arm] = RijstrookCode(FToeritCombos[arm]);
     }
-    project.BrilonRijstrokenRotonde = ComboBox5->currentText().toStdString();
+    project.BrilonRijstrokenRotonde = RijstrookCode(ComboBox5);
     project.BrilonTelling = RecordTekst(Edit6->text());
 
     vdl::Intensiteiten12 intensiteiten{};

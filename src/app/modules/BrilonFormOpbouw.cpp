@@ -38,11 +38,13 @@ constexpr std::array<std::array<int, 6>, 4> ResultaatLabelNummers = {{
 }};
 constexpr std::size_t EersteBlauweKolom = 3;  // ratio, queue and waiting time are blue
 
-QComboBox* Combo(const QString& naam, const QStringList& items)
+// One item per number of lanes, 1 .. `hoogste`; the number is also the code the project stores.
+QComboBox* RijstrookCombo(const QString& naam, int hoogste)
 {
     auto* combo = new QComboBox;
     combo->setObjectName(naam);
-    combo->addItems(items);
+    for (int rijstroken = 1; rijstroken <= hoogste; ++rijstroken)
+        combo->addItem(QString::number(rijstroken), QString::number(rijstroken));
     return combo;
 }
 
@@ -79,8 +81,7 @@ QWidget* TBrilonForm::MaakAlgemeen()
         armen->addWidget(checkBox);
     }
     armen->addStretch();
-    Edit1 = Edit(QStringLiteral("Edit1"));
-    Edit1->setMinimumWidth(NaamEditBreedte);
+    Edit1 = NaamEdit(QStringLiteral("Edit1"));
 
     QGroupBox* groep = Groep({}, QStringLiteral(" Algemene gegevens: "));
     auto* rooster = new QGridLayout(groep);
@@ -105,13 +106,13 @@ QWidget* TBrilonForm::MaakDimensie()
     auto* rooster = new QGridLayout(toeritten);
     rooster->setColumnStretch(2, 1);
     for (int arm = 0; arm < 4; ++arm) {
-        FToeritCombos[arm] = Combo(Naam("ComboBox", arm + 1), {QStringLiteral("1"), QStringLiteral("2")});
+        FToeritCombos[arm] = RijstrookCombo(Naam("ComboBox", arm + 1), 2);
         FToeritLabels[arm] = Label(Naam("Label", arm + 6), QStringLiteral("Arm &%1:").arg(arm + 1), FToeritCombos[arm]);
         rooster->addWidget(FToeritLabels[arm], arm, 0);
         rooster->addWidget(FToeritCombos[arm], arm, 1);
     }
 
-    ComboBox5 = Combo(QStringLiteral("ComboBox5"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    ComboBox5 = RijstrookCombo(QStringLiteral("ComboBox5"), 3);
     QGroupBox* rotonde = Groep({}, QStringLiteral(" Aantal rijstro&ken op rotonde: "));
     auto* rotondeLayout = new QHBoxLayout(rotonde);
     rotondeLayout->addWidget(ComboBox5);

@@ -9,6 +9,7 @@
 #include "toolkit/Iconen.h"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,17 +41,31 @@ TModuleForm::TModuleForm(QWidget* ouder, const QString& naam, const QString& cap
     Button2 = knoppen.Button2;
     HelpButton = knoppen.HelpButton;
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    FLayout = new QVBoxLayout(this);
+    FLayout->setSizeConstraint(QLayout::SetFixedSize);
     FPaginaRij = new QHBoxLayout;
     FPaginaRij->addWidget(PageControl1);
-    layout->addLayout(FPaginaRij);
-    layout->addLayout(knoppen.Rij);
+    FLayout->addLayout(FPaginaRij);
+    FSluitRij = knoppen.Rij;
+    FLayout->addLayout(FSluitRij);
 }
 
 void TModuleForm::NaastDePaginas(QLayout* kolom)
 {
     FPaginaRij->addLayout(kolom);
+}
+
+void TModuleForm::NaastDePaginasMetKnoppen(QVBoxLayout* kolom)
+{
+    FLayout->removeItem(FSluitRij);
+    FSluitRij->setParent(nullptr);  // a layout takes no child that another one holds
+    kolom->addLayout(FSluitRij);
+    NaastDePaginas(kolom);
+}
+
+void TModuleForm::KnopInSluitRij(QPushButton* knop)
+{
+    FSluitRij->insertWidget(0, knop);
 }
 
 QWidget* TModuleForm::Pagina(const QString& naam, const QString& titel, std::initializer_list<QWidget*> inhoud)
@@ -168,6 +183,25 @@ void TekstLaden(QLineEdit* edit, const std::string& tekst)
 
 namespace ModuleOpbouw {
 
+namespace {
+
+QFrame* GrijzeStreep(const QString& naam)
+{
+    auto* streep = new QFrame;
+    streep->setObjectName(naam);
+    streep->setAutoFillBackground(true);
+    QPalette palet = streep->palette();
+    palet.setColor(QPalette::Window, Qt::gray);
+    streep->setPalette(palet);
+    return streep;
+}
+
+constexpr int TekeningPanelZijde = TekeningZijde + 2;
+constexpr int NaamEditBreedte = 280;
+constexpr int KnopBeeldZijde = 18;
+
+}  // namespace
+
 QGroupBox* Groep(const QString& naam, const QString& titel)
 {
     auto* groep = new QGroupBox(titel);
@@ -184,6 +218,13 @@ QLineEdit* Edit(const QString& naam)
 {
     auto* edit = new QLineEdit;
     edit->setObjectName(naam);
+    return edit;
+}
+
+QLineEdit* NaamEdit(const QString& naam)
+{
+    QLineEdit* edit = Edit(naam);
+    edit->setMinimumWidth(NaamEditBreedte);
     return edit;
 }
 
@@ -220,24 +261,6 @@ QWidget* Kop(const QString& tekst)
     return kader;
 }
 
-namespace {
-
-QFrame* GrijzeStreep(const QString& naam)
-{
-    auto* streep = new QFrame;
-    streep->setObjectName(naam);
-    streep->setAutoFillBackground(true);
-    QPalette palet = streep->palette();
-    palet.setColor(QPalette::Window, Qt::gray);
-    streep->setPalette(palet);
-    return streep;
-}
-
-constexpr int TekeningPanelZijde = TekeningZijde + 2;
-constexpr int KnopBeeldZijde = 18;
-
-}  // namespace
-
 QWidget* Streep(const QString& naam)
 {
     QFrame* streep = GrijzeStreep(naam);
@@ -268,7 +291,7 @@ QFrame* TekeningPanel(QWidget* image)
     panel->setObjectName(QStringLiteral("TekeningPanel"));
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFixedSize(TekeningPanelZijde, TekeningPanelZijde);
-    auto* layout = new QHBoxLayout(panel);
+    auto* layout = new QGridLayout(panel);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(image);
     return panel;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 class QFrame;
 class QGridLayout;
@@ -37,6 +38,7 @@ struct VensterKoppeling {
     RapportBeheer& Rapport;
     DocumentLevensloop& Levensloop;
 };
+class QVBoxLayout;
 
 // What the module dialogs share: the page control above the buttons
 // "&OK", "&Annuleren" and Help, loading at each opening, and OK that stores
@@ -62,8 +64,15 @@ protected:
     void ZetRekenPagina(QWidget* rekenPagina) { FRekenPagina = rekenPagina; }
     // A column right of the pages, for the dialogs with a sketch.
     void NaastDePaginas(QLayout* kolom);
+    // The same column ending in the closing row, which then stands under the
+    // sketch instead of under the pages.
+    void NaastDePaginasMetKnoppen(QVBoxLayout* kolom);
+    // A button of the dialog's own at the left of the closing row.
+    void KnopInSluitRij(QPushButton* knop);
     // The last step of the subclass's constructor: every input is followed from here on.
     void InvoerVolgen() { FWijzigingen.VolgAlles(this); }
+    // A state that no control holds (lane markers), followed like an input.
+    void StaatVolgen(FormulierWijzigingen::Waarde waarde) { FWijzigingen.Volg(std::move(waarde)); }
 
     // A message of the dialog (EVcl): shown at once, or, while the dialog is
     // being opened, as soon as it is on screen, so that it stands over it.
@@ -89,7 +98,9 @@ private:
     void PaginaGewisseld();
 
     vdl::Module FModule;
+    QVBoxLayout* FLayout;
     QHBoxLayout* FPaginaRij;
+    QHBoxLayout* FSluitRij;
     QWidget* FRekenPagina = nullptr;
     bool FOpenen = false;
     bool FLaden = false;
@@ -176,13 +187,15 @@ QWidget* Streep(const QString& naam);
 QWidget* StaandeStreep(const QString& naam);
 // A button inside a page with a picture of the icon set (Iconen) and a hint.
 QToolButton* BeeldKnop(const QString& naam, const QString& icoon, const QString& hint);
-// The least width of the description and street-name edits of the dialogs
-// with a sketch, so that a long name shows as far in each of them.
-inline constexpr int NaamEditBreedte = 280;
+// The description edit (Edit1) of a dialog with a sketch: one least width
+// for all of them, so that a long name shows as far in each; the street
+// names beside it take the column's width.
+QLineEdit* NaamEdit(const QString& naam);
 // The side of a dialog's sketch image.
 inline constexpr int TekeningZijde = 288;
 // "TekeningPanel": the framed square of a dialog's sketch, 290 x 290,
-// around its image.
+// around its image; its layout is a grid of one cell, so that a small
+// control can lie over a corner of the image.
 QFrame* TekeningPanel(QWidget* image);
 
 }  // namespace ModuleOpbouw

@@ -32,24 +32,28 @@ QString Tekst(const std::string& tekst)
     return QString::fromStdString(tekst);
 }
 
-// Combo index 0 is "1", index 1 "2 of meer"; the project stores "1" and "2".
-int RijstrookIndex(vdl::SlopRijstroken rijstroken)
+// The lane combos' items carry the codes the project stores.
+QString RijstrookCode(vdl::SlopRijstroken rijstroken)
 {
-    return rijstroken == vdl::SlopRijstroken::TweeOfMeer ? 1 : 0;
+    return QString::fromLatin1(vdl::SlopRijstrokenCode(rijstroken));
+}
+
+void RijstrookLaden(QComboBox* combo, vdl::SlopRijstroken rijstroken)
+{
+    combo->setCurrentIndex(combo->findData(RijstrookCode(rijstroken)));
 }
 
 vdl::SlopRijstroken Rijstroken(const QComboBox* combo)
 {
-    return combo->currentIndex() == 1 ? vdl::SlopRijstroken::TweeOfMeer : vdl::SlopRijstroken::Een;
+    return combo->currentData() == RijstrookCode(vdl::SlopRijstroken::TweeOfMeer) ? vdl::SlopRijstroken::TweeOfMeer
+                                                                                  : vdl::SlopRijstroken::Een;
 }
 
 // A combo without a selection leaves the field as it was.
 void RijstrookOpslaan(const QComboBox* combo, std::string& veld)
 {
-    if (combo->currentIndex() == 0)
-        veld = "1";
-    else if (combo->currentIndex() == 1)
-        veld = "2";
+    if (combo->currentIndex() >= 0)
+        veld = combo->currentData().toString().toStdString();
 }
 
 }  // namespace
@@ -112,7 +116,7 @@ void TSlopForm::RadioButton4Click()
 {
     for (QWidget* control : std::as_const(FArm4))
         control->hide();
-    FRijstrookCombos[3]->setCurrentIndex(0);
+    RijstrookLaden(FRijstrookCombos[3], vdl::SlopRijstroken::Een);
     FSpinEdits[3]->setValue(0);
     SchetsVolgen();
 }
@@ -141,7 +145,7 @@ void TSlopForm::GegevensLaden()
     const std::array<vdl::SlopRijstroken, 4> rijstroken = {invoer.Rechtdoor1, invoer.Rechtdoor3, invoer.Opstel2,
                                                            invoer.Opstel4};
     for (std::size_t i = 0; i < rijstroken.size(); ++i)
-        FRijstrookCombos[i]->setCurrentIndex(RijstrookIndex(rijstroken[i]));
+        RijstrookLaden(FRijstrookCombos[i], rijstroken[i]);
     if (invoer.SnelheidBoven50)
         RadioButton2->setChecked(true);
     else

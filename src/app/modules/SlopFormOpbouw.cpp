@@ -30,13 +30,14 @@ QRadioButton* RadioButton(const QString& naam, const QString& tekst)
     return knop;
 }
 
-// "1" or "2 of meer".
+// "1" or "2 of meer", each carrying the code the project stores.
 QComboBox* RijstrookCombo(const QString& naam)
 {
     auto* combo = new QComboBox;
     combo->setObjectName(naam);
     for (vdl::SlopRijstroken rijstroken : {vdl::SlopRijstroken::Een, vdl::SlopRijstroken::TweeOfMeer})
-        combo->addItem(QString::fromUtf8(vdl::SlopRijstrokenTekst(rijstroken)));
+        combo->addItem(QString::fromUtf8(vdl::SlopRijstrokenTekst(rijstroken)),
+                       QString::fromLatin1(vdl::SlopRijstrokenCode(rijstroken)));
     return combo;
 }
 
@@ -57,8 +58,7 @@ QWidget* TSlopForm::MaakAlgemeen()
     RadioButton3 = RadioButton(QStringLiteral("RadioButton3"), QStringLiteral("Vierarmig &kruispunt"));
     RadioButton3->setChecked(true);
     RadioButton4 = RadioButton(QStringLiteral("RadioButton4"), QStringLiteral("&T-kruispunt"));
-    Edit1 = Edit(QStringLiteral("Edit1"));
-    Edit1->setMinimumWidth(NaamEditBreedte);
+    Edit1 = NaamEdit(QStringLiteral("Edit1"));
 
     QGroupBox* groep = Groep({}, QStringLiteral(" Algemene gegevens: "));
     auto* rooster = new QGridLayout(groep);

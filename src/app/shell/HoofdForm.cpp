@@ -162,6 +162,7 @@ THoofdForm::THoofdForm(std::vector<std::string> argumenten, QWidget* parent)
     TProgInstellingenForm::KoppelAan(*this);
     const VensterKoppeling koppeling{*this, *FRapport, FLevensloop};
     TSlopForm::KoppelAan(koppeling);
+    THardersForm::KoppelAan(koppeling);
     TAkcelikForm::KoppelAan(koppeling);
     TOversteekbaarheidForm::KoppelAan(koppeling);
     TBrilonForm::KoppelAan(koppeling);
@@ -318,25 +319,6 @@ void THoofdForm::KoppelEigenActies()
     FActieHandlers.insert(ActieId::HelpFAQ, [this] { HelpTonen(40, this); });
     FActieHandlers.insert(ActieId::HelpLeesMij, [] { LeesMijOpenen(); });
     FActieHandlers.insert(ActieId::HelpInfo, [this] { ShowOpstartInfoForm(FActies.value(ActieId::HelpInfo)); });
-
-    FActieHandlers.insert(ActieId::ModuleHarders, [this] {
-        if (HardersForm().exec() == QDialog::Accepted)
-            FRapport->VoorbeeldBijwerken();
-    });
-    FRapport->BronKoppelen(vdl::Module::Harders, [this] { return HardersForm().RapportInvoer(); });
-    // A dialog not yet created has nothing to reload: its first opening loads the project.
-    FLevensloop.KoppelModule(vdl::Module::Harders, {[this] {
-                                                        if (THardersForm* form = FHardersForm.Gemaakt())
-                                                            form->EersteTabblad();
-                                                    },
-                                                    [this] {
-                                                        if (THardersForm* form = FHardersForm.Gemaakt())
-                                                            form->FormActivate();
-                                                    },
-                                                    [this] {
-                                                        if (THardersForm* form = FHardersForm.Gemaakt())
-                                                            form->TabSheet5Show();
-                                                    }});
 }
 
 TOpstartInfoForm& THoofdForm::OpstartInfoForm()
@@ -347,15 +329,6 @@ TOpstartInfoForm& THoofdForm::OpstartInfoForm()
 TProjectGegForm& THoofdForm::ProjectGegForm()
 {
     return FProjectGegForm.Geef([this] { return new TProjectGegForm(this); });
-}
-
-THardersForm& THoofdForm::HardersForm()
-{
-    return FHardersForm.Geef([this] {
-        auto* form = new THardersForm(this);
-        form->FormActivate();
-        return form;
-    });
 }
 
 QAction* THoofdForm::Actie(const QString& id) const

@@ -21,7 +21,6 @@ class QMdiSubWindow;
 class QMenuBar;
 class QToolBar;
 class RapportBeheer;
-class THardersForm;
 class TOpstartInfoForm;
 class TProjectGegForm;
 
@@ -67,8 +66,6 @@ public:
     // after the first painting.
     TOpstartInfoForm& OpstartInfoForm();
     TProjectGegForm& ProjectGegForm();
-    // Created at first use, loaded with the project, and kept.
-    THardersForm& HardersForm();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -104,6 +101,5 @@ private:
     QFrame* FUglyLoweredMdiPanel = nullptr;
     EenmaligVenster<TOpstartInfoForm> FOpstartInfoForm;
     EenmaligVenster<TProjectGegForm> FProjectGegForm;
-    EenmaligVenster<THardersForm> FHardersForm;
     RapportBeheer* FRapport = nullptr;
 };

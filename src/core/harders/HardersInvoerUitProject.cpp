@@ -10,32 +10,19 @@
 
 namespace vdl {
 
-namespace {
-
-// The meaning of the item `code` selects; `huidig` when no item matches.
-template <typename T, std::size_t N>
-T Item(const std::string& code, const std::array<const char*, N>& codes, const std::array<T, N>& waarden, T huidig)
-{
-    const std::optional<int> index = KeuzeIndex(code, codes);
-    return index ? waarden[static_cast<std::size_t>(*index)] : huidig;
-}
-
-}  // namespace
-
 HardersInvoer HardersInvoerUitProject(const ProjectData& data)
 {
     // A fresh HardersInvoer holds the items of the fields' default codes.
     HardersInvoer invoer;
     invoer.TKruispunt = data.TypeKruispunt == "T-kruispunt";
     invoer.OpstelruimteAanwezig = data.OpstelruimteAanwezig == "1";
-    invoer.Lw = Item(data.HardersOpstelRuimteLengte, LwCodes, LwMeters, invoer.Lw);
-    invoer.Snelheid = Item(data.HardersSnelheid, SnelheidCodes, SnelheidKmPerUur, invoer.Snelheid);
-    invoer.Voorrang = Item(data.HardersVoorrang, VoorrangCodes,
-                           std::array{Voorrangsregeling::B6, Voorrangsregeling::B7}, invoer.Voorrang);
+    invoer.Lw = KeuzeWaarde(data.HardersOpstelRuimteLengte, LwKeuzes).value_or(invoer.Lw);
+    invoer.Snelheid = KeuzeWaarde(data.HardersSnelheid, SnelheidKeuzes).value_or(invoer.Snelheid);
+    invoer.Voorrang = KeuzeWaarde(data.HardersVoorrang, VoorrangKeuzes).value_or(invoer.Voorrang);
     const std::array<const std::string*, 4> hellingArm = {&data.HardersHellingArm1, &data.HardersHellingArm2,
                                                           &data.HardersHellingArm3, &data.HardersHellingArm4};
     for (std::size_t arm = 0; arm < 4; ++arm)
-        invoer.HellingArm[arm] = Item(*hellingArm[arm], HellingCodes, HellingProcenten, invoer.HellingArm[arm]);
+        invoer.HellingArm[arm] = KeuzeWaarde(*hellingArm[arm], HellingKeuzes).value_or(invoer.HellingArm[arm]);
 
     const std::array<bool, 12> eigenStrook = HardersEigenStrokenUitProject(data);
     invoer.EigenStrook1 = eigenStrook[0];
@@ -44,8 +31,8 @@ HardersInvoer HardersInvoerUitProject(const ProjectData& data)
     invoer.EigenStrook7 = eigenStrook[6];
     invoer.EigenStrook10 = eigenStrook[9];
     invoer.EigenStrook12 = eigenStrook[11];
-    invoer.RechtdoorArm1 = data.HardersRechtdoorArm1 == "1" ? 1 : 2;
-    invoer.RechtdoorArm3 = data.HardersRechtdoorArm3 == "1" ? 1 : 2;
+    invoer.RechtdoorArm1 = *KeuzeWaarde(RechtdoorCode(data.HardersRechtdoorArm1), RechtdoorKeuzes);
+    invoer.RechtdoorArm3 = *KeuzeWaarde(RechtdoorCode(data.HardersRechtdoorArm3), RechtdoorKeuzes);
 
     // The spin edits are loaded after the type, so on a T-junction they hold
     // the file's values too; the calculation ignores the streams that do not exist.

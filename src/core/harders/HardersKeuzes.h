@@ -1,30 +1,69 @@
 #pragma once
 
+#include "harders/HardersInvoer.h"
+
 #include <array>
 #include <optional>
 #include <string>
 
 namespace vdl {
 
-// The project codes behind the Harders dialog's combo boxes, in the order of
-// their items, and what each item means to the calculation.
-inline constexpr std::array<const char*, 5> LwCodes = {"6", "12", "18", "24", "30"};  // ComboBox1
-inline constexpr std::array<int, 5> LwMeters = {6, 12, 18, 24, 30};
-inline constexpr std::array<const char*, 5> SnelheidCodes = {"50", "60", "70", "80", "90"};  // ComboBox4
-inline constexpr std::array<int, 5> SnelheidKmPerUur = {50, 60, 70, 80, 90};
-inline constexpr std::array<const char*, 2> VoorrangCodes = {"B6", "B7"};                     // ComboBox5
-inline constexpr std::array<const char*, 5> HellingCodes = {"-4%", "-2%", "0%", "2%", "4%"};  // ComboBox6 .. 9
-inline constexpr std::array<int, 5> HellingProcenten = {-4, -2, 0, 2, 4};
-inline constexpr int HellingVlak = 2;  // the item of "0%", which a fresh dialog shows
+// One item of a Harders combo box: the code the project stores, the text the
+// dialog shows and what the item means to the calculation.
+template <typename T>
+struct HardersKeuze {
+    const char* Code;
+    const char* Tekst;
+    T Waarde;
+};
 
-// The item that `code` selects, or nothing when no item matches.
-template <std::size_t N>
-std::optional<int> KeuzeIndex(const std::string& code, const std::array<const char*, N>& codes)
+// The items of the Harders dialog's combo boxes, in their order.
+inline constexpr std::array<HardersKeuze<int>, 5> LwKeuzes = {{
+    {"6", "6", 6},
+    {"12", "12", 12},
+    {"18", "18", 18},
+    {"24", "24", 24},
+    {"30", "30", 30},
+}};  // ComboBox1
+inline constexpr std::array<HardersKeuze<int>, 5> SnelheidKeuzes = {{
+    {"50", "50", 50},
+    {"60", "60", 60},
+    {"70", "70", 70},
+    {"80", "80", 80},
+    {"90", "90", 90},
+}};  // ComboBox4
+inline constexpr std::array<HardersKeuze<Voorrangsregeling>, 2> VoorrangKeuzes = {{
+    {"B6", "B6 RVV: verleen voorrang", Voorrangsregeling::B6},
+    {"B7", "B7 RVV: verplicht stoppen", Voorrangsregeling::B7},
+}};  // ComboBox5
+inline constexpr std::array<HardersKeuze<int>, 5> HellingKeuzes = {{
+    {"-4%", "4% lager dan", -4},
+    {"-2%", "2% lager dan", -2},
+    {"0%", "even hoog als", 0},
+    {"2%", "2% hoger dan", 2},
+    {"4%", "4% hoger dan", 4},
+}};                                               // ComboBox6 .. ComboBox9
+inline constexpr const char* HellingVlak = "0%";  // what a fresh dialog shows
+// The through lanes on the main road; a stored code other than "1" counts as "2".
+inline constexpr std::array<HardersKeuze<int>, 2> RechtdoorKeuzes = {{
+    {"1", "1", 1},
+    {"2", "2", 2},
+}};  // ComboBox2, ComboBox3
+
+// What the item with `code` means, or nothing when no item has that code.
+template <typename T, std::size_t N>
+std::optional<T> KeuzeWaarde(const std::string& code, const std::array<HardersKeuze<T>, N>& keuzes)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        if (code == codes[i])
-            return static_cast<int>(i);
+    for (const HardersKeuze<T>& keuze : keuzes)
+        if (code == keuze.Code)
+            return keuze.Waarde;
     return std::nullopt;
+}
+
+// The code of the through-lane combo for a stored value: "1" stays "1", anything else reads as "2".
+inline const char* RechtdoorCode(const std::string& opgeslagen)
+{
+    return opgeslagen == "1" ? "1" : "2";
 }
 
 }  // namespace vdl

@@ -1,6 +1,6 @@
 #include "metafile/Metafile.h"
 
-#include <type_traits>
+#include "model/AlleGevallen.h"
 
 namespace vdl {
 
@@ -47,60 +47,49 @@ const char* StijlTekst(PenStijl stijl)
 std::string RecordTekst(const MetafileRecord& record)
 {
     return std::visit(
-        [](const auto& r) -> std::string {
-            using T = std::decay_t<decltype(r)>;
-            if constexpr (std::is_same_v<T, PenRecord>)
+        AlleGevallen{
+            [](const PenRecord& r) {
                 return "pen " + KleurTekst(r.Waarde.Kleur) + " breedte " + std::to_string(r.Waarde.Breedte) + " " +
                        StijlTekst(r.Waarde.Stijl);
-            else if constexpr (std::is_same_v<T, PenseelRecord>)
+            },
+            [](const PenseelRecord& r) {
                 return r.Waarde.Gevuld ? "penseel vol " + KleurTekst(r.Waarde.Kleur) : std::string("penseel leeg");
-            else if constexpr (std::is_same_v<T, LettertypeRecord>)
+            },
+            [](const LettertypeRecord& r) {
                 return "lettertype \"" + r.Waarde.Naam + "\" " + std::to_string(r.Waarde.Punten) + " pt " +
                        KleurTekst(r.Waarde.Kleur);
-            else if constexpr (std::is_same_v<T, MoveToRecord>)
-                return "moveto " + PuntTekst(r.P);
-            else if constexpr (std::is_same_v<T, LineToRecord>)
-                return "lineto " + PuntTekst(r.P);
-            else if constexpr (std::is_same_v<T, ArcRecord>)
+            },
+            [](const MoveToRecord& r) { return "moveto " + PuntTekst(r.P); },
+            [](const LineToRecord& r) { return "lineto " + PuntTekst(r.P); },
+            [](const ArcRecord& r) {
                 return "arc " + RechthoekTekst(r.R) + " van " + PuntTekst(r.Begin) + " naar " + PuntTekst(r.Eind);
-            else if constexpr (std::is_same_v<T, EllipseRecord>)
-                return "ellipse " + RechthoekTekst(r.R);
-            else if constexpr (std::is_same_v<T, PolygonRecord>) {
+            },
+            [](const EllipseRecord& r) { return "ellipse " + RechthoekTekst(r.R); },
+            [](const PolygonRecord& r) {
                 std::string tekst = "polygon";
                 for (std::size_t i = 0; i < r.Hoeken.size(); ++i)
                     tekst += (i == 0 ? " " : ", ") + PuntTekst(r.Hoeken[i]);
                 return tekst;
-            } else
-                return "tekst " + PuntTekst(r.LinksBoven) + " \"" + r.Tekst + "\"";
+            },
+            [](const TekstRecord& r) { return "tekst " + PuntTekst(r.LinksBoven) + " \"" + r.Tekst + "\""; },
         },
         record);
 }
 
 void RecordAfspelen(const MetafileRecord& record, Canvas& doel)
 {
-    std::visit(
-        [&doel](const auto& r) {
-            using T = std::decay_t<decltype(r)>;
-            if constexpr (std::is_same_v<T, PenRecord>)
-                doel.ZetPen(r.Waarde);
-            else if constexpr (std::is_same_v<T, PenseelRecord>)
-                doel.ZetPenseel(r.Waarde);
-            else if constexpr (std::is_same_v<T, LettertypeRecord>)
-                doel.ZetLettertype(r.Waarde);
-            else if constexpr (std::is_same_v<T, MoveToRecord>)
-                doel.MoveTo(r.P);
-            else if constexpr (std::is_same_v<T, LineToRecord>)
-                doel.LineTo(r.P);
-            else if constexpr (std::is_same_v<T, ArcRecord>)
-                doel.Arc(r.R, r.Begin, r.Eind);
-            else if constexpr (std::is_same_v<T, EllipseRecord>)
-                doel.Ellipse(r.R);
-            else if constexpr (std::is_same_v<T, PolygonRecord>)
-                doel.Polygon(r.Hoeken);
-            else
-                doel.TextOut(r.LinksBoven, r.Tekst);
-        },
-        record);
+    std::visit(AlleGevallen{
+                   [&doel](const PenRecord& r) { doel.ZetPen(r.Waarde); },
+                   [&doel](const PenseelRecord& r) { doel.ZetPenseel(r.Waarde); },
+                   [&doel](const LettertypeRecord& r) { doel.ZetLettertype(r.Waarde); },
+                   [&doel](const MoveToRecord& r) { doel.MoveTo(r.P); },
+                   [&doel](const LineToRecord& r) { doel.LineTo(r.P); },
+                   [&doel](const ArcRecord& r) { doel.Arc(r.R, r.Begin, r.Eind); },
+                   [&doel](const EllipseRecord& r) { doel.Ellipse(r.R); },
+                   [&doel](const PolygonRecord& r) { doel.Polygon(r.Hoeken); },
+                   [&doel](const TekstRecord& r) { doel.TextOut(r.LinksBoven, r.Tekst); },
+               },
+               record);
 }
 
 Metafile::Metafile(const TekstMeter& meter) : FMeter(meter)

@@ -15,8 +15,11 @@ constexpr int MaxNeUur = 24;
 
 SlopRijstroken Rijstroken(const std::string& code, const std::string& standaardCode)
 {
-    const std::string& geldig = code == "1" || code == "2" ? code : standaardCode;
-    return geldig == "2" ? SlopRijstroken::TweeOfMeer : SlopRijstroken::Een;
+    for (SlopRijstroken rijstroken : {SlopRijstroken::Een, SlopRijstroken::TweeOfMeer})
+        if (code == SlopRijstrokenCode(rijstroken))
+            return rijstroken;
+    return standaardCode == SlopRijstrokenCode(SlopRijstroken::TweeOfMeer) ? SlopRijstroken::TweeOfMeer
+                                                                           : SlopRijstroken::Een;
 }
 
 std::int32_t EtmaalIntensiteit(std::int32_t waarde)

@@ -15,6 +15,12 @@ inline const char* SlopRijstrokenTekst(SlopRijstroken rijstroken)
     return rijstroken == SlopRijstroken::TweeOfMeer ? "2 of meer" : "1";
 }
 
+// The code the project stores for the item: "1" or "2".
+inline const char* SlopRijstrokenCode(SlopRijstroken rijstroken)
+{
+    return rijstroken == SlopRijstroken::TweeOfMeer ? "2" : "1";
+}
+
 // What the Slop dialog's controls hold when the page "Rekenen" is shown.
 struct SlopInvoer {
     bool TKruispunt = false;                          // RadioButton4

@@ -1,5 +1,6 @@
 #include "report/RapportPagina.h"
 
+#include "model/AlleGevallen.h"
 #include "report/KruispuntTekening.h"
 #include "report/ModuleSchetsen.h"
 #include "report/RapportGeometrie.h"
@@ -7,7 +8,6 @@
 #include "report/SchetsMaten.h"
 
 #include <optional>
-#include <type_traits>
 #include <variant>
 
 namespace vdl {
@@ -60,23 +60,18 @@ std::optional<SchetsIndeling> SchetsVan(const RapportModuleInvoer& module)
 void SectiesTekenen(Canvas& c, const RapportGeometrie& g, const RapportModuleInvoer& module,
                     const RapportOpmaak& opmaak, TekenKleuren kleuren)
 {
-    std::visit(
-        [&](const auto& m) {
-            using T = std::decay_t<decltype(m)>;
-            if constexpr (std::is_same_v<T, SlopRapportInvoer>)
-                SlopSectiesTekenen(c, g, m);
-            else if constexpr (std::is_same_v<T, HardersRapportInvoer>)
-                HardersSectiesTekenen(c, g, m);
-            else if constexpr (std::is_same_v<T, BrilonRapportInvoer>)
-                BrilonSectiesTekenen(c, g, m);
-            else if constexpr (std::is_same_v<T, AkcelikRapportInvoer>)
-                AkcelikSectiesTekenen(c, g, m);
-            else if constexpr (std::is_same_v<T, OversteekRapportInvoer>)
-                OversteekSectiesTekenen(c, g, m);
-            else if constexpr (std::is_same_v<T, GroeiRapportInvoer>)
-                GroeiSectiesTekenen(c, g, m, opmaak.FontName, opmaak.LineWidth, kleuren);
-        },
-        module);
+    std::visit(AlleGevallen{
+                   [](std::monostate) {},  // no module chosen: header and footer only
+                   [&](const SlopRapportInvoer& m) { SlopSectiesTekenen(c, g, m); },
+                   [&](const HardersRapportInvoer& m) { HardersSectiesTekenen(c, g, m); },
+                   [&](const BrilonRapportInvoer& m) { BrilonSectiesTekenen(c, g, m); },
+                   [&](const AkcelikRapportInvoer& m) { AkcelikSectiesTekenen(c, g, m); },
+                   [&](const OversteekRapportInvoer& m) { OversteekSectiesTekenen(c, g, m); },
+                   [&](const GroeiRapportInvoer& m) {
+                       GroeiSectiesTekenen(c, g, m, opmaak.FontName, opmaak.LineWidth, kleuren);
+                   },
+               },
+               module);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ enum class EigenStroken { Geen, Enkele, Alle };
 // A project of the given kind with the other inputs drawn at random.
 vdl::ProjectData GegenereerdProject(bool tKruispunt, EigenStroken eigen, bool opstelruimte, std::mt19937& toeval)
 {
-    const auto kies = [&toeval](const auto& codes) {
-        return std::string(codes[std::uniform_int_distribution<std::size_t>(0, codes.size() - 1)(toeval)]);
+    const auto kies = [&toeval](const auto& keuzes) {
+        return std::string(keuzes[std::uniform_int_distribution<std::size_t>(0, keuzes.size() - 1)(toeval)].Code);
     };
     const auto aanUit = [&toeval](int kansOpAan) {
         return std::uniform_int_distribution<int>(0, 99)(toeval) < kansOpAan ? "1" : "0";
@@ -41,13 +41,13 @@ vdl::ProjectData GegenereerdProject(bool tKruispunt, EigenStroken eigen, bool op
     vdl::ProjectData data;
     data.TypeKruispunt = tKruispunt ? "T-kruispunt" : "Kruispunt";
     data.OpstelruimteAanwezig = opstelruimte ? "1" : "0";
-    data.HardersOpstelRuimteLengte = kies(vdl::LwCodes);
-    data.HardersSnelheid = kies(vdl::SnelheidCodes);
-    data.HardersVoorrang = kies(vdl::VoorrangCodes);
-    data.HardersHellingArm1 = kies(vdl::HellingCodes);
-    data.HardersHellingArm2 = kies(vdl::HellingCodes);
-    data.HardersHellingArm3 = kies(vdl::HellingCodes);
-    data.HardersHellingArm4 = kies(vdl::HellingCodes);
+    data.HardersOpstelRuimteLengte = kies(vdl::LwKeuzes);
+    data.HardersSnelheid = kies(vdl::SnelheidKeuzes);
+    data.HardersVoorrang = kies(vdl::VoorrangKeuzes);
+    data.HardersHellingArm1 = kies(vdl::HellingKeuzes);
+    data.HardersHellingArm2 = kies(vdl::HellingKeuzes);
+    data.HardersHellingArm3 = kies(vdl::HellingKeuzes);
+    data.HardersHellingArm4 = kies(vdl::HellingKeuzes);
     const int kans = eigen == EigenStroken::Geen ? 0 : eigen == EigenStroken::Alle ? 100 : 50;
     for (std::string* veld :
          {&data.HardersDS1apart, &data.HardersDS2apart, &data.HardersDS3apart, &data.HardersDS4apart,

@@ -17,6 +17,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 const QString Data = QStringLiteral(VANDRELO_TEST_DATA);
@@ -297,6 +300,38 @@ TEST_F(HardersFormTest, AnnulerenSlaatNietsOp)
     EXPECT_FALSE(EigenStrook(6));
 }
 
+// Every item of every combo shows its stored code and writes that code back.
+TEST_F(HardersFormTest, ElkeKeuzeToontEnSchrijftZijnCode)
+{
+    const struct {
+        const char* combo;
+        std::string vdl::ProjectData::*veld;
+        std::vector<std::string> codes;  // in the order of the items
+    } gevallen[] = {
+        {"ComboBox1", &vdl::ProjectData::HardersOpstelRuimteLengte, {"6", "12", "18", "24", "30"}},
+        {"ComboBox2", &vdl::ProjectData::HardersRechtdoorArm1, {"1", "2"}},
+        {"ComboBox3", &vdl::ProjectData::HardersRechtdoorArm3, {"1", "2"}},
+        {"ComboBox4", &vdl::ProjectData::HardersSnelheid, {"50", "60", "70", "80", "90"}},
+        {"ComboBox5", &vdl::ProjectData::HardersVoorrang, {"B6", "B7"}},
+        {"ComboBox6", &vdl::ProjectData::HardersHellingArm1, {"-4%", "-2%", "0%", "2%", "4%"}},
+        {"ComboBox7", &vdl::ProjectData::HardersHellingArm2, {"-4%", "-2%", "0%", "2%", "4%"}},
+        {"ComboBox8", &vdl::ProjectData::HardersHellingArm3, {"-4%", "-2%", "0%", "2%", "4%"}},
+        {"ComboBox9", &vdl::ProjectData::HardersHellingArm4, {"-4%", "-2%", "0%", "2%", "4%"}},
+    };
+    for (const auto& geval : gevallen) {
+        for (std::size_t item = 0; item < geval.codes.size(); ++item) {
+            SCOPED_TRACE(std::string(geval.combo) + " " + geval.codes[item]);
+            Project() = {};
+            Project().*geval.veld = geval.codes[item];
+            Openen();
+            EXPECT_EQ(Control<QComboBox>(geval.combo)->currentIndex(), int(item));
+            Project().*geval.veld = "?";
+            QTest::mouseClick(Control<QPushButton>("Button1"), Qt::LeftButton);
+            EXPECT_EQ(Project().*geval.veld, geval.codes[item]);
+        }
+    }
+}
+
 TEST_F(HardersFormTest, LadenLaatEenOnbekendeCodeDeKeuzeOngemoeid)
 {
     Project().HardersSnelheid = "70";
@@ -421,6 +456,24 @@ TEST_F(HardersFormTest, TabVolgtDeKnoppenZoalsZeOpHetSchermStaan)
     QWidget* pagina = Control<QWidget>("PageControl1");
     EXPECT_TRUE(pagina->isAncestorOf(w)) << "after Annuleren the pages again: " << w->objectName().toStdString();
     EXPECT_TRUE(pagina->isAncestorOf(vorige(Control<QWidget>(knoppen[0]))));
+}
+
+// The closing row stands under the sketch, right of the pages.
+TEST_F(HardersFormTest, KnoppenStaanOnderDeSchets)
+{
+    Openen();
+    const auto vlak = [this](const char* naam) {
+        const QWidget* w = Control<QWidget>(naam);
+        return QRect(w->mapTo(FForm.get(), QPoint(0, 0)), w->size());
+    };
+    const QRect schets = vlak("TekeningPanel");
+    const QRect paginas = vlak("PageControl1");
+    for (const char* knop : {"PelvaroButton", "HelpButton", "Button1", "Button2"}) {
+        SCOPED_TRACE(knop);
+        EXPECT_GT(vlak(knop).top(), schets.bottom());
+        EXPECT_GE(vlak(knop).left(), schets.left());
+        EXPECT_GT(vlak(knop).left(), paginas.right());
+    }
 }
 
 TEST_F(HardersFormTest, OpenenOpDePaginaRekenenRekentNaHetLaden)
