@@ -4,7 +4,6 @@
 // Build with -DVANDRELO_BUILD_BENCHMARKS=ON and run bench_rapport.
 
 #include "DrukProject.h"
-#include "harders/HardersForm.h"
 #include "metafile/WmfSchrijver.h"
 #include "model/Project.h"
 #include "report/MetafileAfspelen.h"
@@ -17,13 +16,16 @@
 #include "report/RapportPagina.h"
 #include "report/SchetsBeeld.h"
 #include "shell/HoofdForm.h"
+#include "toolkit/ActieRegister.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <QTimer>
 
 namespace {
 
@@ -209,7 +211,9 @@ void BM_VoorbeeldNaVergroten(benchmark::State& state)
     Project() = DrukProject();
     Document().RapportModule = vdl::Module::Harders;
     THoofdForm hoofdForm({});
-    hoofdForm.HardersForm();
+    // The report takes its figures from the Harders dialog: confirm it once, as a user would.
+    QTimer::singleShot(0, [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->accept(); });
+    hoofdForm.Actie(ActieId::ModuleHarders)->trigger();
     RapportBeheer& rapport = hoofdForm.Rapport();
     TPapierForm venster(QSize(4958, 7017), [&rapport](int breedte, int hoogte) {
         return rapport.TekstOpRapport(vdl::TekenDoel::Voorbeeld, breedte, hoogte);
