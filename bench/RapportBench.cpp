@@ -167,7 +167,7 @@ BENCHMARK(BM_HardersPaginaAlsPdf)->Arg(800)->Arg(4960)->Unit(benchmark::kMillise
 void PaginaAlsPng(benchmark::State& state, const std::string& module)
 {
     const vdl::ProjectData data = DrukProject();
-    Samensteller s(module == vdl::GroeiRapportModule
+    Samensteller s(module == vdl::GroeiPaginaNaam
                        ? vdl::RapportPaginaInvoer{data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden,
                                                   vdl::GroeiRapportInvoerUitProject(data)}
                        : ModulePagina(module));
@@ -186,7 +186,7 @@ BENCHMARK_CAPTURE(PaginaAlsPng, Harders, std::string("Harders"))
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PaginaAlsPng, Groei, std::string(vdl::GroeiRapportModule))
+BENCHMARK_CAPTURE(PaginaAlsPng, Groei, std::string(vdl::GroeiPaginaNaam))
     ->Arg(4960)
     ->MeasureProcessCPUTime()
     ->UseRealTime()

@@ -161,7 +161,7 @@ std::vector<std::string> RapportModules()
     std::vector<std::string> namen;
     for (const vdl::Module module : vdl::AlleModules)
         namen.emplace_back(vdl::ModuleNaam(module));
-    namen.emplace_back(vdl::GroeiRapportModule);
+    namen.emplace_back(vdl::GroeiPaginaNaam);
     namen.emplace_back(HeleBijlage);
     return namen;
 }

@@ -38,7 +38,7 @@ QString Tekst(const std::string& tekst)
 TGroeiForm::TGroeiForm(QWidget* ouder) : QDialog(ouder)
 {
     setObjectName(QStringLiteral("GroeiForm"));
-    setWindowTitle(QString::fromUtf8(vdl::GroeiRapportModule));
+    setWindowTitle(QString::fromUtf8(vdl::GroeiPaginaNaam));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
 

@@ -30,9 +30,6 @@ std::string GroeiBereikFout(const GroeiBereik& bereik);
 // message of GroeiBereikFout for a range that has one.
 std::vector<int> GroeiFactoren(const GroeiBereik& bereik);
 
-// The name RapportModule takes when the growth is the report's subject.
-inline constexpr const char* GroeiRapportModule = GroeiPaginaNaam;
-
 // The governing figure of a module at one factor, as its dialog shows it.
 struct GroeiPunt {
     int Factor = HuidigeFactor;
