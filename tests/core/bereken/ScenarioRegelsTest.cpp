@@ -107,14 +107,14 @@ ProjectData WillekeurigProject(std::mt19937& toeval)
     std::uniform_int_distribution<std::int32_t> intensiteit(0, 900);
     const auto trek = [&] {
         for (std::int32_t* veld :
-             {&data.SlopIntenArm1, &data.SlopIntenArm2, &data.SlopIntenArm3, &data.SlopIntenArm4,
-              &data.HardersIntenDS1, &data.HardersIntenDS2, &data.HardersIntenDS3, &data.HardersIntenDS4,
-              &data.HardersIntenDS5, &data.HardersIntenDS6, &data.HardersIntenDS7, &data.HardersIntenDS8,
-              &data.HardersIntenDS9, &data.HardersIntenDS10, &data.HardersIntenDS11, &data.HardersIntenDS12,
-              &data.AkcelikI, &data.OverstMvtIntRijbaan, &data.OverstFietsIntRijbaan, &data.BrilonIntenR1,
-              &data.BrilonIntenR2, &data.BrilonIntenR3, &data.BrilonIntenR4, &data.BrilonIntenR5,
-              &data.BrilonIntenR6, &data.BrilonIntenR7, &data.BrilonIntenR8, &data.BrilonIntenR9,
-              &data.BrilonIntenR10, &data.BrilonIntenR11, &data.BrilonIntenR12})
+             {&data.SlopIntenArm1,   &data.SlopIntenArm2,       &data.SlopIntenArm3,         &data.SlopIntenArm4,
+              &data.HardersIntenDS1, &data.HardersIntenDS2,     &data.HardersIntenDS3,       &data.HardersIntenDS4,
+              &data.HardersIntenDS5, &data.HardersIntenDS6,     &data.HardersIntenDS7,       &data.HardersIntenDS8,
+              &data.HardersIntenDS9, &data.HardersIntenDS10,    &data.HardersIntenDS11,      &data.HardersIntenDS12,
+              &data.AkcelikI,        &data.OverstMvtIntRijbaan, &data.OverstFietsIntRijbaan, &data.BrilonIntenR1,
+              &data.BrilonIntenR2,   &data.BrilonIntenR3,       &data.BrilonIntenR4,         &data.BrilonIntenR5,
+              &data.BrilonIntenR6,   &data.BrilonIntenR7,       &data.BrilonIntenR8,         &data.BrilonIntenR9,
+              &data.BrilonIntenR10,  &data.BrilonIntenR11,      &data.BrilonIntenR12})
             *veld = intensiteit(toeval);
     };
     trek();
@@ -165,18 +165,20 @@ void ElkScenarioAlsEigenBestand(ScenarioRegels& test, std::uint32_t zaad, const 
 
 TEST_F(ScenarioRegels, BerekenPerScenarioEqualsAFileOfThatScenarioAlone)
 {
-    ElkScenarioAlsEigenBestand(*this, 21, [](const std::vector<std::string>& namen, std::ostream& uit,
-                                             std::ostream& fout, const std::optional<std::string>& scenario) {
-        return vdl::BerekenProjectBestanden(namen, uit, fout, scenario);
-    });
+    ElkScenarioAlsEigenBestand(*this, 21,
+                               [](const std::vector<std::string>& namen, std::ostream& uit, std::ostream& fout,
+                                  const std::optional<std::string>& scenario) {
+                                   return vdl::BerekenProjectBestanden(namen, uit, fout, scenario);
+                               });
 }
 
 TEST_F(ScenarioRegels, GroeiPerScenarioEqualsAFileOfThatScenarioAlone)
 {
-    ElkScenarioAlsEigenBestand(*this, 22, [](const std::vector<std::string>& namen, std::ostream& uit,
-                                             std::ostream& fout, const std::optional<std::string>& scenario) {
-        return vdl::GroeiProjectBestanden(namen, {80, 200, 10}, uit, fout, scenario);
-    });
+    ElkScenarioAlsEigenBestand(*this, 22,
+                               [](const std::vector<std::string>& namen, std::ostream& uit, std::ostream& fout,
+                                  const std::optional<std::string>& scenario) {
+                                   return vdl::GroeiProjectBestanden(namen, {80, 200, 10}, uit, fout, scenario);
+                               });
 }
 
 TEST_F(ScenarioRegels, OneScenarioByNameOrNumberAndAnUnknownOneFails)
