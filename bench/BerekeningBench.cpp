@@ -5,10 +5,12 @@
 #include "bereken/GroeiJson.h"
 #include "bereken/ProjectBerekening.h"
 #include "groei/GroeiGevoeligheid.h"
+#include "groei/ScenarioVergelijking.h"
 #include "harders/HardersInvoerUitProject.h"
 #include "harders/HardersRekenen.h"
 #include "harders/HardersTeksten.h"
 #include "model/ProjectBestandFormaat.h"
+#include "model/ScenarioBewerkingen.h"
 #include "modules/Akcelik.h"
 #include "modules/BrilonInvoerUitProject.h"
 #include "modules/BrilonTeksten.h"
@@ -56,15 +58,25 @@ void BM_ProjectBerekeningJson(benchmark::State& state)
 }
 BENCHMARK(BM_ProjectBerekeningJson);
 
+// The busy crossing with `aantal` scenarios: the first as it is, each next
+// one 10 % busier.
+vdl::ProjectData DrukProjectMetScenarios(int aantal)
+{
+    vdl::ProjectData data = DrukProject();
+    for (int i = 1; i < aantal; ++i)
+        vdl::VoegScenarioMetFactorToe(data, "Scenario " + std::to_string(i + 1), 1.0 + 0.1 * i);
+    return data;
+}
+
 // Project files of the busy crossing, each a little different, in a folder
 // of their own that goes when the benchmark ends.
 class ProjectBestanden {
 public:
-    explicit ProjectBestanden(int aantal)
+    explicit ProjectBestanden(int aantal, int scenarios = 1)
         : FMap(std::filesystem::temp_directory_path() / ("vandrelo-bench-" + std::to_string(getpid())))
     {
         std::filesystem::create_directories(FMap);
-        vdl::ProjectData data = DrukProject();
+        vdl::ProjectData data = DrukProjectMetScenarios(scenarios);
         for (int i = 0; i < aantal; ++i) {
             data.HardersIntenDS2 = 400 + i % 200;
             data.AkcelikI = 300 + i;
@@ -144,5 +156,47 @@ void BM_GroeiBestanden(benchmark::State& state)
         double(state.range(0)) * 1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_GroeiBestanden)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Switching the active scenario, as the tool bar's selector does: the
+// demand of the one stored, the other's loaded.
+void BM_KiesScenario(benchmark::State& state)
+{
+    vdl::ProjectData data = DrukProjectMetScenarios(10);
+    std::size_t volgende = 1;
+    for (auto _ : state) {
+        vdl::KiesScenario(data, volgende);
+        volgende = (volgende + 1) % data.Scenarios.size();
+        benchmark::DoNotOptimize(data.HardersIntenDS1);
+    }
+}
+BENCHMARK(BM_KiesScenario)->Unit(benchmark::kMicrosecond);
+
+// The comparison of ten scenarios, each with its growth sweep over the
+// default range.
+void BM_VergelijkScenarios(benchmark::State& state)
+{
+    const vdl::ProjectData data = DrukProjectMetScenarios(10);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vdl::VergelijkScenarios(data));
+    }
+}
+BENCHMARK(BM_VergelijkScenarios)->Unit(benchmark::kMillisecond);
+
+// "vandrelo --bereken --scenario alle" over files of five scenarios each:
+// reading, the five modules per scenario and a JSON line per scenario.
+void BM_BerekenScenarioBestanden(benchmark::State& state)
+{
+    constexpr int scenarios = 5;
+    ProjectBestanden bestanden(static_cast<int>(state.range(0)), scenarios);
+    for (auto _ : state) {
+        std::ostringstream uit;
+        std::ostringstream fout;
+        benchmark::DoNotOptimize(vdl::BerekenProjectBestanden(bestanden.Namen(), uit, fout, std::string("alle")));
+    }
+    state.counters["per_bestand_en_scenario_us"] =
+        benchmark::Counter(double(state.range(0) * scenarios) * 1e-6,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BerekenScenarioBestanden)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

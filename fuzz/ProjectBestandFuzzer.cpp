@@ -2,7 +2,8 @@
 // separator and opened again: the save must read back and give the same
 // file, or a user loses data by saving a project he opened. A control
 // character (a tab, a NUL) in a text field reads as a blank, as typing it
-// gives, so no text field that was read holds one.
+// gives, so no text field that was read holds one. Scenarios that open keep
+// the name rules, however damaged their part was.
 
 #include "Eis.h"
 #include "TijdelijkBestand.h"
@@ -11,6 +12,7 @@
 #include "model/ProjectBestandFormaat.h"
 #include "model/ProjectData.h"
 #include "model/ProjectVelden.h"
+#include "model/ScenarioNaam.h"
 
 #include <chrono>
 #include <cstddef>
@@ -71,6 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
         return 0;
     }
     TekstveldenZijnEenRegel(gelezen);
+    // Whatever a scenario part held, what opens keeps the name rules.
+    Eis(!gelezen.Scenarios.empty() && gelezen.Scenarios.size() <= vdl::MaximumScenarios &&
+            gelezen.ActiefScenario < gelezen.Scenarios.size(),
+        "scenariolijst buiten de regels");
+    for (std::size_t i = 0; i < gelezen.Scenarios.size(); ++i) {
+        Eis(vdl::ScenarioNaamFout(gelezen.Scenarios, gelezen.Scenarios[i].Naam, i).empty(),
+            "scenarionaam buiten de regels: " + gelezen.Scenarios[i].Naam);
+    }
     for (const char decimaalTeken : {',', '.'}) {
         const std::string tekst = Opslaan(opgeslagen.Naam(), gelezen, decimaalTeken);
         vdl::ProjectData terug;

@@ -90,10 +90,11 @@ Json GroeiJson(const GroeiResultaat& resultaat)
 }
 
 int GroeiProjectBestanden(const std::vector<std::string>& namen, const GroeiBereik& bereik, std::ostream& uit,
-                          std::ostream& fout)
+                          std::ostream& fout, const std::optional<std::string>& scenario)
 {
     return JsonRegelsPerBestand(
-        namen, [&bereik](const ProjectData& data) { return GroeiJson(GroeiGevoeligheid(data, bereik)); }, uit, fout);
+        namen, [&bereik](const ProjectData& data) { return GroeiJson(GroeiGevoeligheid(data, bereik)); }, uit, fout,
+        scenario);
 }
 
 }  // namespace vdl

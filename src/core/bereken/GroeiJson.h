@@ -4,6 +4,7 @@
 #include "groei/GroeiGevoeligheid.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,9 @@ namespace vdl {
 // curve over the range.
 Json GroeiJson(const GroeiResultaat& resultaat);
 
-// "vandrelo --groei": one JSON line per project file, as JsonRegelsPerBestand.
+// "vandrelo --groei": one JSON line per project file (and scenario), as
+// JsonRegelsPerBestand.
 int GroeiProjectBestanden(const std::vector<std::string>& namen, const GroeiBereik& bereik, std::ostream& uit,
-                          std::ostream& fout);
+                          std::ostream& fout, const std::optional<std::string>& scenario = std::nullopt);
 
 }  // namespace vdl

@@ -1,9 +1,12 @@
 #include "bereken/ProjectBerekening.h"
 
+#include "bereken/ScenarioKeuze.h"
+
 #include "harders/HardersInvoerUitProject.h"
 #include "harders/HardersRekenen.h"
 #include "harders/HardersTeksten.h"
 #include "model/ProjectBestandFormaat.h"
+#include "model/ScenarioBewerkingen.h"
 #include "modules/Akcelik.h"
 #include "modules/BrilonInvoerUitProject.h"
 #include "modules/BrilonTeksten.h"
@@ -11,6 +14,7 @@
 #include "modules/SlopInvoerUitProject.h"
 #include "modules/SlopTeksten.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace vdl {
@@ -141,7 +145,7 @@ Json ProjectBerekeningJson(const ProjectData& data)
 
 int JsonRegelsPerBestand(const std::vector<std::string>& namen,
                          const std::function<Json(const ProjectData&)>& resultaten, std::ostream& uit,
-                         std::ostream& fout)
+                         std::ostream& fout, const std::optional<std::string>& scenario)
 {
     // Each file starts from the defaults, as opening it in the program does.
     ProjectData standaard;
@@ -149,25 +153,53 @@ int JsonRegelsPerBestand(const std::vector<std::string>& namen,
     NieuwBestandInstellingen(standaard, standaardDocument, Vandaag());
 
     int afsluitCode = 0;
+    const auto schrijf = [&uit, &resultaten](JsonObject regel, const ProjectData* data) {
+        if (data) {
+            Json leden = resultaten(*data);
+            for (auto lid = leden.begin(); lid != leden.end(); ++lid)
+                regel.Lid(lid.key(), std::move(lid.value()));
+        }
+        uit << JsonRegel(std::move(regel)) << '\n';
+        return bool(uit);
+    };
     for (const std::string& naam : namen) {
         ProjectData data = standaard;
         DocumentStatus document = standaardDocument;
         FoutStroomMeldingen meldingen(fout);
         JsonObject regel;
         regel.Lid("Bestand", naam);
-        if (DataBestandOpenen(naam, data, document, meldingen)) {
-            Json leden = resultaten(data);
-            for (auto lid = leden.begin(); lid != leden.end(); ++lid)
-                regel.Lid(lid.key(), std::move(lid.value()));
-        } else {
+        if (!DataBestandOpenen(naam, data, document, meldingen)) {
             // The window says nothing about some files it refuses; a line
             // on its own must still say why the file gave no results.
             if (meldingen.Fouten().empty())
                 meldingen.Fout(NietGelezenMelding(naam));
             regel.Lid("Fout", meldingen.Fouten());
             afsluitCode = 2;
+            if (!schrijf(std::move(regel), nullptr))
+                break;
+            continue;
         }
-        uit << JsonRegel(std::move(regel)) << '\n';
+        if (!scenario) {
+            if (!schrijf(std::move(regel), &data))
+                break;
+            continue;
+        }
+        const ScenarioKeuze keuze = KiesScenarios(data, *scenario, naam);
+        if (keuze.Gekozen.empty()) {
+            fout << keuze.Fout << '\n';
+            regel.Lid("Fout", keuze.Fout);
+            afsluitCode = std::max(afsluitCode, 1);
+            if (!schrijf(std::move(regel), nullptr))
+                break;
+            continue;
+        }
+        for (const std::size_t index : keuze.Gekozen) {
+            JsonObject scenarioRegel;
+            scenarioRegel.Lid("Bestand", naam).Lid("Scenario", data.Scenarios[index].Naam);
+            const ProjectData metScenario = MetActiefScenario(data, index);
+            if (!schrijf(std::move(scenarioRegel), &metScenario))
+                break;
+        }
         if (!uit)
             break;
     }
@@ -179,9 +211,10 @@ int JsonRegelsPerBestand(const std::vector<std::string>& namen,
     return afsluitCode;
 }
 
-int BerekenProjectBestanden(const std::vector<std::string>& namen, std::ostream& uit, std::ostream& fout)
+int BerekenProjectBestanden(const std::vector<std::string>& namen, std::ostream& uit, std::ostream& fout,
+                            const std::optional<std::string>& scenario)
 {
-    return JsonRegelsPerBestand(namen, ProjectBerekeningJson, uit, fout);
+    return JsonRegelsPerBestand(namen, ProjectBerekeningJson, uit, fout, scenario);
 }
 
 }  // namespace vdl

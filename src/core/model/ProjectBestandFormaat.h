@@ -3,6 +3,8 @@
 #include "model/ProjectData.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vdl {
 
@@ -32,9 +34,16 @@ bool VandreloBestandOpslaan(const std::string& naam, const ProjectData& data, Do
 // settings; lines may end with CR LF, LF or CR. Text fields are cleaned with
 // EenRegel, as typed text is, so the project saves. Only a regular file of at
 // most 16 MB is read. Returns true when the whole file was read; then
-// BestandsNaam is `naam` and BestandGewijzigd is cleared. On failure
+// BestandsNaam is `naam` and BestandGewijzigd is cleared, unless a damaged
+// part after the module sections (a scenario) had to be left out: then one
+// warning tells what, and BestandGewijzigd is set. On failure
 // `document` is unchanged, while `data` may hold what was read before the
 // failing line.
+// The general and module sections of a file's lines, read into `data`: all
+// that a program knowing nothing of the parts after them reads. False, after
+// reporting through `meldingen`, for a file that cannot be opened.
+bool LeesModuleSecties(const std::vector<std::string_view>& regels, ProjectData& data, Meldingen& meldingen);
+
 bool DataBestandOpenen(const std::string& naam, ProjectData& data, DocumentStatus& document, Meldingen& meldingen);
 
 }  // namespace vdl

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "model/Module.h"
+#include "model/Scenario.h"
 
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vdl {
 
@@ -131,6 +133,10 @@ struct ProjectData {
     std::int32_t BrilonIntenR10 = 0;
     std::int32_t BrilonIntenR11 = 0;
     std::int32_t BrilonIntenR12 = 0;
+
+    // [**Scenario's**]: the demand sets, in the user's order (see Scenario).
+    std::vector<Scenario> Scenarios{Scenario{BasisScenarioNaam, {}}};
+    std::size_t ActiefScenario = 0;
 
     bool operator==(const ProjectData&) const = default;
 };

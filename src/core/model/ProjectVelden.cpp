@@ -1,10 +1,25 @@
 #include "model/ProjectVelden.h"
 
+#include "modules/Akcelik.h"
+#include "modules/Oversteek.h"
+
 namespace vdl {
 
 namespace {
 
 using P = ProjectData;
+
+// The demand of a scenario: its own per scenario, not shared by all.
+ScenarioVeld Vraag()
+{
+    return {};
+}
+
+// An intensity, which a growth factor scales, up to its spin edit's maximum.
+ScenarioVeld Intensiteit(std::int32_t maximum)
+{
+    return {maximum};
+}
 
 ProjectSectie AlgemeenSectie()
 {
@@ -25,24 +40,24 @@ ProjectSectie AlgemeenSectie()
 ProjectSectie SlopSectie()
 {
     return {"[**Slop**]",
-            {{"SlopTelling", &P::SlopTelling},
+            {{"SlopTelling", &P::SlopTelling, Vraag()},
              {"SlopRechtdoor1", &P::SlopRechtdoor1},
              {"SlopRechtdoor3", &P::SlopRechtdoor3},
              {"SlopOpstel2", &P::SlopOpstel2},
              {"SlopOpstel4", &P::SlopOpstel4},
              {"SlopSnelheid", &P::SlopSnelheid},
-             {"SlopIntenArm1", &P::SlopIntenArm1},
-             {"SlopIntenArm2", &P::SlopIntenArm2},
-             {"SlopIntenArm3", &P::SlopIntenArm3},
-             {"SlopIntenArm4", &P::SlopIntenArm4},
-             {"Slop8eUur", &P::Slop8eUur},
-             {"SlopNeUur", &P::SlopNeUur}}};
+             {"SlopIntenArm1", &P::SlopIntenArm1, Intensiteit(IntensiteitMaximum)},
+             {"SlopIntenArm2", &P::SlopIntenArm2, Intensiteit(IntensiteitMaximum)},
+             {"SlopIntenArm3", &P::SlopIntenArm3, Intensiteit(IntensiteitMaximum)},
+             {"SlopIntenArm4", &P::SlopIntenArm4, Intensiteit(IntensiteitMaximum)},
+             {"Slop8eUur", &P::Slop8eUur, Vraag()},
+             {"SlopNeUur", &P::SlopNeUur, Vraag()}}};
 }
 
 ProjectSectie HardersSectie()
 {
     return {"[**Harders**]",
-            {{"HardersTelling", &P::HardersTelling},
+            {{"HardersTelling", &P::HardersTelling, Vraag()},
              {"HardersOpstelRuimteLengte", &P::HardersOpstelRuimteLengte},
              {"HardersSnelheid", &P::HardersSnelheid},
              {"HardersVoorrang", &P::HardersVoorrang},
@@ -62,27 +77,27 @@ ProjectSectie HardersSectie()
              {"HardersDS12apart", &P::HardersDS12apart},
              {"HardersRechtdoorArm1", &P::HardersRechtdoorArm1},
              {"HardersRechtdoorArm3", &P::HardersRechtdoorArm3},
-             {"HardersIntenDS1", &P::HardersIntenDS1},
-             {"HardersIntenDS2", &P::HardersIntenDS2},
-             {"HardersIntenDS3", &P::HardersIntenDS3},
-             {"HardersIntenDS4", &P::HardersIntenDS4},
-             {"HardersIntenDS5", &P::HardersIntenDS5},
-             {"HardersIntenDS6", &P::HardersIntenDS6},
-             {"HardersIntenDS7", &P::HardersIntenDS7},
-             {"HardersIntenDS8", &P::HardersIntenDS8},
-             {"HardersIntenDS9", &P::HardersIntenDS9},
-             {"HardersIntenDS10", &P::HardersIntenDS10},
-             {"HardersIntenDS11", &P::HardersIntenDS11},
-             {"HardersIntenDS12", &P::HardersIntenDS12}}};
+             {"HardersIntenDS1", &P::HardersIntenDS1, Intensiteit(IntensiteitMaximum)},
+             {"HardersIntenDS2", &P::HardersIntenDS2, Intensiteit(IntensiteitMaximum)},
+             {"HardersIntenDS3", &P::HardersIntenDS3, Intensiteit(IntensiteitMaximum)},
+             {"HardersIntenDS4", &P::HardersIntenDS4, Intensiteit(IntensiteitMaximum)},
+             {"HardersIntenDS5", &P::HardersIntenDS5, Intensiteit(IntensiteitMaximum)},
+             {"HardersIntenDS6", &P::HardersIntenDS6, Intensiteit(IntensiteitMaximum)},
+             {"HardersIntenDS7", &P::HardersIntenDS7, Intensiteit(IntensiteitMaximum)},
+             {"HardersIntenDS8", &P::HardersIntenDS8, Intensiteit(IntensiteitMaximum)},
+             {"HardersIntenDS9", &P::HardersIntenDS9, Intensiteit(IntensiteitMaximum)},
+             {"HardersIntenDS10", &P::HardersIntenDS10, Intensiteit(IntensiteitMaximum)},
+             {"HardersIntenDS11", &P::HardersIntenDS11, Intensiteit(IntensiteitMaximum)},
+             {"HardersIntenDS12", &P::HardersIntenDS12, Intensiteit(IntensiteitMaximum)}}};
 }
 
 ProjectSectie AkcelikSectie()
 {
     return {"[**Akcelik**]",
             {{"AkcelikStraatnaam", &P::AkcelikStraatnaam},
-             {"AkcelikTelling", &P::AkcelikTelling},
+             {"AkcelikTelling", &P::AkcelikTelling, Vraag()},
              {"AkcelikK", &P::AkcelikK},
-             {"AkcelikI", &P::AkcelikI},
+             {"AkcelikI", &P::AkcelikI, Intensiteit(AkcelikMaximum)},
              {"AkcelikC", &P::AkcelikC},
              {"AkcelikGeff", &P::AkcelikGeff},
              {"AkcelikTf", &P::AkcelikTf}}};
@@ -90,21 +105,22 @@ ProjectSectie AkcelikSectie()
 
 ProjectSectie OversteekbaarheidSectie()
 {
-    return {"[**Oversteekbaarheid**]",
-            {{"OverstLocatie1", &P::OverstLocatie1},
-             {"OverstLocatie2", &P::OverstLocatie2},
-             {"OverstLocatie3", &P::OverstLocatie3},
-             {"OverstTelling", &P::OverstTelling},
-             {"OverstMiddeneiland", &P::OverstMiddeneiland},
-             {"OverstBreedteRijbaan", &P::OverstBreedteRijbaan},
-             {"OverstBreedteParkeer", &P::OverstBreedteParkeer},
-             {"OverstTypeOverstekers", &P::OverstTypeOverstekers},
-             {"OverstSnelheid", &P::OverstSnelheid},
-             {"OverstReactie", &P::OverstReactie},
-             {"OverstPoisson", &P::OverstPoisson},
-             {"OverstSnelheidRijbaan", &P::OverstSnelheidRijbaan},
-             {"OverstMvtIntRijbaan", &P::OverstMvtIntRijbaan},
-             {"OverstFietsIntRijbaan", &P::OverstFietsIntRijbaan}}};
+    return {
+        "[**Oversteekbaarheid**]",
+        {{"OverstLocatie1", &P::OverstLocatie1},
+         {"OverstLocatie2", &P::OverstLocatie2},
+         {"OverstLocatie3", &P::OverstLocatie3},
+         {"OverstTelling", &P::OverstTelling, Vraag()},
+         {"OverstMiddeneiland", &P::OverstMiddeneiland},
+         {"OverstBreedteRijbaan", &P::OverstBreedteRijbaan},
+         {"OverstBreedteParkeer", &P::OverstBreedteParkeer},
+         {"OverstTypeOverstekers", &P::OverstTypeOverstekers},
+         {"OverstSnelheid", &P::OverstSnelheid},
+         {"OverstReactie", &P::OverstReactie},
+         {"OverstPoisson", &P::OverstPoisson},
+         {"OverstSnelheidRijbaan", &P::OverstSnelheidRijbaan},
+         {"OverstMvtIntRijbaan", &P::OverstMvtIntRijbaan, Intensiteit(std::int32_t(OversteekIntensiteitMaximum))},
+         {"OverstFietsIntRijbaan", &P::OverstFietsIntRijbaan, Intensiteit(std::int32_t(OversteekIntensiteitMaximum))}}};
 }
 
 ProjectSectie BrilonSectie()
@@ -119,19 +135,19 @@ ProjectSectie BrilonSectie()
              {"BrilonRijstrokenArm3", &P::BrilonRijstrokenArm3},
              {"BrilonRijstrokenArm4", &P::BrilonRijstrokenArm4},
              {"BrilonRijstrokenRotonde", &P::BrilonRijstrokenRotonde},
-             {"BrilonTelling", &P::BrilonTelling},
-             {"BrilonIntenR1", &P::BrilonIntenR1},
-             {"BrilonIntenR2", &P::BrilonIntenR2},
-             {"BrilonIntenR3", &P::BrilonIntenR3},
-             {"BrilonIntenR4", &P::BrilonIntenR4},
-             {"BrilonIntenR5", &P::BrilonIntenR5},
-             {"BrilonIntenR6", &P::BrilonIntenR6},
-             {"BrilonIntenR7", &P::BrilonIntenR7},
-             {"BrilonIntenR8", &P::BrilonIntenR8},
-             {"BrilonIntenR9", &P::BrilonIntenR9},
-             {"BrilonIntenR10", &P::BrilonIntenR10},
-             {"BrilonIntenR11", &P::BrilonIntenR11},
-             {"BrilonIntenR12", &P::BrilonIntenR12}}};
+             {"BrilonTelling", &P::BrilonTelling, Vraag()},
+             {"BrilonIntenR1", &P::BrilonIntenR1, Intensiteit(IntensiteitMaximum)},
+             {"BrilonIntenR2", &P::BrilonIntenR2, Intensiteit(IntensiteitMaximum)},
+             {"BrilonIntenR3", &P::BrilonIntenR3, Intensiteit(IntensiteitMaximum)},
+             {"BrilonIntenR4", &P::BrilonIntenR4, Intensiteit(IntensiteitMaximum)},
+             {"BrilonIntenR5", &P::BrilonIntenR5, Intensiteit(IntensiteitMaximum)},
+             {"BrilonIntenR6", &P::BrilonIntenR6, Intensiteit(IntensiteitMaximum)},
+             {"BrilonIntenR7", &P::BrilonIntenR7, Intensiteit(IntensiteitMaximum)},
+             {"BrilonIntenR8", &P::BrilonIntenR8, Intensiteit(IntensiteitMaximum)},
+             {"BrilonIntenR9", &P::BrilonIntenR9, Intensiteit(IntensiteitMaximum)},
+             {"BrilonIntenR10", &P::BrilonIntenR10, Intensiteit(IntensiteitMaximum)},
+             {"BrilonIntenR11", &P::BrilonIntenR11, Intensiteit(IntensiteitMaximum)},
+             {"BrilonIntenR12", &P::BrilonIntenR12, Intensiteit(IntensiteitMaximum)}}};
 }
 
 }  // namespace
@@ -141,6 +157,22 @@ const std::vector<ProjectSectie>& ProjectSecties()
     static const std::vector<ProjectSectie> secties{
         AlgemeenSectie(), SlopSectie(), HardersSectie(), AkcelikSectie(), OversteekbaarheidSectie(), BrilonSectie()};
     return secties;
+}
+
+const std::vector<const ProjectVeld*>& ScenarioVelden()
+{
+    static const std::vector<const ProjectVeld*> velden = [] {
+        std::vector<const ProjectVeld*> gemarkeerd;
+        for (const ProjectSectie& sectie : ProjectSecties()) {
+            for (const ProjectVeld& veld : sectie.velden) {
+                if (veld.scenario) {
+                    gemarkeerd.push_back(&veld);
+                }
+            }
+        }
+        return gemarkeerd;
+    }();
+    return velden;
 }
 
 }  // namespace vdl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "groei/GroeiGevoeligheid.h"
+#include "groei/ScenarioVergelijking.h"
 #include "harders/HardersInvoer.h"
 #include "harders/HardersTeksten.h"
 #include "modules/Akcelik.h"
@@ -74,8 +75,15 @@ struct GroeiRapportInvoer {
     GroeiResultaat Resultaat;
 };
 
+struct ScenarioRapportInvoer {
+    std::string Omschrijving;  // of the intersection
+    GroeiBereik Bereik;        // of the critical factors
+    ScenarioVergelijking Vergelijking;
+};
+
 // The reported module; nothing while no module was confirmed yet.
-using RapportModuleInvoer = std::variant<std::monostate, SlopRapportInvoer, HardersRapportInvoer, BrilonRapportInvoer,
-                                         AkcelikRapportInvoer, OversteekRapportInvoer, GroeiRapportInvoer>;
+using RapportModuleInvoer =
+    std::variant<std::monostate, SlopRapportInvoer, HardersRapportInvoer, BrilonRapportInvoer, AkcelikRapportInvoer,
+                 OversteekRapportInvoer, GroeiRapportInvoer, ScenarioRapportInvoer>;
 
 }  // namespace vdl

@@ -74,6 +74,11 @@ GroeiRapportInvoer GroeiRapportInvoerUitProject(const ProjectData& data, const G
     return {data.Omschrijving, GroeiGevoeligheid(data, bereik)};
 }
 
+ScenarioRapportInvoer ScenarioRapportInvoerUitProject(const ProjectData& data, const GroeiBereik& bereik)
+{
+    return {data.Omschrijving, bereik, VergelijkScenarios(data, bereik)};
+}
+
 namespace {
 
 RapportModuleInvoer ModuleRapportInvoer(const ProjectData& data, Module module)

@@ -17,6 +17,7 @@ BrilonRapportInvoer BrilonRapportInvoerUitProject(const ProjectData& data);
 AkcelikRapportInvoer AkcelikRapportInvoerUitProject(const ProjectData& data);
 OversteekRapportInvoer OversteekRapportInvoerUitProject(const ProjectData& data);
 GroeiRapportInvoer GroeiRapportInvoerUitProject(const ProjectData& data, const GroeiBereik& bereik = {});
+ScenarioRapportInvoer ScenarioRapportInvoerUitProject(const ProjectData& data, const GroeiBereik& bereik = {});
 
 // The page of `onderwerp`: a module's, the growth page's, or none.
 RapportModuleInvoer RapportInvoerUitProject(const ProjectData& data, const RapportOnderwerp& onderwerp);

@@ -70,6 +70,7 @@ void SectiesTekenen(Canvas& c, const RapportGeometrie& g, const RapportModuleInv
                    [&](const GroeiRapportInvoer& m) {
                        GroeiSectiesTekenen(c, g, m, opmaak.FontName, opmaak.LineWidth, kleuren);
                    },
+                   [&](const ScenarioRapportInvoer& m) { ScenarioSectiesTekenen(c, g, m, opmaak.FontName, kleuren); },
                },
                module);
 }

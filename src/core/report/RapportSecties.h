@@ -22,6 +22,11 @@ void OversteekSectiesTekenen(Canvas& canvas, const RapportGeometrie& g, const Ov
 void GroeiSectiesTekenen(Canvas& canvas, const RapportGeometrie& g, const GroeiRapportInvoer& invoer,
                          const std::string& fontName, int lineWidth, TekenKleuren kleuren);
 
+// The comparison of the scenarios: a table of their figures, failing cells
+// marked with "!" and drawn in `faalKleur`, and a legend.
+void ScenarioSectiesTekenen(Canvas& canvas, const RapportGeometrie& g, const ScenarioRapportInvoer& invoer,
+                            const std::string& fontName, TekenKleuren kleuren);
+
 // The title block of the modules with a sketch: heading, description and
 // the street names of the arms shown.
 void TitelBlokTekenen(RapportBlok& blok, const std::string& kop, const std::string& omschrijvingKop,

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "groei/GroeiGevoeligheid.h"
+#include "model/Module.h"
+#include "model/ProjectData.h"
+
+#include <string>
+#include <vector>
+
+namespace vdl {
+
+// What a scenario shows for one figure. A module without traffic in that
+// scenario shows "-".
+struct VergelijkingCel {
+    std::string Tekst;
+    bool Faalt = false;  // its verdict fails: the limit the growth sweep draws is passed
+};
+
+struct VergelijkingRij {
+    vdl::Module Module = vdl::Module::Slop;
+    std::string Figuur;                   // "Kleinste restcapaciteit", "Kritieke groeifactor", ...
+    std::vector<VergelijkingCel> Cellen;  // one per scenario, in the project's order
+};
+
+// The governing figures of every scenario side by side: per module with
+// traffic in at least one scenario, its figures as the dialogs and the growth
+// sweep show them, then its critical growth factor over `bereik`.
+struct ScenarioVergelijking {
+    std::vector<std::string> Scenarios;  // the names, in order
+    std::vector<VergelijkingRij> Rijen;
+};
+
+inline constexpr const char* GeenVerkeerCel = "-";
+
+ScenarioVergelijking VergelijkScenarios(const ProjectData& data, const GroeiBereik& bereik = {});
+
+}  // namespace vdl
