@@ -54,6 +54,8 @@ std::string RapportOnderwerpNaam(const RapportOnderwerp& onderwerp)
         return ModuleNaam(*module);
     if (std::holds_alternative<GroeiPagina>(onderwerp))
         return GroeiPaginaNaam;
+    if (std::holds_alternative<ScenarioPagina>(onderwerp))
+        return ScenarioPaginaNaam;
     return {};
 }
 
@@ -63,6 +65,8 @@ std::optional<RapportOnderwerp> RapportOnderwerpMetNaam(std::string_view naam)
         return RapportOnderwerp{};
     if (naam == GroeiPaginaNaam)
         return GroeiPagina{};
+    if (naam == ScenarioPaginaNaam)
+        return ScenarioPagina{};
     if (const std::optional<Module> module = ModuleMetNaam(naam))
         return *module;
     return std::nullopt;

@@ -30,10 +30,17 @@ struct GroeiPagina {
 };
 inline constexpr const char* GroeiPaginaNaam = "Groeigevoeligheid";
 
-// What the report shows: a module, the growth page, or nothing yet.
-using RapportOnderwerp = std::variant<std::monostate, Module, GroeiPagina>;
+// The report's page that compares the project's scenarios.
+struct ScenarioPagina {
+    auto operator<=>(const ScenarioPagina&) const = default;
+};
+inline constexpr const char* ScenarioPaginaNaam = "Scenariovergelijking";
+
+// What the report shows: a module, the growth page, the scenario
+// comparison, or nothing yet.
+using RapportOnderwerp = std::variant<std::monostate, Module, GroeiPagina, ScenarioPagina>;
 // The name RapportModule takes and the command line's --module knows:
-// ModuleNaam, "Groeigevoeligheid", or empty for nothing.
+// ModuleNaam, "Groeigevoeligheid", "Scenariovergelijking", or empty for nothing.
 std::string RapportOnderwerpNaam(const RapportOnderwerp& onderwerp);
 // The subject of a RapportOnderwerpNaam, spelled exactly; none for any other text.
 std::optional<RapportOnderwerp> RapportOnderwerpMetNaam(std::string_view naam);

@@ -113,6 +113,8 @@ RapportModuleInvoer RapportInvoerUitProject(const ProjectData& data, const Rappo
         return ModuleRapportInvoer(data, *module);
     if (std::holds_alternative<GroeiPagina>(onderwerp))
         return GroeiRapportInvoerUitProject(data);
+    if (std::holds_alternative<ScenarioPagina>(onderwerp))
+        return ScenarioRapportInvoerUitProject(data);
     return {};
 }
 

@@ -24,7 +24,8 @@ TEST(Module, AlleenHardersEnBrilonHebbenTwaalfStromen)
 }
 
 // The report's subject by the name RapportModule had as text: the five
-// modules, the growth page and nothing; any other spelling is no subject.
+// modules, the growth page, the scenario comparison and nothing; any other
+// spelling is no subject.
 TEST(Module, RapportOnderwerpEnZijnNaam)
 {
     const struct {
@@ -37,6 +38,7 @@ TEST(Module, RapportOnderwerpEnZijnNaam)
         {vdl::Module::Akcelik, "Akcelik"},
         {vdl::Module::Oversteekbaarheid, "Oversteekbaarheid"},
         {vdl::GroeiPagina{}, "Groeigevoeligheid"},
+        {vdl::ScenarioPagina{}, "Scenariovergelijking"},
         {std::monostate{}, ""},
     };
     for (const auto& geval : gevallen) {
