@@ -33,8 +33,8 @@ namespace {
 vdl::RapportPaginaInvoer ModulePagina(const std::string& module = "Harders")
 {
     const vdl::ProjectData data = DrukProject();
-    return {data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden,
-            vdl::RapportInvoerUitProject(data, *vdl::RapportOnderwerpMetNaam(module))};
+    return vdl::RapportPaginaUitProject(data,
+                                        vdl::RapportInvoerUitProject(data, *vdl::RapportOnderwerpMetNaam(module)));
 }
 
 vdl::RapportOpmaak Opmaak()
@@ -122,8 +122,8 @@ void BM_GroeiPaginaSamenstellenEnAfspelen(benchmark::State& state)
     vdl::Metafile pagina(meter);
     vdl::Metafile tekening(meter);
     for (auto _ : state) {
-        const vdl::RapportPaginaInvoer invoer{data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden,
-                                              vdl::GroeiRapportInvoerUitProject(data)};
+        const vdl::RapportPaginaInvoer invoer =
+            vdl::RapportPaginaUitProject(data, vdl::GroeiRapportInvoerUitProject(data));
         vdl::TekstOpRapport(invoer, opmaak, {}, p.breedte, p.hoogte, pagina, tekening);
         QPicture plaat;
         QPainter painter(&plaat);
@@ -168,8 +168,7 @@ void PaginaAlsPng(benchmark::State& state, const std::string& module)
 {
     const vdl::ProjectData data = DrukProject();
     Samensteller s(module == vdl::GroeiPaginaNaam
-                       ? vdl::RapportPaginaInvoer{data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden,
-                                                  vdl::GroeiRapportInvoerUitProject(data)}
+                       ? vdl::RapportPaginaUitProject(data, vdl::GroeiRapportInvoerUitProject(data))
                        : ModulePagina(module));
     s.Samenstellen(PaginaVan(state));
     std::size_t bytes = 0;

@@ -119,12 +119,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
     const vdl::GroeiBereik groeiBereik = grondig ? vdl::GroeiBereik{} : vdl::GroeiBereik{50, 300, 25};
 
     const vdl::TekenKleuren papier = vdl::KleurenVoor(vdl::TekenDoel::Export, false);
-    for (const char* module : {"Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid", "Groeigevoeligheid"}) {
+    for (const char* module :
+         {"Slop", "Harders", "Brilon", "Akcelik", "Oversteekbaarheid", "Groeigevoeligheid", "Scenariovergelijking"}) {
         const std::string naam = module;
         const vdl::RapportModuleInvoer invoer =
-            naam == "Groeigevoeligheid" ? vdl::GroeiRapportInvoerUitProject(*data, groeiBereik)
-                                        : vdl::RapportInvoerUitProject(*data, *vdl::RapportOnderwerpMetNaam(naam));
-        const vdl::RapportPaginaInvoer pagina{data->BijlageNr, data->BijlageTitel, data->NoordPijlNoorden, invoer};
+            naam == vdl::GroeiPaginaNaam ? vdl::GroeiRapportInvoerUitProject(*data, groeiBereik)
+            : naam == vdl::ScenarioPaginaNaam
+                ? vdl::ScenarioRapportInvoerUitProject(*data, groeiBereik)
+                : vdl::RapportInvoerUitProject(*data, *vdl::RapportOnderwerpMetNaam(naam));
+        const vdl::RapportPaginaInvoer pagina = vdl::RapportPaginaUitProject(*data, invoer);
         vdl::Metafile rapport(meter);
         vdl::Metafile tekening(meter);
         vdl::TekstOpRapport(pagina, opmaak, papier, breedte, hoogte, rapport, tekening);

@@ -10,6 +10,7 @@
 #include "report/ProgrammaRapportOpmaak.h"
 #include "report/RapportBestand.h"
 #include "report/RapportGastheer.h"
+#include "report/RapportInvoerUitProject.h"
 #include "report/RapportPagina.h"
 #include "report/TekenBewaking.h"
 #include "toolkit/ActieRegister.h"
@@ -147,9 +148,7 @@ const vdl::Metafile* RapportBeheer::TekstOpRapport(vdl::TekenDoel doel, int bree
 {
     WachtCursor wacht;
     const bool gelukt = TekenenBewaakt([&] {
-        const vdl::ProjectData& project = Project();
-        const vdl::RapportPaginaInvoer invoer{project.BijlageNr, project.BijlageTitel, project.NoordPijlNoorden,
-                                              ModuleInvoer()};
+        const vdl::RapportPaginaInvoer invoer = vdl::RapportPaginaUitProject(Project(), ModuleInvoer());
         // Scale 1: Qt scales the pixels the page is composed in, fonts included.
         vdl::TekstOpRapport(invoer, ProgrammaRapportOpmaak(ProgrammaInstellingen(), 1.0),
                             vdl::KleurenVoor(doel, Thema::DonkerModusAan()), breedte, hoogte, FRapportMetafile,

@@ -118,6 +118,13 @@ RapportModuleInvoer RapportInvoerUitProject(const ProjectData& data, const Rappo
     return {};
 }
 
+RapportPaginaInvoer RapportPaginaUitProject(const ProjectData& data, RapportModuleInvoer module)
+{
+    const bool scenarioNoemen = data.Scenarios.size() > 1 && !std::holds_alternative<ScenarioRapportInvoer>(module);
+    return {data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden, std::move(module),
+            scenarioNoemen ? data.Scenarios[data.ActiefScenario].Naam : std::string()};
+}
+
 std::vector<std::string> RapportMeldingen(const ProjectData& data, const RapportOnderwerp& onderwerp)
 {
     if (const Module* module = std::get_if<Module>(&onderwerp))

@@ -2,6 +2,7 @@
 
 #include "model/ProjectData.h"
 #include "report/RapportInvoer.h"
+#include "report/RapportPagina.h"
 
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@ ScenarioRapportInvoer ScenarioRapportInvoerUitProject(const ProjectData& data, c
 
 // The page of `onderwerp`: a module's, the growth page's, or none.
 RapportModuleInvoer RapportInvoerUitProject(const ProjectData& data, const RapportOnderwerp& onderwerp);
+
+// The page of `module` for `data`: the annex's number and title, the north
+// arrow, and the active scenario's name when the project has more than one
+// (the comparison page names them all).
+RapportPaginaInvoer RapportPaginaUitProject(const ProjectData& data, RapportModuleInvoer module);
 
 // The messages the calculation of `onderwerp` gives for `data` while its
 // page is composed, as its dialog shows them (Slop's plausibility message,

@@ -27,8 +27,11 @@ void KopTekenen(Canvas& c, const RapportGeometrie& g, const RapportPaginaInvoer&
         if (!tekst.empty())
             c.TextOut({rechts - c.TextExtent(tekst).Breedte, y}, tekst);
     };
+    const int tweedeRegel = g.Y0 + th + Rond(th / 4.0L);
+    if (!invoer.Scenario.empty())
+        c.TextOut({g.X0, tweedeRegel}, "Scenario: " + invoer.Scenario);
     rechtsUitgelijnd(invoer.BijlageNr, eersteRegel);
-    rechtsUitgelijnd(invoer.BijlageTitel, g.Y0 + th + Rond(th / 4.0L));
+    rechtsUitgelijnd(invoer.BijlageTitel, tweedeRegel);
     const int onder = g.Y0 + 2 * th + Rond(th / 2.0L);
     Lijn(c, {g.X0, onder}, {rechts, onder});
 }

@@ -27,6 +27,9 @@ struct RapportPaginaInvoer {
     std::string BijlageTitel;
     int NoordPijlNoorden = 90;
     RapportModuleInvoer Module;
+    // The scenario whose demand the page shows, under the program's name;
+    // empty when the project has only one.
+    std::string Scenario;
 };
 
 // Composes the report page of `breedte` x `hoogte` pixels into `rapport`:

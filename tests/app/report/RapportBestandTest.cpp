@@ -196,9 +196,8 @@ TEST_F(RapportBestand, PngToontDePaginaPixelVoorPixelInGrijsOfKleur)
         opmaak.LineWidth = g.lijnDikte;
         vdl::Metafile pagina(FMeter);
         vdl::Metafile tekening(FMeter);
-        const vdl::RapportPaginaInvoer invoer{
-            data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden,
-            vdl::RapportInvoerUitProject(data, *vdl::RapportOnderwerpMetNaam(g.module))};
+        const vdl::RapportPaginaInvoer invoer = vdl::RapportPaginaUitProject(
+            data, vdl::RapportInvoerUitProject(data, *vdl::RapportOnderwerpMetNaam(g.module)));
         vdl::TekstOpRapport(invoer, opmaak, {g.achtergrond, vdl::Zwart}, g.breedte,
                             vdl::Rond(g.breedte * 297.0L / 210.0L), pagina, tekening);
 

@@ -84,8 +84,9 @@ TEST(ScenarioVergelijking, FiguresAndVerdictsAreThoseOfTheGrowthSweep)
             moduleFaalt = moduleFaalt || rij->Cellen[1].Faalt;
         EXPECT_EQ(moduleFaalt, overschreden) << vdl::ModuleKorteNaam(m.Module);
         EXPECT_EQ(kritiek->Cellen[1].Faalt, overschreden) << vdl::ModuleKorteNaam(m.Module);
-        if (overschreden)
+        if (overschreden) {
             EXPECT_EQ(kritiek->Cellen[1].Tekst.rfind("al bij 1,00 (", 0), 0u) << kritiek->Cellen[1].Tekst;
+        }
     }
 }
 

@@ -369,7 +369,7 @@ TEST(GroeiPagina, HeaderTableAndAChartPerModule)
     vdl::RapportOpmaak opmaak;
     opmaak.ProgrammaNaam = "Vandrelo";
     const vdl::RapportPaginaInvoer invoer{"Bijlage 3", "Groei", 90,
-                                          vdl::RapportInvoerUitProject(data, vdl::GroeiPagina{})};
+                                          vdl::RapportInvoerUitProject(data, vdl::GroeiPagina{}), ""};
     vdl::TekstOpRapport(invoer, opmaak, {}, 800, 1131, pagina, tekening);
 
     for (const char* tekst :
@@ -384,8 +384,8 @@ TEST(GroeiPagina, HeaderTableAndAChartPerModule)
     for (const auto& plek : PlekkenVan(pagina, "Factor op de intensiteiten"))
         EXPECT_LT(plek.Y, 1131 - 19 - 14);
 
-    const vdl::RapportPaginaInvoer leeg{"", "", 90,
-                                        vdl::RapportInvoerUitProject(TestProject("Standaard.vdl"), vdl::GroeiPagina{})};
+    const vdl::RapportPaginaInvoer leeg{
+        "", "", 90, vdl::RapportInvoerUitProject(TestProject("Standaard.vdl"), vdl::GroeiPagina{}), ""};
     vdl::TekstOpRapport(leeg, opmaak, {}, 800, 1131, pagina, tekening);
     EXPECT_TRUE(PlekVan(pagina, vdl::GroeiZonderVerkeer));
     EXPECT_FALSE(PlekVan(pagina, "KRITIEKE FACTOREN"));

@@ -19,7 +19,7 @@ class Pagina : public ::testing::Test {
 protected:
     vdl::Metafile Samenstellen(const vdl::RapportModuleInvoer& module, const std::string& bijlageNr = "Bijlage 3")
     {
-        vdl::RapportPaginaInvoer invoer{bijlageNr, "Verkeersberekening", 90, module};
+        vdl::RapportPaginaInvoer invoer{bijlageNr, "Verkeersberekening", 90, module, ""};
         vdl::Metafile pagina(FMeter);
         vdl::TekstOpRapport(invoer, Opmaak(), {}, 800, 1131, pagina, FTekening);
         return pagina;

@@ -85,7 +85,7 @@ TEST_P(RapportWmf, LeesbaarVoorWmf2SvgMetDeTekstenEnLijnenVanHetRapport)
     opmaak.VersieMinor = 1;
     const vdl::RapportPaginaInvoer invoer{
         "Bijlage 3", "Verkeersberekening", 60,
-        vdl::RapportInvoerUitProject(Kruispunt(), *vdl::RapportOnderwerpMetNaam(GetParam()))};
+        vdl::RapportInvoerUitProject(Kruispunt(), *vdl::RapportOnderwerpMetNaam(GetParam())), ""};
     vdl::TekstOpRapport(invoer, opmaak, {}, 800, 1131, pagina, tekening);
 
     const Uitvoer u = Wmf2Svg(vdl::WmfBytes(pagina), GetParam());

@@ -52,6 +52,7 @@ vdl::ProjectData Scenarios(std::size_t aantal, const std::function<std::string(s
 struct PaginaGeval {
     std::size_t aantal;
     std::function<std::string(std::size_t)> naam;
+    const char* soort;  // the test's name: the kind of names
 };
 
 std::string KorteNaam(std::size_t i)
@@ -76,7 +77,7 @@ TEST_P(ScenarioPagina, EveryFigureOnThePageWithoutOverlapOrOverflow)
     const vdl::ScenarioRapportInvoer invoer = vdl::ScenarioRapportInvoerUitProject(data, {50, 300, 5});
     VasteTekstMeter meter;
     vdl::Metafile pagina(meter), tekening(meter);
-    vdl::TekstOpRapport({"Bijlage 4", "Verkeersberekening", 90, invoer}, {}, {}, 800, 1131, pagina, tekening);
+    vdl::TekstOpRapport(vdl::RapportPaginaUitProject(data, invoer), {}, {}, 800, 1131, pagina, tekening);
     const std::vector<GeplaatsteTekst> teksten = GeplaatsteTeksten(pagina, meter);
 
     std::string alles;
@@ -113,10 +114,11 @@ TEST_P(ScenarioPagina, EveryFigureOnThePageWithoutOverlapOrOverflow)
         EXPECT_LE(t.LinksBoven.X + t.Maat.Breedte, 800) << t.Tekst;
         EXPECT_LE(t.LinksBoven.Y + t.Maat.Hoogte, 1131) << t.Tekst;
         // The sign leads the first line of every failing cell, in red.
-        if (t.Kleur == vdl::RgbKleur{192, 0, 0})
+        if (t.Kleur == vdl::RgbKleur{192, 0, 0}) {
             roodMetTeken += t.Tekst.starts_with("! ");
-        else if (!t.Tekst.starts_with("! (rood)"))  // the legend explains the sign
+        } else if (!t.Tekst.starts_with("! (rood)")) {  // the legend explains the sign
             EXPECT_FALSE(t.Tekst.starts_with("! ")) << t.Tekst;
+        }
         for (std::size_t b = a + 1; b < teksten.size(); ++b)
             EXPECT_FALSE(Overlappen(t, teksten[b])) << "\"" << t.Tekst << "\" and \"" << teksten[b].Tekst << "\"";
     }
@@ -125,9 +127,12 @@ TEST_P(ScenarioPagina, EveryFigureOnThePageWithoutOverlapOrOverflow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Aantallen, ScenarioPagina,
-                         testing::Values(PaginaGeval{1, KorteNaam}, PaginaGeval{3, KorteNaam},
-                                         PaginaGeval{8, KorteNaam}, PaginaGeval{3, LangeNaam},
-                                         PaginaGeval{12, LangeNaam}));
+                         testing::Values(PaginaGeval{1, KorteNaam, "Kort"}, PaginaGeval{3, KorteNaam, "Kort"},
+                                         PaginaGeval{8, KorteNaam, "Kort"}, PaginaGeval{3, LangeNaam, "Lang"},
+                                         PaginaGeval{12, LangeNaam, "Lang"}),
+                         [](const testing::TestParamInfo<PaginaGeval>& info) {
+                             return std::to_string(info.param.aantal) + info.param.soort;
+                         });
 
 TEST(ScenarioPaginaBlokken, MoreThanFiveScenariosGoInBlocksBelowEachOther)
 {
@@ -135,7 +140,7 @@ TEST(ScenarioPaginaBlokken, MoreThanFiveScenariosGoInBlocksBelowEachOther)
     const vdl::ScenarioRapportInvoer invoer = vdl::ScenarioRapportInvoerUitProject(data, {50, 300, 5});
     VasteTekstMeter meter;
     vdl::Metafile pagina(meter), tekening(meter);
-    vdl::TekstOpRapport({"Bijlage 4", "Verkeersberekening", 90, invoer}, {}, {}, 800, 1131, pagina, tekening);
+    vdl::TekstOpRapport(vdl::RapportPaginaUitProject(data, invoer), {}, {}, 800, 1131, pagina, tekening);
     const auto teksten = GeplaatsteTeksten(pagina, meter);
     const auto plek = [&](const std::string& tekst) {
         const auto t = std::find_if(teksten.begin(), teksten.end(), [&](const auto& g) { return g.Tekst == tekst; });
@@ -149,3 +154,35 @@ TEST(ScenarioPaginaBlokken, MoreThanFiveScenariosGoInBlocksBelowEachOther)
 }
 
 }  // namespace
+
+// A module or growth page says whose demand it shows once there is a choice;
+// the comparison names them all in its table.
+TEST(ScenarioInDeKop, DePaginaNoemtHaarScenarioAlsErMeerZijn)
+{
+    vdl::ProjectData drie = Scenarios(3, KorteNaam);
+    vdl::KiesScenario(drie, 1);
+    const vdl::ProjectData een = TestProject("Rapportvoorbeeld.vdl");
+    const struct {
+        const vdl::ProjectData& data;
+        vdl::RapportOnderwerp onderwerp;
+        std::string scenario;
+    } gevallen[] = {
+        {drie, vdl::Module::Harders, "Spits 2"},
+        {drie, vdl::GroeiPagina{}, "Spits 2"},
+        {drie, vdl::ScenarioPagina{}, ""},
+        {een, vdl::Module::Harders, ""},
+    };
+    for (const auto& geval : gevallen) {
+        const vdl::RapportPaginaInvoer invoer =
+            vdl::RapportPaginaUitProject(geval.data, vdl::RapportInvoerUitProject(geval.data, geval.onderwerp));
+        EXPECT_EQ(invoer.Scenario, geval.scenario) << vdl::RapportOnderwerpNaam(geval.onderwerp);
+
+        VasteTekstMeter meter;
+        vdl::Metafile pagina(meter), tekening(meter);
+        vdl::TekstOpRapport(invoer, {}, {}, 800, 1131, pagina, tekening);
+        const std::vector<GeplaatsteTekst> teksten = GeplaatsteTeksten(pagina, meter);
+        const auto kop = std::find_if(teksten.begin(), teksten.end(),
+                                      [](const GeplaatsteTekst& t) { return t.Tekst.starts_with("Scenario: "); });
+        EXPECT_EQ(kop == teksten.end() ? "" : kop->Tekst.substr(10), geval.scenario);
+    }
+}
