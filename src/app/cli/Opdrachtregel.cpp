@@ -5,6 +5,7 @@
 #include "cli/RapportOpdracht.h"
 #include "groei/GroeiTeksten.h"
 #include "model/Module.h"
+#include "model/ScenarioNaam.h"
 #include "report/RapportBestand.h"
 
 #include <QFile>
@@ -23,9 +24,11 @@ using Verwijzing = OnjuisteAanroep::Verwijzing;
 constexpr const char* Uitleg =
     "Gebruik:\n"
     "  vandrelo [PROJECT.vdl]\n"
-    "  vandrelo --bereken PROJECT.vdl [PROJECT.vdl ...]\n"
+    "  vandrelo --bereken PROJECT.vdl [PROJECT.vdl ...] [--scenario S]\n"
     "  vandrelo --groei PROJECT.vdl [PROJECT.vdl ...] [--van F] [--tot F] [--stap F]\n"
+    "                   [--scenario S]\n"
     "  vandrelo --rapport PROJECT.vdl --module MODULE --uit BESTAND [--breedte PIXELS]\n"
+    "                     [--scenario S]\n"
     "  vandrelo --help\n"
     "\n"
     "Zonder opties start Vandrelo zijn venster; een projectbestand als argument\n"
@@ -56,19 +59,29 @@ constexpr const char* Uitleg =
     "             toont, met het lettertype en de lijndikte uit de instellingen, en\n"
     "             schrijft het naar BESTAND. Meldingen van de berekening gaan naar\n"
     "             de standaardfout. Er is geen beeldscherm nodig.\n"
-    "             --module  Slop, Harders, Brilon, Akcelik, Oversteekbaarheid of\n"
-    "                       Groeigevoeligheid; alle: de hele bijlage als een\n"
-    "                       PDF, een pagina per module met verkeer en daarna\n"
-    "                       de groeigevoeligheid\n"
+    "             --module  Slop, Harders, Brilon, Akcelik, Oversteekbaarheid,\n"
+    "                       Groeigevoeligheid of Scenariovergelijking; alle:\n"
+    "                       de hele bijlage als een PDF, een pagina per module\n"
+    "                       met verkeer en daarna de groeigevoeligheid\n"
     "             --uit     .wmf (Windows metafile), .pdf (A4), .svg of .png\n"
     "             --breedte de breedte van de pagina in pixels (100 tot en met\n"
     "                       10000, standaard 800); de hoogte volgt A4\n"
+    "  --scenario Rekent (bij --bereken, --groei en --rapport) met de vraag van\n"
+    "             een scenario van het project in plaats van het actieve: S is\n"
+    "             de naam (hoofdletters maken niet uit) of het nummer, vanaf 1 in\n"
+    "             de volgorde van het bestand; alle: elk scenario. --bereken en\n"
+    "             --groei schrijven dan per bestand een regel per scenario, met\n"
+    "             \"Scenario\" (de naam) direct na \"Bestand\". --rapport met\n"
+    "             --scenario alle wordt een PDF met de pagina's van elk scenario;\n"
+    "             bij --module alle eerst per scenario de modules, dan de\n"
+    "             scenariovergelijking en dan per scenario de groeigevoeligheid.\n"
     "  --help     Toont deze uitleg.\n"
     "\n"
     "Een bestand waarvan de naam met -- begint, geeft u op als ./--naam.\n"
     "\n"
     "Afsluitcode: 0 als alles is gelukt, 1 bij een onjuiste aanroep (zoals een\n"
-    "onbekende optie), 2 als een of meer projectbestanden niet gelezen konden\n"
+    "onbekende optie of een scenario dat het bestand niet heeft), 2 als een of meer projectbestanden niet gelezen "
+    "konden\n"
     "worden, 3 als het rapport of de uitvoer van --bereken of --groei niet\n"
     "geschreven kon worden.\n";
 
@@ -102,11 +115,20 @@ constexpr std::array<OpdrachtRegel, 4> Opdrachten = {{
 // A value's message when it is none; nothing when it was taken.
 using WaardeLezer = std::optional<std::string> (*)(std::string_view optie, const std::string& tekst, Aanroep& aanroep);
 
-// The options that take a value, each with the command it belongs to.
+// A set of commands, one bit each.
+constexpr unsigned Bij(std::initializer_list<Opdracht> opdrachten)
+{
+    unsigned bits = 0;
+    for (const Opdracht opdracht : opdrachten)
+        bits |= 1U << static_cast<unsigned>(opdracht);
+    return bits;
+}
+
+// The options that take a value, each with the commands it belongs to.
 struct OptieRegel {
     std::string_view naam;
-    Opdracht opdracht;
-    const char* waarde;  // what "Geef na ... op." asks for
+    unsigned opdrachten;  // Bij(...)
+    const char* waarde;   // what "Geef na ... op." asks for
     WaardeLezer lezen;
 };
 
@@ -134,34 +156,42 @@ std::optional<std::string> BreedteLezen(std::string_view, const std::string& tek
     return std::nullopt;
 }
 
-constexpr std::array<OptieRegel, 6> Opties = {{
-    {"--van", Opdracht::Groei, "een factor",
+constexpr std::array<OptieRegel, 7> Opties = {{
+    {"--van", Bij({Opdracht::Groei}), "een factor",
      [](std::string_view o, const std::string& t, Aanroep& a) { return FactorLezen(o, t, a.bereik.Van); }},
-    {"--tot", Opdracht::Groei, "een factor",
+    {"--tot", Bij({Opdracht::Groei}), "een factor",
      [](std::string_view o, const std::string& t, Aanroep& a) { return FactorLezen(o, t, a.bereik.Tot); }},
-    {"--stap", Opdracht::Groei, "een factor",
+    {"--stap", Bij({Opdracht::Groei}), "een factor",
      [](std::string_view o, const std::string& t, Aanroep& a) { return FactorLezen(o, t, a.bereik.Stap); }},
+    // Only the file knows its scenarios: the choice is checked against it.
+    {"--scenario", Bij({Opdracht::Bereken, Opdracht::Groei, Opdracht::Rapport}), "een scenario",
+     [](std::string_view, const std::string& t, Aanroep& a) {
+         a.scenario = t;
+         return std::optional<std::string>();
+     }},
     // The module and the file are checked once the whole line is read.
-    {"--module", Opdracht::Rapport, "een waarde",
+    {"--module", Bij({Opdracht::Rapport}), "een waarde",
      [](std::string_view, const std::string& t, Aanroep& a) {
          a.module = t;
          return std::optional<std::string>();
      }},
-    {"--uit", Opdracht::Rapport, "een waarde",
+    {"--uit", Bij({Opdracht::Rapport}), "een waarde",
      [](std::string_view, const std::string& t, Aanroep& a) {
          a.uit = t;
          return std::optional<std::string>();
      }},
-    {"--breedte", Opdracht::Rapport, "een waarde", BreedteLezen},
+    {"--breedte", Bij({Opdracht::Rapport}), "een waarde", BreedteLezen},
 }};
 
-// The pages --module knows: each module, the growth, and "alle" for the whole annex.
+// The pages --module knows: each module, the growth, the scenario
+// comparison, and "alle" for the whole annex.
 std::vector<std::string> RapportModules()
 {
     std::vector<std::string> namen;
     for (const vdl::Module module : vdl::AlleModules)
         namen.emplace_back(vdl::ModuleNaam(module));
     namen.emplace_back(vdl::GroeiPaginaNaam);
+    namen.emplace_back(vdl::ScenarioPaginaNaam);
     namen.emplace_back(HeleBijlage);
     return namen;
 }
@@ -191,6 +221,12 @@ std::optional<std::string> RapportModuleNaam(const std::string& getypt)
     return std::nullopt;
 }
 
+// The comparison is one page whatever scenarios are chosen.
+bool ElkScenarioEenPagina(const Aanroep& aanroep)
+{
+    return ElkScenario(aanroep) && aanroep.module != vdl::ScenarioPaginaNaam;
+}
+
 // What only the whole line tells: the module, the file and how they go together.
 std::optional<std::string> RapportControleren(Aanroep& aanroep)
 {
@@ -203,6 +239,9 @@ std::optional<std::string> RapportControleren(Aanroep& aanroep)
     const std::optional<RapportFormaat> formaat = RapportFormaatVan(QFile::decodeName(aanroep.uit.c_str()));
     if (aanroep.module == HeleBijlage && formaat != RapportFormaat::Pdf)
         return "De hele bijlage (--module alle) wordt een PDF: geef met --uit een bestand op dat eindigt op .pdf.";
+    if (ElkScenarioEenPagina(aanroep) && formaat != RapportFormaat::Pdf)
+        return "Een pagina per scenario (--scenario alle) wordt een PDF: geef met --uit een bestand op dat eindigt "
+               "op .pdf.";
     if (!formaat)
         return "Geef met --uit het bestand op dat het rapport wordt, eindigend op .wmf, .pdf, .svg of .png.";
     return std::nullopt;
@@ -220,13 +259,19 @@ const OpdrachtRegel& RegelVan(const std::string& eerste)
 const OptieRegel* OptieVan(const std::string& argument, Opdracht opdracht)
 {
     for (const OptieRegel& optie : Opties) {
-        if (optie.opdracht == opdracht && optie.naam == argument)
+        if ((optie.opdrachten & Bij({opdracht})) && optie.naam == argument)
             return &optie;
     }
     return nullptr;
 }
 
 }  // namespace
+
+bool ElkScenario(const Aanroep& aanroep)
+{
+    return aanroep.scenario &&
+           vdl::ZelfdeScenarioNaam(vdl::GetrimdeScenarioNaam(*aanroep.scenario), vdl::AlleScenariosWoord);
+}
 
 std::string OnjuisteAanroepTekst(const OnjuisteAanroep& fout)
 {
@@ -298,8 +343,10 @@ std::optional<int> OpdrachtregelUitvoeren(int argc, char** argv)
     switch (aanroep.opdracht) {
     case Opdracht::Venster: break;
     case Opdracht::Help: std::cout << Uitleg; return 0;
-    case Opdracht::Bereken: return vdl::BerekenProjectBestanden(aanroep.bestanden, std::cout, std::cerr);
-    case Opdracht::Groei: return vdl::GroeiProjectBestanden(aanroep.bestanden, aanroep.bereik, std::cout, std::cerr);
+    case Opdracht::Bereken:
+        return vdl::BerekenProjectBestanden(aanroep.bestanden, std::cout, std::cerr, aanroep.scenario);
+    case Opdracht::Groei:
+        return vdl::GroeiProjectBestanden(aanroep.bestanden, aanroep.bereik, std::cout, std::cerr, aanroep.scenario);
     case Opdracht::Rapport: return RapportOpdrachtUitvoeren(aanroep, argc, argv);
     }
     return std::nullopt;

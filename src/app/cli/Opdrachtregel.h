@@ -19,11 +19,15 @@ inline constexpr const char* HeleBijlage = "alle";
 struct Aanroep {
     Opdracht opdracht = Opdracht::Venster;
     std::vector<std::string> bestanden;
-    vdl::GroeiBereik bereik;  // --groei
-    std::string module;       // --rapport: a name as RapportModule spells it, or HeleBijlage
+    vdl::GroeiBereik bereik;              // --groei
+    std::string module;                   // --rapport: a name as RapportModule spells it, or HeleBijlage
+    std::optional<std::string> scenario;  // --scenario as typed: a name, a number or "alle"
     std::string uit;
     int breedte = 800;
 };
+
+// "--scenario alle": every scenario of the file.
+bool ElkScenario(const Aanroep& aanroep);
 
 // A command line the program refuses: the Dutch message and what follows it
 // on standard error.

@@ -1,11 +1,13 @@
 #include "cli/RapportOpdracht.h"
 
+#include "bereken/ScenarioKeuze.h"
 #include "cli/Opdrachtregel.h"
 #include "cli/ZonderBeeldscherm.h"
 #include "diensten/ProgInstellingen.h"
 #include "groei/GroeiGevoeligheid.h"
 #include "metafile/Metafile.h"
 #include "model/ProjectBestandFormaat.h"
+#include "model/ScenarioBewerkingen.h"
 #include "report/ProgrammaRapportOpmaak.h"
 #include "report/QtTekstMeter.h"
 #include "report/RapportBestand.h"
@@ -28,19 +30,39 @@ public:
     void Waarschuwing(const std::string& tekst) override { std::cerr << tekst << '\n'; }
 };
 
-// The pages of `module`: that one, or for the whole annex a page per module with
-// traffic and then the growth of them all.
-std::vector<vdl::RapportOnderwerp> PaginaModules(const vdl::ProjectData& data, const std::string& module)
+// One page of the report: a subject computed on one scenario's demand.
+struct Pagina {
+    std::size_t scenario;
+    vdl::RapportOnderwerp onderwerp;
+};
+
+// The pages the call asks for, on `scenarios` (the active one without
+// --scenario). The whole annex is a page per module with traffic and then
+// the growth; with --scenario alle first every scenario's module pages,
+// then the comparison, then every scenario's growth.
+std::vector<Pagina> Paginas(const vdl::ProjectData& data, const Aanroep& opdracht,
+                            const std::vector<std::size_t>& scenarios)
 {
-    if (module != HeleBijlage)
-        return {*vdl::RapportOnderwerpMetNaam(module)};
-    std::vector<vdl::RapportOnderwerp> modules;
-    for (const vdl::Module m : vdl::AlleModules) {
-        if (vdl::GroeiModuleHeeftVerkeer(data, m))
-            modules.push_back(m);
+    if (opdracht.module == vdl::ScenarioPaginaNaam)
+        return {{data.ActiefScenario, vdl::ScenarioPagina{}}};
+    std::vector<Pagina> paginas;
+    if (opdracht.module != HeleBijlage) {
+        for (const std::size_t scenario : scenarios)
+            paginas.push_back({scenario, *vdl::RapportOnderwerpMetNaam(opdracht.module)});
+        return paginas;
     }
-    modules.push_back(vdl::GroeiPagina{});
-    return modules;
+    for (const std::size_t scenario : scenarios) {
+        const vdl::ProjectData metScenario = vdl::MetActiefScenario(data, scenario);
+        for (const vdl::Module m : vdl::AlleModules) {
+            if (vdl::GroeiModuleHeeftVerkeer(metScenario, m))
+                paginas.push_back({scenario, m});
+        }
+    }
+    if (ElkScenario(opdracht))
+        paginas.push_back({data.ActiefScenario, vdl::ScenarioPagina{}});
+    for (const std::size_t scenario : scenarios)
+        paginas.push_back({scenario, vdl::GroeiPagina{}});
+    return paginas;
 }
 
 }  // namespace
@@ -58,6 +80,16 @@ int RapportOpdrachtUitvoeren(const Aanroep& opdracht, int& argc, char** argv)
     if (!vdl::DataBestandOpenen(opdracht.bestanden.front(), data, document, meldingen))
         return 2;
 
+    std::vector<std::size_t> scenarios{data.ActiefScenario};
+    if (opdracht.scenario) {
+        vdl::ScenarioKeuze keuze = vdl::KiesScenarios(data, *opdracht.scenario, opdracht.bestanden.front());
+        if (keuze.Gekozen.empty()) {
+            std::cerr << keuze.Fout << '\n';
+            return 1;
+        }
+        scenarios = std::move(keuze.Gekozen);
+    }
+
     const QString instellingenFout = InstellingenLezen();
     if (!instellingenFout.isEmpty())
         std::cerr << instellingenFout.toStdString() << '\n';
@@ -71,12 +103,14 @@ int RapportOpdrachtUitvoeren(const Aanroep& opdracht, int& argc, char** argv)
     QtTekstMeter meter;
     vdl::Metafile tekening(meter);
     std::vector<std::unique_ptr<vdl::Metafile>> paginas;
-    for (const vdl::RapportOnderwerp& module : PaginaModules(data, opdracht.module)) {
+    for (const auto& [scenario, onderwerp] : Paginas(data, opdracht, scenarios)) {
+        const vdl::ProjectData metScenario = vdl::MetActiefScenario(data, scenario);
         // What the preview would show in a message, as --bereken does.
-        for (const std::string& melding : vdl::RapportMeldingen(data, module))
-            std::cerr << melding << '\n';
-        const vdl::RapportPaginaInvoer invoer{data.BijlageNr, data.BijlageTitel, data.NoordPijlNoorden,
-                                              vdl::RapportInvoerUitProject(data, module)};
+        const std::string bij = opdracht.scenario ? "Scenario \"" + data.Scenarios[scenario].Naam + "\": " : "";
+        for (const std::string& melding : vdl::RapportMeldingen(metScenario, onderwerp))
+            std::cerr << bij << melding << '\n';
+        const vdl::RapportPaginaInvoer invoer =
+            vdl::RapportPaginaUitProject(metScenario, vdl::RapportInvoerUitProject(metScenario, onderwerp));
         paginas.push_back(std::make_unique<vdl::Metafile>(meter));
         vdl::TekstOpRapport(invoer, opmaak, kleuren, breedte, hoogte, *paginas.back(), tekening);
     }

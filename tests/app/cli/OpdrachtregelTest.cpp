@@ -175,7 +175,8 @@ TEST(Opdrachtregel, EenVerkeerdeAanroepGeeftZijnMeldingEnAfsluitcode1)
     ASSERT_TRUE(uitleg.startsWith("Gebruik:"));
     const QString metUitleg = "\n\n" + uitleg;
     const QString zieHelp = " Zie vandrelo --help.\n";
-    const QString modules = "Slop, Harders, Brilon, Akcelik, Oversteekbaarheid, Groeigevoeligheid of alle";
+    const QString modules =
+        "Slop, Harders, Brilon, Akcelik, Oversteekbaarheid, Groeigevoeligheid, Scenariovergelijking of alle";
     const QString h = Data + "/HardersVoorbeeld.vdl";
     const QString g = Data + "/Groeivoorbeeld.vdl";
     const QString p = Data + "/Rapportvoorbeeld.vdl";
@@ -193,6 +194,9 @@ TEST(Opdrachtregel, EenVerkeerdeAanroepGeeftZijnMeldingEnAfsluitcode1)
         {{"--groei", g, "--van", "1", "--van", "2"}, "De optie --van is twee keer opgegeven." + zieHelp},
         {{"--groei", "--tot", "2", g, "--tot", "3"}, "De optie --tot is twee keer opgegeven." + zieHelp},
         {{"--groei", g, "--stap", "0,1", "--stap", "0,1"}, "De optie --stap is twee keer opgegeven." + zieHelp},
+        {{"--bereken", "--scenario", "1", h, "--scenario", "1"},
+         "De optie --scenario is twee keer opgegeven." + metUitleg},
+        {{"--groei", g, "--scenario"}, "Geef na --scenario een scenario op." + zieHelp},
         {rapport + QStringList{"--rapport"}, "De optie --rapport is twee keer opgegeven." + zieHelp},
         {rapport + QStringList{"--module", "Harders"}, "De optie --module is twee keer opgegeven." + zieHelp},
         {rapport + QStringList{"--uit", png}, "De optie --uit is twee keer opgegeven." + zieHelp},
