@@ -19,8 +19,9 @@ inline constexpr const char* HeleBijlage = "alle";
 struct Aanroep {
     Opdracht opdracht = Opdracht::Venster;
     std::vector<std::string> bestanden;
-    vdl::GroeiBereik bereik;  // --groei
-    std::string module;       // --rapport: a name as RapportModule spells it, or HeleBijlage
+    vdl::GroeiBereik bereik;                // --groei
+    vdl::GroeiAannamesVervanging aannames;  // --groei-per-jaar, --basisjaar
+    std::string module;                     // --rapport: a name as RapportModule spells it, or HeleBijlage
     std::string uit;
     int breedte = 800;
 };

@@ -99,8 +99,7 @@ std::optional<int> JarenTotFactor(int factor, int groei)
         return 0;
     if (groei <= 0)
         return std::nullopt;
-    const long double schatting =
-        std::log(factor / 100.0L) / std::log1p(groei / static_cast<long double>(GroeiNoemer));
+    const long double schatting = std::log(factor / 100.0L) / std::log1p(groei / static_cast<long double>(GroeiNoemer));
     int jaren = std::max(1, static_cast<int>(std::ceil(schatting)));
     while (jaren > 1 && GroeiBereikt(jaren - 1, groei, factor))
         --jaren;
@@ -124,6 +123,11 @@ OntwerpJaar OntwerpJaarVan(const GroeiGrens& grens, const GroeiBereik& bereik, i
         break;
     }
     return {OntwerpJaarSoort::NietBijDezeGroei, 0};
+}
+
+OntwerpJaar OntwerpJaarVan(const GroeiGrens& grens, const GroeiResultaat& resultaat)
+{
+    return OntwerpJaarVan(grens, resultaat.Bereik, resultaat.Basisjaar, resultaat.JaarlijkseGroei);
 }
 
 std::string OntwerpJaarTekst(const OntwerpJaar& jaar)

@@ -17,10 +17,10 @@ namespace vdl {
 std::optional<int> JarenTotFactor(int factor, int groei);
 
 enum class OntwerpJaarSoort {
-    InJaar,             // the verdict first fails in Jaar
-    AlInBasisjaar,      // it fails today already: Jaar is the base year
-    Na,                 // it holds at least up to Jaar: the range ends before it fails
-    NietBijDezeGroei,   // the growth never reaches the critical factor
+    InJaar,            // the verdict first fails in Jaar
+    AlInBasisjaar,     // it fails today already: Jaar is the base year
+    Na,                // it holds at least up to Jaar: the range ends before it fails
+    NietBijDezeGroei,  // the growth never reaches the critical factor
 };
 
 struct OntwerpJaar {
@@ -35,6 +35,9 @@ struct OntwerpJaar {
 // reached within the range fails after the last year whose growth stays
 // below the first factor past the range.
 OntwerpJaar OntwerpJaarVan(const GroeiGrens& grens, const GroeiBereik& bereik, int basisjaar, int groei);
+
+// The same with the assumptions of the sweep that found the limit.
+OntwerpJaar OntwerpJaarVan(const GroeiGrens& grens, const GroeiResultaat& resultaat);
 
 // "2034", "al in 2026", "na 2100", "niet bij deze groei".
 std::string OntwerpJaarTekst(const OntwerpJaar& jaar);

@@ -24,6 +24,21 @@ struct GroeiAannames {
     bool operator==(const GroeiAannames&) const = default;
 };
 
+// Assumptions given for one run (on the command line) in place of the project's.
+struct GroeiAannamesVervanging {
+    std::optional<int> Basisjaar;
+    std::optional<int> JaarlijkseGroei;
+};
+
+inline GroeiAannames MetVervanging(GroeiAannames aannames, const GroeiAannamesVervanging& vervanging)
+{
+    if (vervanging.Basisjaar)
+        aannames.Basisjaar = vervanging.Basisjaar;
+    if (vervanging.JaarlijkseGroei)
+        aannames.JaarlijkseGroei = *vervanging.JaarlijkseGroei;
+    return aannames;
+}
+
 inline bool IsStandaard(const GroeiAannames& aannames)
 {
     return aannames == GroeiAannames{};

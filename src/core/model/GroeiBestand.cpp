@@ -76,9 +76,8 @@ std::string LeesGroeiDeel(const std::vector<std::string_view>& regels, ProjectDa
         if (jaar && IsGeldigBasisjaar(*jaar)) {
             data.Groei.Basisjaar = jaar;
         } else {
-            melding += "Het basisjaar \"" + Getoond(*tekst) + "\" is geen jaar van " +
-                       std::to_string(EersteBasisjaar) + " tot en met " + std::to_string(LaatsteBasisjaar) +
-                       "; het jaar van vandaag wordt gebruikt.";
+            melding += "Het basisjaar \"" + Getoond(*tekst) + "\" is geen jaar van " + std::to_string(EersteBasisjaar) +
+                       " tot en met " + std::to_string(LaatsteBasisjaar) + "; het jaar van vandaag wordt gebruikt.";
         }
     }
     if (const auto tekst = Waarde(regels, bereik, GroeiSleutel)) {

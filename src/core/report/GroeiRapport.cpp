@@ -19,6 +19,7 @@ void GroeiSectiesTekenen(Canvas& c, const RapportGeometrie& g, const GroeiRappor
     blok.Tekst(3, r.Omschrijving);
     blok.Tekst(5, GroeiBereikTekst(resultaat.Bereik) + ".");
     blok.Tekst(6, GroeiKritiekUitleg);
+    blok.Tekst(7, GroeiJaarUitleg(GroeiTabelKoppen[4], resultaat.Basisjaar, resultaat.JaarlijkseGroei));
 
     if (resultaat.Modules.empty()) {
         blok.Tekst(8, GroeiZonderVerkeer);
@@ -30,7 +31,7 @@ void GroeiSectiesTekenen(Canvas& c, const RapportGeometrie& g, const GroeiRappor
     // Columns as wide as their widest text; in a smaller font when the page's is too wide for them.
     const Lettertype pagina{fontName, g.FS, kleuren.Voorgrond};
     Lettertype tabel = pagina;
-    std::array<int, 5> kolom{};
+    std::array<int, GroeiTabelKoppen.size()> kolom{};
     for (int punten = g.FS; punten >= 1; --punten) {
         tabel.Punten = punten;
         c.ZetLettertype(tabel);

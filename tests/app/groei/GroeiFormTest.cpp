@@ -65,13 +65,17 @@ protected:
 
 TEST_F(GroeiForm, TableAndAChartPerModuleWithTraffic)
 {
+    Project().Groei.Basisjaar = 2026;
     Openen();
     EXPECT_EQ(FForm.windowTitle(), "Groeigevoeligheid");
     const QTableWidget* tabel = Control<QTableWidget>(&FForm, "KritiekeTabel");
     ASSERT_EQ(tabel->rowCount(), 7);
     EXPECT_EQ(tabel->horizontalHeaderItem(3)->text(), "Kritieke factor");
-    const QStringList harders = {Cel(2, 0), Cel(2, 1), Cel(2, 2), Cel(2, 3), Cel(2, 4)};
-    EXPECT_EQ(harders, QStringList({"Harders", "417 pae/uur (stroom 4)", "Acceptabel: Nee", "1,63", "stroom 4"}));
+    EXPECT_EQ(tabel->horizontalHeaderItem(4)->text(), "Jaar");
+    // 1,63 at 1,50 % a year: 1,015^32 = 1,610, 1,015^33 = 1,634.
+    const QStringList harders = {Cel(2, 0), Cel(2, 1), Cel(2, 2), Cel(2, 3), Cel(2, 4), Cel(2, 5)};
+    EXPECT_EQ(harders,
+              QStringList({"Harders", "417 pae/uur (stroom 4)", "Acceptabel: Nee", "1,63", "2059", "stroom 4"}));
     EXPECT_EQ(Cel(6, 2), "geen oordeel");
     EXPECT_FALSE(Control<QLabel>(&FForm, "GeenVerkeer")->isVisible());
 

@@ -94,23 +94,24 @@ TEST(OntwerpJaar, TheFactorOfAYearRoundsHalvesToEvenExactly)
         int jaar;
         std::optional<int> factor;
     };
-    // Base year 2026.
+    // Base year 2026; halves go to the even hundredth, also where double
+    // lands just below them (1.015 * 100 is 101,49999...).
     const std::vector<Geval> gevallen{
-        {150, 2026, 100},
-        {150, 2027, 102},   // 101,5 is a half: to even; in double 1.015 * 100 is 101,49999...
-        {350, 2027, 104},   // 103,5: to even, double again just below
-        {250, 2027, 102},   // 102,5: to even, down
-        {-50, 2027, 100},   // 99,5: to even, up
-        {50, 2027, 100},    // 100,5: to even, down
-        {50, 2028, 101},    // 101,0025
-        {1000, 2028, 121},  // exactly 121
-        {2500, 2028, 156},  // 156,25
-        {150, 2036, 116},   // 116,054...
-        {150, 2016, 86},    // before the base year: 86,166...
-        {-1000, 2028, 81},
-        {0, 2200, 100},
+        {150, 2026, 100},            // no years
+        {150, 2027, 102},            // 101,5
+        {350, 2027, 104},            // 103,5
+        {250, 2027, 102},            // 102,5
+        {-50, 2027, 100},            // 99,5
+        {50, 2027, 100},             // 100,5
+        {50, 2028, 101},             // 101,0025
+        {1000, 2028, 121},           // exactly 121
+        {2500, 2028, 156},           // 156,25
+        {150, 2036, 116},            // 116,054...
+        {150, 2016, 86},             // before the base year: 86,166...
+        {-1000, 2028, 81},           // exactly 81
+        {0, 2200, 100},              // no growth
+        {2500, 2046, 8674},          // 86,7361...
         {2500, 2047, std::nullopt},  // 108,42: past the sweep's largest factor
-        {2500, 2046, 8674},   // 86,7361...
     };
     for (const Geval& geval : gevallen) {
         const std::optional<int> factor = vdl::FactorVoorJaar(2026, geval.groei, geval.jaar);

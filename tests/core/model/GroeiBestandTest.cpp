@@ -30,8 +30,8 @@ TEST_F(ProjectBestandTest, GrowthAssumptionsSurviveSaveAndOpenBeforeTheScenarios
         ASSERT_TRUE(vdl::VandreloBestandOpslaan(naam, origineel, document, decimaalTeken, meldingen));
         const std::string bytes = LeesBytes(naam);
         const std::string groei =
-            std::string("BrilonIntenR12=0\r\n\r\n[**Groei**]\r\nBasisjaar=2019\r\nJaarlijkseGroei=-2") +
-            decimaalTeken + "75\r\n\r\n[**Scenario's**]\r\n";
+            std::string("BrilonIntenR12=0\r\n\r\n[**Groei**]\r\nBasisjaar=2019\r\nJaarlijkseGroei=-2") + decimaalTeken +
+            "75\r\n\r\n[**Scenario's**]\r\n";
         EXPECT_NE(bytes.find(groei), std::string::npos);
 
         ASSERT_TRUE(Open(bytes));
@@ -68,10 +68,12 @@ TEST_F(ProjectBestandTest, TheGrowthSectionIsWrittenWhenEitherAssumptionIsSet)
 TEST_F(ProjectBestandTest, ADamagedGrowthValueGetsItsDefaultAndAMessage)
 {
     const std::string basis = vdl::ProjectBestandTekst(Standaard(), ',');
-    const std::string jaarFout = "Het basisjaar \"%\" is geen jaar van 1900 tot en met 2200; het jaar van vandaag "
-                                 "wordt gebruikt.";
-    const std::string groeiFout = "De jaarlijkse groei \"%\" is geen percentage van -10,00 tot en met 25,00 in "
-                                  "hooguit twee decimalen; 1,50 % wordt gebruikt.";
+    const std::string jaarFout =
+        "Het basisjaar \"%\" is geen jaar van 1900 tot en met 2200; het jaar van vandaag "
+        "wordt gebruikt.";
+    const std::string groeiFout =
+        "De jaarlijkse groei \"%\" is geen percentage van -10,00 tot en met 25,00 in "
+        "hooguit twee decimalen; 1,50 % wordt gebruikt.";
     const auto met = [](std::string tekst, const std::string& waarde) {
         return tekst.replace(tekst.find('%'), 1, waarde);
     };
@@ -97,9 +99,11 @@ TEST_F(ProjectBestandTest, ADamagedGrowthValueGetsItsDefaultAndAMessage)
         {Regels({"Basisjaar=2030", "JaarlijkseGroei=1,505"}), {2030, 150}, kop + met(groeiFout, "1,505")},
         {Regels({"Basisjaar=2030", "JaarlijkseGroei=1,5%"}), {2030, 150}, kop + met(groeiFout, "1,5%")},
         {Regels({"Basisjaar=2030", "JaarlijkseGroei=1,2,3"}), {2030, 150}, kop + met(groeiFout, "1,2,3")},
-        {Regels({"Basisjaar=0", "JaarlijkseGroei=veel"}), {std::nullopt, 150},
+        {Regels({"Basisjaar=0", "JaarlijkseGroei=veel"}),
+         {std::nullopt, 150},
          kop + met(jaarFout, "0") + " " + met(groeiFout, "veel")},
-        {"Basisjaar=2030\r\nJaarlijkseGroei=" + std::string(60, '9') + "\r\n", {2030, 150},
+        {"Basisjaar=2030\r\nJaarlijkseGroei=" + std::string(60, '9') + "\r\n",
+         {2030, 150},
          kop + met(groeiFout, std::string(40, '9') + "...")},
     };
     for (const Geval& geval : gevallen) {

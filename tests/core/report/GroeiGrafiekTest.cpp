@@ -365,7 +365,8 @@ TEST(GroeiPagina, HeaderTableAndAChartPerModule)
     VasteTekstMeter meter;
     vdl::Metafile pagina(meter);
     vdl::Metafile tekening(meter);
-    const vdl::ProjectData data = TestProject("Groeivoorbeeld.vdl");
+    vdl::ProjectData data = TestProject("Groeivoorbeeld.vdl");
+    data.Groei.Basisjaar = 2026;
     vdl::RapportOpmaak opmaak;
     opmaak.ProgrammaNaam = "Vandrelo";
     const vdl::RapportPaginaInvoer invoer{"Bijlage 3", "Groei", 90,
@@ -373,8 +374,9 @@ TEST(GroeiPagina, HeaderTableAndAChartPerModule)
     vdl::TekstOpRapport(invoer, opmaak, {}, 800, 1131, pagina, tekening);
 
     for (const char* tekst :
-         {"Vandrelo 0.0", "Bijlage 3", "Groeigevoeligheid", "KRITIEKE FACTOREN", "Module", "Kritieke factor",
-          "Faalt eerst", "417 pae/uur (stroom 4)", "1,63", "stroom 4", "Oversteekbaarheid", "geen oordeel",
+         {"Vandrelo 0.0", "Bijlage 3", "Groeigevoeligheid", "KRITIEKE FACTOREN", "Module", "Kritieke factor", "Jaar",
+          "Jaar: waarin 1,50 % groei per jaar vanaf 2026 de kritieke factor bereikt.", "Faalt eerst",
+          "417 pae/uur (stroom 4)", "1,63", "2059", "stroom 4", "Oversteekbaarheid", "geen oordeel",
           "Intensiteitscriterium van Slop", "Rotondemodel Brilon/Stuwe", "Wachttijdformule van Ak\u00E7elik"})
         EXPECT_TRUE(PlekVan(pagina, tekst)) << tekst;
     EXPECT_EQ(PlekkenVan(pagina, "Factor op de intensiteiten").size(), 5u);
