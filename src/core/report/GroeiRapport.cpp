@@ -77,7 +77,8 @@ void GroeiSectiesTekenen(Canvas& c, const RapportGeometrie& g, const GroeiRappor
         const int links = g.X0 + (i % 2) * (breedte + tussen);
         const int top = boven + (i / 2) * (hoogte + tussen);
         GroeiGrafiekTekenen(c, {links, top, links + breedte, top + hoogte},
-                            resultaat.Modules[static_cast<std::size_t>(i)], resultaat.Bereik, opmaak);
+                            resultaat.Modules[static_cast<std::size_t>(i)], resultaat.Bereik, opmaak,
+                            JarenVan(resultaat));
     }
     // Back to the page's pen and font for whatever follows.
     c.ZetPen({kleuren.Voorgrond, lineWidth, PenStijl::Doorgetrokken});
