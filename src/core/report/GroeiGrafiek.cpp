@@ -343,12 +343,18 @@ private:
 
         const int tik = Tik();
         C.ZetPen({FOpmaak.Kleuren.Voorgrond, FOpmaak.LijnDikte, PenStijl::Doorgetrokken});
-        // Every year ticked where the years lie apart enough to tell.
-        if (laatste > eerste && x(eerste + 1) - x(eerste) >= 4) {
-            for (int j = eerste; j <= laatste; ++j) {
+        // Shorter ticks between the labels, on the finest step that divides
+        // theirs and keeps them apart enough to count.
+        for (const int s : JaarStappen) {
+            if (s >= stap)
+                break;
+            if (stap % s != 0 || x(eersteVeelvoud(s) + s) - x(eersteVeelvoud(s)) < std::max(4, FRegel / 2))
+                continue;
+            for (int j = eersteVeelvoud(s); j <= laatste; j += s) {
                 const int px = Rond(x(j));
-                Lijn(C, {px, FVlak.Boven - tik / 2}, {px, FVlak.Boven});
+                Lijn(C, {px, FVlak.Boven - std::max(1, tik / 2)}, {px, FVlak.Boven});
             }
+            break;
         }
         for (int j = eersteVeelvoud(stap); j <= laatste; j += stap) {
             const int px = Rond(x(j));

@@ -49,13 +49,13 @@ void GroeiSectiesTekenen(Canvas& c, const RapportGeometrie& g, const GroeiRappor
             break;
     }
     c.ZetLettertype(pagina);
-    blok.Tekst(8, "KRITIEKE FACTOREN");
+    blok.Tekst(9, "KRITIEKE FACTOREN");
     c.ZetLettertype(tabel);
-    blok.Lijn(9, g.TW);
+    blok.Lijn(10, g.TW);
     for (std::size_t k = 0; k < koppen.size(); ++k)
-        blok.Tekst(9.2L, koppen[k], kolom[k]);
-    blok.Lijn(10.2L, g.TW);
-    long double rij = 10.4L;
+        blok.Tekst(10.2L, koppen[k], kolom[k]);
+    blok.Lijn(11.2L, g.TW);
+    long double rij = 11.4L;
     for (const GroeiTabelRij& cellen : rijen) {
         for (std::size_t k = 0; k < cellen.size(); ++k)
             blok.Tekst(rij, cellen[k], kolom[k]);
