@@ -1,7 +1,10 @@
 #include "groei/OntwerpJaar.h"
 
+#include "core/TestProject.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -133,6 +136,46 @@ TEST(OntwerpJaar, AScenarioNameGetsTheYear)
     };
     for (const auto& [naam, verwacht] : gevallen)
         EXPECT_EQ(vdl::NaamVoorJaar(naam, 2036), verwacht) << naam;
+}
+
+}  // namespace
+
+namespace {
+
+// The growth example at the default growth of 1,50 % from 2026: each limit's
+// year is the first n with 1,015^n at or above its critical factor, worked
+// out here by plain multiplication from the sweep's own factors. By hand:
+//   Slop 1,39: 1,015^22 = 1,3876, 1,015^23 = 1,4084 -> 2049
+//   Slop 1,85: 1,015^41 = 1,8412, 1,015^42 = 1,8688 -> 2068
+//   Harders 1,63: 1,015^32 = 1,6103, 1,015^33 = 1,6345 -> 2059
+//   Brilon/Stuwe 1,58: 1,015^30 = 1,5631, 1,015^31 = 1,5865 -> 2057
+//   Brilon/Stuwe 1,37: 1,015^21 = 1,3671, 1,015^22 = 1,3876 -> 2048
+//   Akcelik 2,00: 1,015^46 = 1,9835, 1,015^47 = 2,0133 -> 2073
+TEST(OntwerpJaar, TheGrowthExampleGivesTheYearsWorkedOutByHand)
+{
+    vdl::ProjectData data = TestProject("Groeivoorbeeld.vdl");
+    data.Groei = {2026, 150};
+    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(data);
+    std::vector<std::pair<int, std::string>> jaren;
+    for (const vdl::GroeiModuleResultaat& m : r.Modules) {
+        for (const vdl::GroeiGrens& grens : m.Grenzen) {
+            ASSERT_EQ(grens.Uitkomst, vdl::GroeiUitkomst::BinnenBereik) << grens.Naam;
+            int aantal = 0;
+            double groei = 1;
+            while (groei * 100 < grens.Factor) {
+                groei *= 1.015;
+                ++aantal;
+            }
+            // Far enough from a boundary for double to tell.
+            EXPECT_GT(std::abs(groei * 100 - grens.Factor), 1e-6) << grens.Naam;
+            const std::string jaar = vdl::OntwerpJaarTekst(vdl::OntwerpJaarVan(grens, r));
+            EXPECT_EQ(jaar, std::to_string(2026 + aantal)) << grens.Naam;
+            jaren.emplace_back(grens.Factor, jaar);
+        }
+    }
+    const std::vector<std::pair<int, std::string>> metDeHand{{139, "2049"}, {185, "2068"}, {163, "2059"},
+                                                             {158, "2057"}, {137, "2048"}, {200, "2073"}};
+    EXPECT_EQ(jaren, metDeHand);
 }
 
 }  // namespace
