@@ -131,8 +131,10 @@ QWidget* TGroeiForm::MaakAannames()
     BasisjaarEdit = new QSpinBox;
     BasisjaarEdit->setObjectName(QStringLiteral("BasisjaarEdit"));
     BasisjaarEdit->setRange(vdl::EersteBasisjaar, vdl::LaatsteBasisjaar);
+    BasisjaarEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     GroeiEdit = new GetalEdit(QStringLiteral("GroeiEdit"), {.negatief = true, .laatsteGetalBijVerlaten = false});
     GroeiEdit->setMaxLength(8);
+    GroeiEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     GroeiEdit->setFixedWidth(GroeiEdit->fontMetrics().horizontalAdvance(QStringLiteral("-10,000")) + 16);
 
     auto* groep = new QGroupBox(QStringLiteral(" Groeiaannamen: "));

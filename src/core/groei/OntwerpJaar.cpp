@@ -143,6 +143,8 @@ std::string OntwerpJaarTekst(const OntwerpJaar& jaar)
 
 std::optional<int> FactorVoorJaar(int basisjaar, int groei, int jaar)
 {
+    if (!IsGeldigBasisjaar(basisjaar) || !IsGeldigBasisjaar(jaar))
+        return std::nullopt;
     const int jaren = jaar - basisjaar;
     const long double schatting =
         Honderd * std::pow(1.0L + groei / static_cast<long double>(GroeiNoemer), static_cast<long double>(jaren));

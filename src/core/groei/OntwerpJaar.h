@@ -44,7 +44,8 @@ std::string OntwerpJaarTekst(const OntwerpJaar& jaar);
 
 // The factor on today's intensities in `jaar` at the project's growth:
 // (1 + g/100)^(jaar - base year) in hundredths, rounded halves to even,
-// exactly. None above the largest factor of a sweep (100,00).
+// exactly. None above the largest factor of a sweep (100,00), and for a
+// year or base year outside 1900 to 2200.
 std::optional<int> FactorVoorJaar(int basisjaar, int groei, int jaar);
 
 // A scenario's name with its year replaced by `jaar`: the last group of

@@ -115,6 +115,9 @@ TEST(OntwerpJaar, TheFactorOfAYearRoundsHalvesToEvenExactly)
         {0, 2200, 100},              // no growth
         {2500, 2046, 8674},          // 86,7361...
         {2500, 2047, std::nullopt},  // 108,42: past the sweep's largest factor
+        {-1000, 2200, 0},            // 0,9^174: nothing left
+        {150, 2201, std::nullopt},   // no year of a study
+        {150, 1899, std::nullopt},
     };
     for (const Geval& geval : gevallen) {
         const std::optional<int> factor = vdl::FactorVoorJaar(2026, geval.groei, geval.jaar);
