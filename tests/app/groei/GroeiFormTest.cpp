@@ -91,6 +91,14 @@ TEST_F(GroeiForm, TableAndAChartPerModuleWithTraffic)
                    });
         })) << titel;
     }
+    // Each chart has the years along its top, from the window's assumptions.
+    for (const GrafiekBeeld* g : grafieken) {
+        const auto& records = g->Tekening().Records();
+        EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const vdl::MetafileRecord& r) {
+            const auto* tekst = std::get_if<vdl::TekstRecord>(&r);
+            return tekst && tekst->Tekst.starts_with("Jaar");
+        })) << g->objectName().toStdString();
+    }
 }
 
 TEST_F(GroeiForm, AnotherRangeComputesAgainAndAWrongOneIsSaidAndNotAccepted)
