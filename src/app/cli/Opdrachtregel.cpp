@@ -26,7 +26,7 @@ constexpr const char* Uitleg =
     "  vandrelo [PROJECT.vdl]\n"
     "  vandrelo --bereken PROJECT.vdl [PROJECT.vdl ...] [--scenario S]\n"
     "  vandrelo --groei PROJECT.vdl [PROJECT.vdl ...] [--van F] [--tot F] [--stap F]\n"
-    "                   [--scenario S]\n"
+    "                   [--groei-per-jaar P] [--basisjaar J] [--scenario S]\n"
     "  vandrelo --rapport PROJECT.vdl --module MODULE --uit BESTAND [--breedte PIXELS]\n"
     "                     [--scenario S]\n"
     "  vandrelo --help\n"
@@ -52,8 +52,11 @@ constexpr const char* Uitleg =
     "             projectbestand een regel JSON met per module met verkeer de\n"
     "             maatgevende waarde bij 1,00, de kritieke factoren (de eerste\n"
     "             factor boven 1,00 waarbij een grens wordt overschreden, of \"al\n"
-    "             bij 1,00\") en de curve. Factoren in honderdsten, met een komma\n"
-    "             of een punt (0,5 of 0.5).\n"
+    "             bij 1,00\"), het jaar waarin die factor bereikt wordt, en de\n"
+    "             curve. Factoren in honderdsten, met een komma of een punt (0,5\n"
+    "             of 0.5). --groei-per-jaar (procent, -10 tot en met 25) en\n"
+    "             --basisjaar (1900 tot en met 2200) vervangen de groei-\n"
+    "             aannamen van het projectbestand.\n"
     "  --rapport  Maakt het rapport van een module (de pagina die Afdrukvoorbeeld\n"
     "             toont) van het project zoals de dialoog het direct na het openen\n"
     "             toont, met het lettertype en de lijndikte uit de instellingen, en\n"
@@ -156,7 +159,29 @@ std::optional<std::string> BreedteLezen(std::string_view, const std::string& tek
     return std::nullopt;
 }
 
-constexpr std::array<OptieRegel, 7> Opties = {{
+std::optional<std::string> GroeiPerJaarLezen(std::string_view optie, const std::string& tekst, Aanroep& aanroep)
+{
+    const std::optional<int> groei = vdl::HonderdstenUitTekst(tekst);
+    if (!groei)
+        return "\"" + tekst + "\" na " + std::string(optie) + " is geen percentage in honderdsten, zoals 1,5 of 2.25.";
+    if (!vdl::IsGeldigeJaarlijkseGroei(*groei))
+        return "De groei per jaar is " + vdl::PercentageTekst(vdl::KleinsteJaarlijkseGroei) + " tot en met " +
+               vdl::PercentageTekst(vdl::GrootsteJaarlijkseGroei) + " procent.";
+    aanroep.aannames.JaarlijkseGroei = groei;
+    return std::nullopt;
+}
+
+std::optional<std::string> BasisjaarLezen(std::string_view, const std::string& tekst, Aanroep& aanroep)
+{
+    const std::optional<int> jaar = vdl::JaarUitTekst(tekst);
+    if (!jaar || !vdl::IsGeldigBasisjaar(*jaar))
+        return "Het basisjaar is een jaar van " + std::to_string(vdl::EersteBasisjaar) + " tot en met " +
+               std::to_string(vdl::LaatsteBasisjaar) + ".";
+    aanroep.aannames.Basisjaar = jaar;
+    return std::nullopt;
+}
+
+constexpr std::array<OptieRegel, 9> Opties = {{
     {"--van", Bij({Opdracht::Groei}), "een factor",
      [](std::string_view o, const std::string& t, Aanroep& a) { return FactorLezen(o, t, a.bereik.Van); }},
     {"--tot", Bij({Opdracht::Groei}), "een factor",
@@ -169,6 +194,8 @@ constexpr std::array<OptieRegel, 7> Opties = {{
          a.scenario = t;
          return std::optional<std::string>();
      }},
+    {"--groei-per-jaar", Bij({Opdracht::Groei}), "een percentage", GroeiPerJaarLezen},
+    {"--basisjaar", Bij({Opdracht::Groei}), "een jaar", BasisjaarLezen},
     // The module and the file are checked once the whole line is read.
     {"--module", Bij({Opdracht::Rapport}), "een waarde",
      [](std::string_view, const std::string& t, Aanroep& a) {
@@ -346,7 +373,8 @@ std::optional<int> OpdrachtregelUitvoeren(int argc, char** argv)
     case Opdracht::Bereken:
         return vdl::BerekenProjectBestanden(aanroep.bestanden, std::cout, std::cerr, aanroep.scenario);
     case Opdracht::Groei:
-        return vdl::GroeiProjectBestanden(aanroep.bestanden, aanroep.bereik, std::cout, std::cerr, aanroep.scenario);
+        return vdl::GroeiProjectBestanden(aanroep.bestanden, aanroep.bereik, std::cout, std::cerr, aanroep.scenario,
+                                          aanroep.aannames);
     case Opdracht::Rapport: return RapportOpdrachtUitvoeren(aanroep, argc, argv);
     }
     return std::nullopt;

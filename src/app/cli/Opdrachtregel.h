@@ -19,9 +19,10 @@ inline constexpr const char* HeleBijlage = "alle";
 struct Aanroep {
     Opdracht opdracht = Opdracht::Venster;
     std::vector<std::string> bestanden;
-    vdl::GroeiBereik bereik;              // --groei
-    std::string module;                   // --rapport: a name as RapportModule spells it, or HeleBijlage
-    std::optional<std::string> scenario;  // --scenario as typed: a name, a number or "alle"
+    vdl::GroeiBereik bereik;                // --groei
+    vdl::GroeiAannamesVervanging aannames;  // --groei-per-jaar, --basisjaar
+    std::string module;                     // --rapport: a name as RapportModule spells it, or HeleBijlage
+    std::optional<std::string> scenario;    // --scenario as typed: a name, a number or "alle"
     std::string uit;
     int breedte = 800;
 };

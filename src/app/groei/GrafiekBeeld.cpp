@@ -24,10 +24,12 @@ GrafiekBeeld::GrafiekBeeld(const QString& naam, QWidget* ouder) : QWidget(ouder)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void GrafiekBeeld::Tonen(const vdl::GroeiModuleResultaat& module, const vdl::GroeiBereik& bereik)
+void GrafiekBeeld::Tonen(const vdl::GroeiModuleResultaat& module, const vdl::GroeiBereik& bereik,
+                         std::optional<vdl::GrafiekJaren> jaren)
 {
     FModule = module;
     FBereik = bereik;
+    FJaren = jaren;
     Samenstellen();
     update();
 }
@@ -40,7 +42,8 @@ void GrafiekBeeld::Samenstellen()
     const int rand = 6;
     const vdl::GrafiekOpmaak opmaak{font().family().toStdString(), font().pointSize() > 0 ? font().pointSize() : 9, 1,
                                     Kleuren()};
-    vdl::GroeiGrafiekTekenen(FTekening, {rand, rand, width() - rand, height() - rand}, *FModule, FBereik, opmaak);
+    vdl::GroeiGrafiekTekenen(FTekening, {rand, rand, width() - rand, height() - rand}, *FModule, FBereik, opmaak,
+                             FJaren);
 }
 
 void GrafiekBeeld::resizeEvent(QResizeEvent* event)

@@ -2,6 +2,7 @@
 
 #include "groei/GroeiGevoeligheid.h"
 #include "metafile/Metafile.h"
+#include "report/GroeiGrafiek.h"
 #include "report/QtTekstMeter.h"
 
 #include <QWidget>
@@ -16,7 +17,8 @@ class GrafiekBeeld : public QWidget {
 public:
     explicit GrafiekBeeld(const QString& naam, QWidget* ouder = nullptr);
 
-    void Tonen(const vdl::GroeiModuleResultaat& module, const vdl::GroeiBereik& bereik);
+    void Tonen(const vdl::GroeiModuleResultaat& module, const vdl::GroeiBereik& bereik,
+               std::optional<vdl::GrafiekJaren> jaren = std::nullopt);
 
     // The chart as last composed, in the widget's pixels.
     const vdl::Metafile& Tekening() const { return FTekening; }
@@ -34,6 +36,7 @@ private:
 
     std::optional<vdl::GroeiModuleResultaat> FModule;
     vdl::GroeiBereik FBereik;
+    std::optional<vdl::GrafiekJaren> FJaren;
     QtTekstMeter FMeter;
     vdl::Metafile FTekening{FMeter};
 };

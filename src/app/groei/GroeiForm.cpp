@@ -10,6 +10,7 @@
 #include "toolkit/ActieRegister.h"
 #include "toolkit/DialoogKnoppen.h"
 #include "toolkit/EVcl.h"
+#include "toolkit/GetalEdit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -75,8 +77,12 @@ TGroeiForm::TGroeiForm(QWidget* ouder) : QDialog(ouder)
     const DialoogKnoppen knoppen = MaakDialoogKnoppen(this, [this] { HelpTonen(HelpOnderwerp, this); });
     Button1 = knoppen.Button1;
 
+    auto* invoer = new QHBoxLayout;
+    invoer->addWidget(MaakBereik());
+    invoer->addWidget(MaakAannames());
+    invoer->addWidget(BereikFout, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MaakBereik());
+    layout->addLayout(invoer);
     layout->addWidget(KritiekeTabel);
     layout->addWidget(Uitleg);
     layout->addWidget(GeenVerkeer);
@@ -96,6 +102,7 @@ QWidget* TGroeiForm::MaakBereik()
     BereikFout = new QLabel;
     BereikFout->setObjectName(QStringLiteral("BereikFout"));
     BereikFout->setStyleSheet(QStringLiteral("color: #C40000;"));
+    BereikFout->setWordWrap(true);
 
     auto* groep = new QGroupBox(QStringLiteral(" Factor op alle intensiteiten: "));
     groep->setObjectName(QStringLiteral("GroupBox1"));
@@ -116,7 +123,37 @@ QWidget* TGroeiForm::MaakBereik()
         rij->addSpacing(12);
         connect(veld.spin, &QSpinBox::valueChanged, this, &TGroeiForm::Berekenen);
     }
-    rij->addWidget(BereikFout, 1);
+    return groep;
+}
+
+QWidget* TGroeiForm::MaakAannames()
+{
+    BasisjaarEdit = new QSpinBox;
+    BasisjaarEdit->setObjectName(QStringLiteral("BasisjaarEdit"));
+    BasisjaarEdit->setRange(vdl::EersteBasisjaar, vdl::LaatsteBasisjaar);
+    BasisjaarEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    GroeiEdit = new GetalEdit(QStringLiteral("GroeiEdit"), {.negatief = true, .laatsteGetalBijVerlaten = false});
+    GroeiEdit->setMaxLength(8);
+    GroeiEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    GroeiEdit->setFixedWidth(GroeiEdit->fontMetrics().horizontalAdvance(QStringLiteral("-10,000")) + 16);
+
+    auto* groep = new QGroupBox(QStringLiteral(" Groeiaannamen: "));
+    groep->setObjectName(QStringLiteral("GroupBox2"));
+    auto* rij = new QHBoxLayout(groep);
+    auto* jaarLabel = new QLabel(QStringLiteral("&Basisjaar:"));
+    jaarLabel->setObjectName(QStringLiteral("Label4"));
+    jaarLabel->setBuddy(BasisjaarEdit);
+    auto* groeiLabel = new QLabel(QStringLiteral("&Groei per jaar:"));
+    groeiLabel->setObjectName(QStringLiteral("Label5"));
+    groeiLabel->setBuddy(GroeiEdit);
+    rij->addWidget(jaarLabel);
+    rij->addWidget(BasisjaarEdit);
+    rij->addSpacing(12);
+    rij->addWidget(groeiLabel);
+    rij->addWidget(GroeiEdit);
+    rij->addWidget(new QLabel(QStringLiteral("%")));
+    connect(BasisjaarEdit, &QSpinBox::valueChanged, this, &TGroeiForm::Berekenen);
+    connect(GroeiEdit, &QLineEdit::textChanged, this, &TGroeiForm::Berekenen);
     return groep;
 }
 
@@ -131,31 +168,59 @@ vdl::GroeiBereik TGroeiForm::Bereik() const
     return {VanEdit->value(), TotEdit->value(), StapEdit->value()};
 }
 
-// Each opening starts from the range last confirmed and the project as it is now.
+std::optional<vdl::GroeiAannames> TGroeiForm::Aannames() const
+{
+    const std::optional<int> groei = vdl::HonderdstenUitTekst(GroeiEdit->text().toStdString());
+    if (!groei || !vdl::IsGeldigeJaarlijkseGroei(*groei))
+        return std::nullopt;
+    return vdl::GroeiAannames{BasisjaarEdit->value(), *groei};
+}
+
+std::string TGroeiForm::InvoerFout() const
+{
+    if (std::string fout = vdl::GroeiBereikFout(Bereik()); !fout.empty())
+        return fout;
+    if (!Aannames())
+        return "De groei per jaar is een percentage van " + vdl::PercentageTekst(vdl::KleinsteJaarlijkseGroei) +
+               " tot en met " + vdl::PercentageTekst(vdl::GrootsteJaarlijkseGroei) + " in hooguit twee decimalen.";
+    return {};
+}
+
+// Each opening starts from the range last confirmed and the project as it is
+// now; a base year the project has not fixed shows as the year of today.
 void TGroeiForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    for (FactorSpinBox* spin : {VanEdit, TotEdit, StapEdit})
-        spin->blockSignals(true);
+    const vdl::GroeiAannames& project = Project().Groei;
+    FGetoondeAannames = {vdl::BasisjaarOf(project, int(vdl::Vandaag().year())), project.JaarlijkseGroei};
+    const QList<QWidget*> velden = {VanEdit, TotEdit, StapEdit, BasisjaarEdit, GroeiEdit};
+    for (QWidget* veld : velden)
+        veld->blockSignals(true);
     VanEdit->setValue(FBevestigdBereik.Van);
     TotEdit->setValue(FBevestigdBereik.Tot);
     StapEdit->setValue(FBevestigdBereik.Stap);
-    for (FactorSpinBox* spin : {VanEdit, TotEdit, StapEdit})
-        spin->blockSignals(false);
+    BasisjaarEdit->setValue(*FGetoondeAannames.Basisjaar);
+    GroeiEdit->setText(Tekst(vdl::PercentageTekst(FGetoondeAannames.JaarlijkseGroei)));
+    for (QWidget* veld : velden)
+        veld->blockSignals(false);
     Berekenen();
     Button1->setFocus();
 }
 
 void TGroeiForm::Berekenen()
 {
-    const vdl::GroeiBereik bereik = Bereik();
-    const std::string fout = vdl::GroeiBereikFout(bereik);
+    const std::string fout = InvoerFout();
     BereikFout->setText(Tekst(fout));
     if (!fout.empty())
         return;
-    FResultaat = vdl::GroeiGevoeligheid(Project(), bereik);
+    vdl::ProjectData data = Project();
+    data.Groei = *Aannames();
+    FResultaat = vdl::GroeiGevoeligheid(data, Bereik());
+    Uitleg->setText(
+        QString::fromUtf8(vdl::GroeiKritiekUitleg) + "\n" +
+        Tekst(vdl::GroeiJaarUitleg(vdl::GroeiTabelKoppen[4], FResultaat.Basisjaar, FResultaat.JaarlijkseGroei)));
     const bool verkeer = !FResultaat.Modules.empty();
     GeenVerkeer->setVisible(!verkeer);
     KritiekeTabel->setVisible(verkeer);
@@ -196,16 +261,22 @@ void TGroeiForm::GrafiekenTonen()
         GrafiekBeeld* grafiek = FGrafieken[i];
         grafiek->setVisible(i < aantal);
         if (i < aantal)
-            grafiek->Tonen(FResultaat.Modules[static_cast<std::size_t>(i)], FResultaat.Bereik);
+            grafiek->Tonen(FResultaat.Modules[static_cast<std::size_t>(i)], FResultaat.Bereik,
+                           vdl::JarenVan(FResultaat));
     }
 }
 
 void TGroeiForm::accept()
 {
-    const std::string fout = vdl::GroeiBereikFout(Bereik());
+    const std::string fout = InvoerFout();
     if (!fout.empty()) {
         EVcl::MesError(QString::fromUtf8(vdl::ApplicatieNaam), QString(), Tekst(fout), QStringLiteral("&OK"));
         return;
+    }
+    // Changed assumptions are the project's, the base year then fixed with them.
+    if (*Aannames() != FGetoondeAannames) {
+        Project().Groei = *Aannames();
+        Document().BestandGewijzigd = true;
     }
     FBevestigdBereik = Bereik();
     Document().RapportModule = vdl::GroeiPagina{};

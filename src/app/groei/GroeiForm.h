@@ -7,7 +7,9 @@
 #include <QList>
 
 class FactorSpinBox;
+class GetalEdit;
 class GrafiekBeeld;
+class QSpinBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -19,8 +21,9 @@ struct VensterKoppeling;
 // stop coping, and which stream or arm fails first? Every intensity of the
 // project multiplied by each factor of a range, as the factor dialog does;
 // per module the critical factors in a table and a chart. Its OK makes the
-// growth the report's subject. It computes the project as confirmed in the
-// module dialogs.
+// growth the report's subject, and stores the growth assumptions the design
+// years are reckoned with when they were changed. It computes the project as
+// confirmed in the module dialogs.
 class TGroeiForm : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +35,9 @@ public:
 
     // The range as the three factor boxes hold it now.
     vdl::GroeiBereik Bereik() const;
+    // The assumptions as typed; nothing while the growth is no percentage of
+    // whole hundredths within its limits.
+    std::optional<vdl::GroeiAannames> Aannames() const;
     // The sweep of the project over that range, shown in the table and the charts.
     void Berekenen();
     const vdl::GroeiResultaat& Resultaat() const { return FResultaat; }
@@ -46,6 +52,9 @@ protected:
 
 private:
     QWidget* MaakBereik();
+    QWidget* MaakAannames();
+    // What is wrong with the typed range and assumptions; empty when nothing is.
+    std::string InvoerFout() const;
     void TabelTonen();
     void GrafiekenTonen();
 
@@ -53,6 +62,8 @@ private:
     FactorSpinBox* TotEdit;
     FactorSpinBox* StapEdit;
     QLabel* BereikFout;
+    QSpinBox* BasisjaarEdit;
+    GetalEdit* GroeiEdit;
     QTableWidget* KritiekeTabel;
     QLabel* Uitleg;
     QLabel* GeenVerkeer;
@@ -61,5 +72,6 @@ private:
     QList<GrafiekBeeld*> FGrafieken;
     QPushButton* Button1;
     vdl::GroeiBereik FBevestigdBereik;
+    vdl::GroeiAannames FGetoondeAannames;  // as the window opened with them
     vdl::GroeiResultaat FResultaat;
 };

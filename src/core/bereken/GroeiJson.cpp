@@ -2,6 +2,7 @@
 
 #include "bereken/ProjectBerekening.h"
 #include "groei/GroeiTeksten.h"
+#include "groei/OntwerpJaar.h"
 
 #include <cmath>
 
@@ -41,12 +42,13 @@ Json PuntJson(const GroeiModuleResultaat& module, const GroeiPunt& punt)
     return json;
 }
 
-Json GrensJson(const GroeiGrens& grens, const GroeiBereik& bereik)
+Json GrensJson(const GroeiGrens& grens, const GroeiResultaat& resultaat)
 {
     JsonObject json;
     json.Lid("Grens", grens.Naam)
         .Lid("Lijn", Getal(grens.Lijn))
-        .Lid("Kritiek", GroeiUitkomstTekst(grens, bereik))
+        .Lid("Kritiek", GroeiUitkomstTekst(grens, resultaat.Bereik))
+        .Lid("Jaar", OntwerpJaarTekst(OntwerpJaarVan(grens, resultaat)))
         .Lid("AlBijHuidig", grens.Uitkomst == GroeiUitkomst::AlBijHuidig)
         .Lid("Factor", grens.Uitkomst == GroeiUitkomst::BinnenBereik ? Factor(grens.Factor) : Json(nullptr));
     if (!grens.Plaats.empty())
@@ -54,11 +56,11 @@ Json GrensJson(const GroeiGrens& grens, const GroeiBereik& bereik)
     return json;
 }
 
-Json ModuleJson(const GroeiModuleResultaat& module, const GroeiBereik& bereik)
+Json ModuleJson(const GroeiModuleResultaat& module, const GroeiResultaat& resultaat)
 {
     Json grenzen = Json::array();
     for (const GroeiGrens& grens : module.Grenzen)
-        grenzen.push_back(GrensJson(grens, bereik));
+        grenzen.push_back(GrensJson(grens, resultaat));
     Json curve = Json::array();
     curve.get_ref<Json::array_t&>().reserve(module.Curve.size());
     for (const GroeiPunt& punt : module.Curve)
@@ -84,17 +86,26 @@ Json GroeiJson(const GroeiResultaat& resultaat)
     json.Lid(
         "Bereik",
         JsonObject().Lid("Van", Factor(bereik.Van)).Lid("Tot", Factor(bereik.Tot)).Lid("Stap", Factor(bereik.Stap)));
+    json.Lid(
+        "Groei",
+        JsonObject().Lid("Basisjaar", resultaat.Basisjaar).Lid("JaarlijkseGroei", resultaat.JaarlijkseGroei / 100.0));
     for (const GroeiModuleResultaat& module : resultaat.Modules)
-        json.Lid(ModuleNaam(module.Module), ModuleJson(module, bereik));
+        json.Lid(ModuleNaam(module.Module), ModuleJson(module, resultaat));
     return json;
 }
 
 int GroeiProjectBestanden(const std::vector<std::string>& namen, const GroeiBereik& bereik, std::ostream& uit,
-                          std::ostream& fout, const std::optional<std::string>& scenario)
+                          std::ostream& fout, const std::optional<std::string>& scenario,
+                          const GroeiAannamesVervanging& aannames)
 {
-    return JsonRegelsPerBestand(
-        namen, [&bereik](const ProjectData& data) { return GroeiJson(GroeiGevoeligheid(data, bereik)); }, uit, fout,
-        scenario);
+    const auto groei = [&](const ProjectData& data) {
+        if (!aannames.Basisjaar && !aannames.JaarlijkseGroei)
+            return GroeiJson(GroeiGevoeligheid(data, bereik));
+        ProjectData vervangen = data;
+        vervangen.Groei = MetVervanging(data.Groei, aannames);
+        return GroeiJson(GroeiGevoeligheid(vervangen, bereik));
+    };
+    return JsonRegelsPerBestand(namen, groei, uit, fout, scenario);
 }
 
 }  // namespace vdl

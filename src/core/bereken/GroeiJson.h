@@ -10,14 +10,15 @@
 
 namespace vdl {
 
-// The growth sweep as JSON: "Bereik", then per module with traffic its
+// The growth sweep as JSON: "Bereik", the growth assumptions ("Groei"), then per module with traffic its
 // figure, the figure at 1,00, its limits with their critical factors and the
 // curve over the range.
 Json GroeiJson(const GroeiResultaat& resultaat);
 
 // "vandrelo --groei": one JSON line per project file (and scenario), as
-// JsonRegelsPerBestand.
+// JsonRegelsPerBestand; `aannames` replace each file's growth assumptions.
 int GroeiProjectBestanden(const std::vector<std::string>& namen, const GroeiBereik& bereik, std::ostream& uit,
-                          std::ostream& fout, const std::optional<std::string>& scenario = std::nullopt);
+                          std::ostream& fout, const std::optional<std::string>& scenario = std::nullopt,
+                          const GroeiAannamesVervanging& aannames = {});
 
 }  // namespace vdl

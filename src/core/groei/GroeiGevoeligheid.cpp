@@ -92,7 +92,7 @@ GroeiResultaat GroeiGevoeligheid(const ProjectData& data, const GroeiBereik& ber
     for (int factor : factoren)
         waarden.push_back(FactorWaarde(factor));
 
-    GroeiResultaat resultaat{bereik, {}};
+    GroeiResultaat resultaat{bereik, {}, BasisjaarOf(data.Groei, int(Vandaag().year())), data.Groei.JaarlijkseGroei};
     for (Module module : AlleModules) {
         const auto meter = MaakGroeiMeter(data, module);
         if (!meter->HeeftVerkeer())

@@ -75,6 +75,10 @@ struct GroeiModuleResultaat {
 struct GroeiResultaat {
     GroeiBereik Bereik;
     std::vector<GroeiModuleResultaat> Modules;  // those with traffic, in the order of AlleModules
+    // The project's growth assumptions, the base year fixed: what its limits'
+    // design years are reckoned with.
+    int Basisjaar = 0;
+    int JaarlijkseGroei = StandaardJaarlijkseGroei;
 };
 
 // Whether the dialog of `module` holds any intensity after loading `data`;
@@ -85,7 +89,8 @@ bool GroeiModuleHeeftVerkeer(const ProjectData& data, Module module);
 // the factor dialog does (each input Round(value x factor), halves to even,
 // within its spin edit's limits; for Akçelik only the intensity I) and
 // computes each module as its dialog would show it. A range with a fault
-// (GroeiBereikFout) throws std::invalid_argument.
+// (GroeiBereikFout) throws std::invalid_argument. A base year not yet fixed
+// is the year of today.
 GroeiResultaat GroeiGevoeligheid(const ProjectData& data, const GroeiBereik& bereik = {});
 
 }  // namespace vdl

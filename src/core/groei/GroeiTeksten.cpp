@@ -1,5 +1,7 @@
 #include "groei/GroeiTeksten.h"
 
+#include "groei/OntwerpJaar.h"
+
 namespace vdl {
 
 std::string FactorTekst(int honderdsten)
@@ -63,7 +65,11 @@ std::string GroeiBereikTekst(const GroeiBereik& bereik)
            " in stappen van " + FactorTekst(bereik.Stap);
 }
 
-namespace {}  // namespace
+std::string GroeiJaarUitleg(const std::string& naam, int basisjaar, int jaarlijkseGroei)
+{
+    return naam + ": waarin " + PercentageTekst(jaarlijkseGroei) + " % groei per jaar vanaf " +
+           std::to_string(basisjaar) + " de kritieke factor bereikt.";
+}
 
 std::vector<GroeiTabelRij> GroeiTabel(const GroeiResultaat& resultaat)
 {
@@ -71,11 +77,12 @@ std::vector<GroeiTabelRij> GroeiTabel(const GroeiResultaat& resultaat)
     for (const GroeiModuleResultaat& m : resultaat.Modules) {
         const std::string huidig = GroeiPuntTekst(m, m.Huidig);
         if (m.Grenzen.empty())
-            rijen.push_back({ModuleKorteNaam(m.Module), huidig, GroeiGeenOordeelTekst(m), "-", ""});
+            rijen.push_back({ModuleKorteNaam(m.Module), huidig, GroeiGeenOordeelTekst(m), "-", "-", ""});
         for (std::size_t g = 0; g < m.Grenzen.size(); ++g) {
             const GroeiGrens& grens = m.Grenzen[g];
             rijen.push_back({g == 0 ? ModuleKorteNaam(m.Module) : "", g == 0 ? huidig : "", grens.Naam,
-                             GroeiUitkomstTekst(grens, resultaat.Bereik), grens.Plaats});
+                             GroeiUitkomstTekst(grens, resultaat.Bereik),
+                             OntwerpJaarTekst(OntwerpJaarVan(grens, resultaat)), grens.Plaats});
         }
     }
     return rijen;

@@ -33,13 +33,17 @@ std::string GroeiBereikTekst(const GroeiBereik& bereik);
 
 inline constexpr const char* GroeiKritiekUitleg =
     "Kritieke factor: de eerste factor boven 1,00 waarbij de grens wordt overschreden.";
+// "Jaar: waarin 1,50 % groei per jaar vanaf 2026 de kritieke factor
+// bereikt.", after `naam` the column's or row's name.
+std::string GroeiJaarUitleg(const std::string& naam, int basisjaar, int jaarlijkseGroei);
+
 inline constexpr const char* GroeiZonderVerkeer = "Geen van de modules heeft verkeer: er valt niets te laten groeien.";
 
 // The table of critical factors, in the window and on the report: one row
 // per limit of each module with traffic, one row for a module without limits.
-inline constexpr std::array<const char*, 5> GroeiTabelKoppen = {"Module", "Bij factor 1,00", "Grens", "Kritieke factor",
-                                                                "Faalt eerst"};
-using GroeiTabelRij = std::array<std::string, 5>;
+inline constexpr std::array<const char*, 6> GroeiTabelKoppen = {"Module", "Bij factor 1,00", "Grens", "Kritieke factor",
+                                                                "Jaar",   "Faalt eerst"};
+using GroeiTabelRij = std::array<std::string, GroeiTabelKoppen.size()>;
 std::vector<GroeiTabelRij> GroeiTabel(const GroeiResultaat& resultaat);
 
 }  // namespace vdl

@@ -1,6 +1,7 @@
 #include "groei/ScenarioVergelijking.h"
 
 #include "groei/GroeiTeksten.h"
+#include "groei/OntwerpJaar.h"
 #include "harders/HardersInvoerUitProject.h"
 #include "harders/HardersRekenen.h"
 #include "harders/HardersTeksten.h"
@@ -14,6 +15,7 @@
 #include "modules/SlopTeksten.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -53,15 +55,19 @@ const GroeiGrens* EersteGrens(const GroeiModuleResultaat& m)
     return eerste;
 }
 
-VergelijkingCel KritiekeFactor(const GroeiModuleResultaat& m, const GroeiBereik& bereik)
+// The critical factor of the limit a growing demand passes first, and the
+// year the scenario's verdict first fails.
+std::array<VergelijkingCel, 2> KritiekeFactorEnJaar(const GroeiModuleResultaat& m, const GroeiResultaat& resultaat)
 {
     const GroeiGrens* grens = EersteGrens(m);
     if (!grens)
-        return {GroeiGeenOordeelTekst(m), false};
-    std::string tekst = GroeiUitkomstTekst(*grens, bereik);
+        return {VergelijkingCel{GroeiGeenOordeelTekst(m), false}, VergelijkingCel{GeenVerkeerCel, false}};
+    std::string tekst = GroeiUitkomstTekst(*grens, resultaat.Bereik);
     if (grens->Uitkomst != GroeiUitkomst::NietBereikt)
         tekst += " (" + grens->Naam + ")";
-    return {std::move(tekst), grens->Uitkomst == GroeiUitkomst::AlBijHuidig};
+    const bool faalt = grens->Uitkomst == GroeiUitkomst::AlBijHuidig;
+    return {VergelijkingCel{std::move(tekst), faalt},
+            VergelijkingCel{OntwerpJaarTekst(OntwerpJaarVan(*grens, resultaat)), faalt}};
 }
 
 // The cells of one module in one scenario, in the order of its rows.
@@ -143,21 +149,27 @@ ScenarioVergelijking VergelijkScenarios(const ProjectData& data, const GroeiBere
         perScenario.push_back(MetActiefScenario(data, i));
         groei.push_back(GroeiGevoeligheid(perScenario.back(), bereik));
     }
+    if (!groei.empty()) {
+        vergelijking.Basisjaar = groei.front().Basisjaar;
+        vergelijking.JaarlijkseGroei = groei.front().JaarlijkseGroei;
+    }
     for (const ModuleRijen& module : AlleModuleRijen()) {
         const std::size_t eerste = vergelijking.Rijen.size();
         for (const std::string& figuur : module.Figuren)
             vergelijking.Rijen.push_back({module.Module, figuur, {}});
-        vergelijking.Rijen.push_back({module.Module, "Kritieke groeifactor", {}});
+        vergelijking.Rijen.push_back({module.Module, KritiekeFactorRij, {}});
+        vergelijking.Rijen.push_back({module.Module, KritiekJaarRij, {}});
         bool verkeer = false;
         for (std::size_t i = 0; i < n; ++i) {
             const auto& modules = groei[i].Modules;
             const auto m = std::find_if(modules.begin(), modules.end(),
                                         [&](const GroeiModuleResultaat& r) { return r.Module == module.Module; });
-            ModuleCellen cellen(module.Figuren.size() + 1, VergelijkingCel{GeenVerkeerCel, false});
+            ModuleCellen cellen(module.Figuren.size() + 2, VergelijkingCel{GeenVerkeerCel, false});
             if (m != modules.end()) {
                 verkeer = true;
                 cellen = module.Cellen(perScenario[i], *m);
-                cellen.push_back(KritiekeFactor(*m, bereik));
+                for (VergelijkingCel& cel : KritiekeFactorEnJaar(*m, groei[i]))
+                    cellen.push_back(std::move(cel));
             }
             for (std::size_t r = 0; r < cellen.size(); ++r)
                 vergelijking.Rijen[eerste + r].Cellen.push_back(std::move(cellen[r]));

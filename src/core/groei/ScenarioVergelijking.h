@@ -24,13 +24,19 @@ struct VergelijkingRij {
 
 // The governing figures of every scenario side by side: per module with
 // traffic in at least one scenario, its figures as the dialogs and the growth
-// sweep show them, then its critical growth factor over `bereik`.
+// sweep show them, then its critical growth factor over `bereik` and the year
+// that scenario's verdict first fails at the project's growth.
 struct ScenarioVergelijking {
     std::vector<std::string> Scenarios;  // the names, in order
     std::vector<VergelijkingRij> Rijen;
+    // The project's growth assumptions, the base year fixed.
+    int Basisjaar = 0;
+    int JaarlijkseGroei = StandaardJaarlijkseGroei;
 };
 
 inline constexpr const char* GeenVerkeerCel = "-";
+inline constexpr const char* KritiekeFactorRij = "Kritieke groeifactor";
+inline constexpr const char* KritiekJaarRij = "Kritiek jaar";
 
 ScenarioVergelijking VergelijkScenarios(const ProjectData& data, const GroeiBereik& bereik = {});
 

@@ -3,6 +3,7 @@
 #include "model/BestandsGetal.h"
 #include "model/EenRegel.h"
 #include "model/GewoonBestand.h"
+#include "model/GroeiBestand.h"
 #include "model/ProjectVelden.h"
 #include "model/ScenarioBestand.h"
 #include "model/SectieLezen.h"
@@ -87,6 +88,7 @@ struct ExtraDeel {
 const std::vector<ExtraDeel>& ExtraDelen()
 {
     static const std::vector<ExtraDeel> delen{
+        {GroeiDeelTekst, LeesGroeiDeel},
         {ScenarioDeelTekst, LeesScenarioDeel},
     };
     return delen;

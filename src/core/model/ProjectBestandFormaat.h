@@ -35,8 +35,9 @@ bool VandreloBestandOpslaan(const std::string& naam, const ProjectData& data, Do
 // EenRegel, as typed text is, so the project saves. Only a regular file of at
 // most 16 MB is read. Returns true when the whole file was read; then
 // BestandsNaam is `naam` and BestandGewijzigd is cleared, unless a damaged
-// part after the module sections (a scenario) had to be left out: then one
-// warning tells what, and BestandGewijzigd is set. On failure
+// part after the module sections (a growth assumption, a scenario) had to be
+// replaced or left out: then a warning per part tells what, and
+// BestandGewijzigd is set. On failure
 // `document` is unchanged, while `data` may hold what was read before the
 // failing line.
 // The general and module sections of a file's lines, read into `data`: all

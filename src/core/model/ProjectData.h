@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/GroeiAannames.h"
 #include "model/Module.h"
 #include "model/Scenario.h"
 
@@ -133,6 +134,9 @@ struct ProjectData {
     std::int32_t BrilonIntenR10 = 0;
     std::int32_t BrilonIntenR11 = 0;
     std::int32_t BrilonIntenR12 = 0;
+
+    // [**Groei**]: what the design year is reckoned from.
+    GroeiAannames Groei;
 
     // [**Scenario's**]: the demand sets, in the user's order (see Scenario).
     std::vector<Scenario> Scenarios{Scenario{BasisScenarioNaam, {}}};

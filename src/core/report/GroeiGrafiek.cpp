@@ -116,12 +116,13 @@ struct GeplaatstOnderschrift {
 class Grafiek {
 public:
     Grafiek(Canvas& c, const Rechthoek& kader, const GroeiModuleResultaat& m, const GroeiBereik& bereik,
-            const GrafiekOpmaak& opmaak)
+            const GrafiekOpmaak& opmaak, std::optional<GrafiekJaren> jaren)
         : C(c),
           FKader(kader),
           M(m),
           FBereik(bereik),
           FOpmaak(opmaak),
+          FJaren(jaren && jaren->JaarlijkseGroei > 0 ? jaren : std::nullopt),
           FTitel{opmaak.FontName, opmaak.Punten, opmaak.Kleuren.Voorgrond},
           FSchaal{opmaak.FontName, std::max(1, Rond(opmaak.Punten * 0.85L)), opmaak.Kleuren.Voorgrond},
           FCurveKleur(CurveKleur(opmaak.Kleuren)),
@@ -138,17 +139,20 @@ public:
         C.TextOut({FKader.Links, FKader.Boven}, ModuleTitel(M.Module));
         C.ZetLettertype(FSchaal);
         FRegel = C.TextExtent("Ag").Hoogte;
-        if (!M.Figuur.empty())
-            C.TextOut({FKader.Links, FKader.Boven + titelHoogte},
-                      M.Figuur + (M.Eenheid.empty() ? "" : " (" + M.Eenheid + ")"));
+        const std::string figuur = M.Figuur.empty() ? "" : M.Figuur + (M.Eenheid.empty() ? "" : " (" + M.Eenheid + ")");
+        if (!figuur.empty())
+            C.TextOut({FKader.Links, FKader.Boven + titelHoogte}, figuur);
 
         WaardeSchaalBepalen();
-        if (!VlakBepalen(FKader.Boven + titelHoogte + FRegel + FRegel / 2))
+        const int jaarRegel = FJaren ? FRegel + Tik() : 0;
+        if (!VlakBepalen(FKader.Boven + titelHoogte + FRegel + FRegel / 2 + jaarRegel))
             return;
         FactorSchaalBepalen();
         CurveBepalen();
 
         AssenTekenen();
+        if (FJaren)
+            JaarSchaalTekenen(FKader.Boven + titelHoogte, figuur.empty() ? 0 : C.TextExtent(figuur).Breedte);
         HuidigTekenen();
         GrenzenTekenen();
         CurveTekenen();
@@ -298,9 +302,87 @@ private:
         }
     }
 
+    int Tik() const { return std::max(2, FRegel / 4); }
+
+    // The factor in hundredths the growth reaches `jaren` years after the base year.
+    long double JaarFactor(int jaren) const
+    {
+        return HuidigeFactor * std::pow(1 + FJaren->JaarlijkseGroei / 10000.0L, static_cast<long double>(jaren));
+    }
+
+    // The years from the base year on, ticked along the top of the plot and
+    // labelled every few years, as far apart as their texts need; the scale's
+    // caption at the right end of the figure's line when it fits beside it.
+    void JaarSchaalTekenen(int figuurRegel, int figuurBreedte)
+    {
+        const int basisjaar = FJaren->Basisjaar;
+        int eerste = 0;
+        while (JaarFactor(eerste) < FXVan)
+            ++eerste;
+        if (JaarFactor(eerste) > FXTot)
+            return;
+        int laatste = eerste;
+        while (JaarFactor(laatste + 1) <= FXTot)
+            ++laatste;
+        const auto x = [&](int jaren) { return X(JaarFactor(jaren)); };
+
+        // Labels on whole multiples of the step; the years lie closest at the
+        // left, where the growth has added least, so the first two decide.
+        const int tekstBreedte = C.TextExtent("0000").Breedte + FRegel;
+        constexpr std::array<int, 15> JaarStappen = {1,   2,   5,   10,   20,   25,   50,   100,
+                                                     200, 250, 500, 1000, 2000, 5000, 10000};
+        const auto eersteVeelvoud = [&](int stap) { return (basisjaar + eerste + stap - 1) / stap * stap - basisjaar; };
+        int stap = JaarStappen.back();
+        for (const int s : JaarStappen) {
+            const int eersteLabel = eersteVeelvoud(s);
+            if (eersteLabel + s > laatste || x(eersteLabel + s) - x(eersteLabel) >= tekstBreedte) {
+                stap = s;
+                break;
+            }
+        }
+
+        const int tik = Tik();
+        C.ZetPen({FOpmaak.Kleuren.Voorgrond, FOpmaak.LijnDikte, PenStijl::Doorgetrokken});
+        // Shorter ticks between the labels, on the finest step that divides
+        // theirs and keeps them apart enough to count.
+        for (const int s : JaarStappen) {
+            if (s >= stap)
+                break;
+            if (stap % s != 0 || x(eersteVeelvoud(s) + s) - x(eersteVeelvoud(s)) < std::max(4, FRegel / 2))
+                continue;
+            for (int j = eersteVeelvoud(s); j <= laatste; j += s) {
+                const int px = Rond(x(j));
+                Lijn(C, {px, FVlak.Boven - std::max(1, tik / 2)}, {px, FVlak.Boven});
+            }
+            break;
+        }
+        for (int j = eersteVeelvoud(stap); j <= laatste; j += stap) {
+            const int px = Rond(x(j));
+            Lijn(C, {px, FVlak.Boven - tik}, {px, FVlak.Boven});
+            const std::string tekst = std::to_string(basisjaar + j);
+            const TekstMaat maat = C.TextExtent(tekst);
+            const int links = px - maat.Breedte / 2;
+            // Clear of the value scale's texts on the left, and within the frame.
+            if (links < FVlak.Links - tik || links + maat.Breedte > FKader.Rechts)
+                continue;
+            C.TextOut({links, FVlak.Boven - tik - maat.Hoogte}, tekst);
+        }
+
+        // The longest caption that fits beside the figure's name.
+        const std::string groei = PercentageTekst(FJaren->JaarlijkseGroei);
+        for (const std::string& onderschrift :
+             {"Jaar bij " + groei + " % per jaar", "Jaar bij " + groei + " %/j", std::string("Jaar")}) {
+            const int breedte = C.TextExtent(onderschrift).Breedte;
+            if (FKader.Rechts - breedte >= FKader.Links + figuurBreedte + FRegel) {
+                C.TextOut({FKader.Rechts - breedte, figuurRegel}, onderschrift);
+                break;
+            }
+        }
+    }
+
     void AssenTekenen()
     {
-        const int tik = std::max(2, FRegel / 4);
+        const int tik = Tik();
         C.ZetPen({FRasterKleur, 1, PenStijl::Doorgetrokken});
         for (long double w = FYVan; w <= FYTot + FYStap / 2; w += FYStap) {
             const int y = Rond(Y(w));
@@ -640,6 +722,7 @@ private:
     const GroeiModuleResultaat& M;
     GroeiBereik FBereik;
     const GrafiekOpmaak& FOpmaak;
+    std::optional<GrafiekJaren> FJaren;
     Lettertype FTitel;
     Lettertype FSchaal;
     RgbKleur FCurveKleur;
@@ -673,10 +756,15 @@ RgbKleur GrensKleur(const TekenKleuren& kleuren)
     return IsDonker(kleuren.Achtergrond) ? RgbKleur{255, 120, 105} : RgbKleur{196, 0, 0};
 }
 
-void GroeiGrafiekTekenen(Canvas& c, const Rechthoek& kader, const GroeiModuleResultaat& module,
-                         const GroeiBereik& bereik, const GrafiekOpmaak& opmaak)
+GrafiekJaren JarenVan(const GroeiResultaat& resultaat)
 {
-    Grafiek(c, kader, module, bereik, opmaak).Tekenen();
+    return {resultaat.Basisjaar, resultaat.JaarlijkseGroei};
+}
+
+void GroeiGrafiekTekenen(Canvas& c, const Rechthoek& kader, const GroeiModuleResultaat& module,
+                         const GroeiBereik& bereik, const GrafiekOpmaak& opmaak, std::optional<GrafiekJaren> jaren)
+{
+    Grafiek(c, kader, module, bereik, opmaak, jaren).Tekenen();
 }
 
 }  // namespace vdl

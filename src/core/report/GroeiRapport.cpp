@@ -19,6 +19,7 @@ void GroeiSectiesTekenen(Canvas& c, const RapportGeometrie& g, const GroeiRappor
     blok.Tekst(3, r.Omschrijving);
     blok.Tekst(5, GroeiBereikTekst(resultaat.Bereik) + ".");
     blok.Tekst(6, GroeiKritiekUitleg);
+    blok.Tekst(7, GroeiJaarUitleg(GroeiTabelKoppen[4], resultaat.Basisjaar, resultaat.JaarlijkseGroei));
 
     if (resultaat.Modules.empty()) {
         blok.Tekst(8, GroeiZonderVerkeer);
@@ -30,7 +31,7 @@ void GroeiSectiesTekenen(Canvas& c, const RapportGeometrie& g, const GroeiRappor
     // Columns as wide as their widest text; in a smaller font when the page's is too wide for them.
     const Lettertype pagina{fontName, g.FS, kleuren.Voorgrond};
     Lettertype tabel = pagina;
-    std::array<int, 5> kolom{};
+    std::array<int, GroeiTabelKoppen.size()> kolom{};
     for (int punten = g.FS; punten >= 1; --punten) {
         tabel.Punten = punten;
         c.ZetLettertype(tabel);
@@ -48,13 +49,13 @@ void GroeiSectiesTekenen(Canvas& c, const RapportGeometrie& g, const GroeiRappor
             break;
     }
     c.ZetLettertype(pagina);
-    blok.Tekst(8, "KRITIEKE FACTOREN");
+    blok.Tekst(9, "KRITIEKE FACTOREN");
     c.ZetLettertype(tabel);
-    blok.Lijn(9, g.TW);
+    blok.Lijn(10, g.TW);
     for (std::size_t k = 0; k < koppen.size(); ++k)
-        blok.Tekst(9.2L, koppen[k], kolom[k]);
-    blok.Lijn(10.2L, g.TW);
-    long double rij = 10.4L;
+        blok.Tekst(10.2L, koppen[k], kolom[k]);
+    blok.Lijn(11.2L, g.TW);
+    long double rij = 11.4L;
     for (const GroeiTabelRij& cellen : rijen) {
         for (std::size_t k = 0; k < cellen.size(); ++k)
             blok.Tekst(rij, cellen[k], kolom[k]);
@@ -76,7 +77,8 @@ void GroeiSectiesTekenen(Canvas& c, const RapportGeometrie& g, const GroeiRappor
         const int links = g.X0 + (i % 2) * (breedte + tussen);
         const int top = boven + (i / 2) * (hoogte + tussen);
         GroeiGrafiekTekenen(c, {links, top, links + breedte, top + hoogte},
-                            resultaat.Modules[static_cast<std::size_t>(i)], resultaat.Bereik, opmaak);
+                            resultaat.Modules[static_cast<std::size_t>(i)], resultaat.Bereik, opmaak,
+                            JarenVan(resultaat));
     }
     // Back to the page's pen and font for whatever follows.
     c.ZetPen({kleuren.Voorgrond, lineWidth, PenStijl::Doorgetrokken});

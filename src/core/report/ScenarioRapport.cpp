@@ -192,8 +192,9 @@ void ScenarioSectiesTekenen(Canvas& c, const RapportGeometrie& g, const Scenario
     blok.Tekst(0, "Scenariovergelijking");
     blok.Tekst(2, "Omschrijving kruispunt:");
     blok.Tekst(3, r.Omschrijving);
-    blok.Tekst(5, "Per scenario de maatgevende uitkomsten bij factor 1,00 en de kritieke groeifactor;");
+    blok.Tekst(5, "Per scenario de uitkomsten bij factor 1,00, de kritieke groeifactor en het kritieke jaar;");
     blok.Tekst(6, GroeiBereikTekst(r.Bereik) + ".");
+    blok.Tekst(7, GroeiJaarUitleg(KritiekJaarRij, v.Basisjaar, v.JaarlijkseGroei));
     if (v.Rijen.empty()) {
         blok.Tekst(8, "Geen van de modules heeft verkeer in een van de scenario's.");
         return;
@@ -202,7 +203,7 @@ void ScenarioSectiesTekenen(Canvas& c, const RapportGeometrie& g, const Scenario
     // The legend sits above the footer; the table takes what lies between,
     // in a smaller font when the page's is too large for it.
     const int legendaTop = g.PH - 2 * g.LP - 2 * g.LP;
-    const int tabelTop = RapportRij(g, g.YT, 8);
+    const int tabelTop = RapportRij(g, g.YT, 9);
     const Lettertype pagina{fontName, g.FS, kleuren.Voorgrond};
     Lettertype tabel = pagina;
     const Tabel t{v, g};

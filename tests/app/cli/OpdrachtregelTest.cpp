@@ -140,6 +140,45 @@ TEST(Opdrachtregel, GroeiPrintsOneJsonDocumentPerProject)
     EXPECT_EQ(grens.value("Kritiek").toString(), "2,00");
 }
 
+// The options replace the file's assumptions, in any order among the others.
+// At 2,5 % a year a factor of 2,00 is first reached after 29 years
+// (1,025^28 = 1,996, 1,025^29 = 2,046); at 0 % never.
+TEST(Opdrachtregel, GroeiTakesTheGrowthAndBaseYear)
+{
+    const struct {
+        QStringList argumenten;
+        double groeiPerJaar;
+        int basisjaar;
+        QString jaar;
+    } gevallen[] = {
+        {{"--groei", "--groei-per-jaar", "2.5", Data + "/Groeivoorbeeld.vdl", "--basisjaar", "2020"},
+         2.5,
+         2020,
+         "2049"},
+        {{"--groei", Data + "/Groeivoorbeeld.vdl", "--basisjaar", "1990", "--groei-per-jaar", "2,50"},
+         2.5,
+         1990,
+         "2019"},
+        {{"--groei", Data + "/Groeivoorbeeld.vdl", "--groei-per-jaar", "0", "--basisjaar", "2026"},
+         0,
+         2026,
+         "niet bij deze groei"},
+    };
+    for (const auto& g : gevallen) {
+        const Uitkomst u = Start(g.argumenten);
+        ASSERT_EQ(u.afsluitCode, 0) << u.fout.toStdString();
+        const QJsonObject groei = QJsonDocument::fromJson(u.uit.toUtf8()).object();
+        const QJsonObject aannames = groei.value("Groei").toObject();
+        EXPECT_EQ(aannames.value("JaarlijkseGroei").toDouble(), g.groeiPerJaar);
+        EXPECT_EQ(aannames.value("Basisjaar").toInt(), g.basisjaar);
+        const QJsonObject grens = groei.value("Akcelik").toObject().value("Grenzen").toArray().first().toObject();
+        ASSERT_EQ(grens.value("Kritiek").toString(), "2,00");
+        EXPECT_EQ(grens.value("Jaar").toString(), g.jaar);
+    }
+    const Uitkomst bereken = Start({"--bereken", Data + "/Groeivoorbeeld.vdl", "--basisjaar", "2026"});
+    EXPECT_EQ(bereken.afsluitCode, 1) << "the growth options belong to --groei";
+}
+
 TEST(Opdrachtregel, GroeiRefusesAWrongRange)
 {
     const QString project = Data + "/Groeivoorbeeld.vdl";
@@ -154,6 +193,18 @@ TEST(Opdrachtregel, GroeiRefusesAWrongRange)
         {{"--groei", project, "--stap", "0"}, "De stap is ten minste 0,01."},
         {{"--groei", project, "--van", "2", "--tot", "1"}, "De kleinste factor is groter dan de grootste."},
         {{"--groei", project, "--snel"}, "Onbekende optie \"--snel\"."},
+        {{"--groei", project, "--groei-per-jaar"}, "Geef na --groei-per-jaar een percentage op."},
+        {{"--groei", project, "--groei-per-jaar", "1,505"},
+         "\"1,505\" na --groei-per-jaar is geen percentage in honderdsten, zoals 1,5 of 2.25."},
+        {{"--groei", project, "--groei-per-jaar", "2%"},
+         "\"2%\" na --groei-per-jaar is geen percentage in honderdsten, zoals 1,5 of 2.25."},
+        {{"--groei", project, "--groei-per-jaar", "25,01"}, "De groei per jaar is -10,00 tot en met 25,00 procent."},
+        {{"--groei", project, "--groei-per-jaar", "-10.5"}, "De groei per jaar is -10,00 tot en met 25,00 procent."},
+        {{"--groei", project, "--basisjaar"}, "Geef na --basisjaar een jaar op."},
+        {{"--groei", project, "--basisjaar", "1899"}, "Het basisjaar is een jaar van 1900 tot en met 2200."},
+        {{"--groei", project, "--basisjaar", "2030,5"}, "Het basisjaar is een jaar van 1900 tot en met 2200."},
+        {{"--groei", project, "--basisjaar", "2026", "--basisjaar", "2027"},
+         "De optie --basisjaar is twee keer opgegeven."},
     };
     for (const auto& g : gevallen) {
         const Uitkomst u = Start(g.argumenten);

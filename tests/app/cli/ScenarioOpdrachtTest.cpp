@@ -33,8 +33,7 @@ int PdfPaginas(const QString& pdf)
     QProcess info;
     info.start("pdfinfo", {pdf});
     EXPECT_TRUE(info.waitForFinished(30000));
-    const auto treffer =
-        QRegularExpression("Pages: +(\\d+)\\n").match(QString::fromUtf8(info.readAllStandardOutput()));
+    const auto treffer = QRegularExpression("Pages: +(\\d+)\\n").match(QString::fromUtf8(info.readAllStandardOutput()));
     return treffer.hasMatch() ? treffer.captured(1).toInt() : -1;
 }
 
@@ -177,7 +176,8 @@ TEST_F(ScenarioRapport, EenModuleOfDeVergelijking)
     // A page per scenario needs the PDF.
     const Uitkomst png = Rapport({"--module", "Harders", "--scenario", "alle", "--uit", Pad("h.png")});
     EXPECT_EQ(png.afsluitCode, 1);
-    EXPECT_EQ(png.fout, "Een pagina per scenario (--scenario alle) wordt een PDF: geef met --uit een bestand op dat "
-                        "eindigt op .pdf.\n");
+    EXPECT_EQ(png.fout,
+              "Een pagina per scenario (--scenario alle) wordt een PDF: geef met --uit een bestand op dat "
+              "eindigt op .pdf.\n");
     EXPECT_FALSE(QFile::exists(Pad("h.png")));
 }

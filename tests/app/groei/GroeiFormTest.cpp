@@ -65,13 +65,17 @@ protected:
 
 TEST_F(GroeiForm, TableAndAChartPerModuleWithTraffic)
 {
+    Project().Groei.Basisjaar = 2026;
     Openen();
     EXPECT_EQ(FForm.windowTitle(), "Groeigevoeligheid");
     const QTableWidget* tabel = Control<QTableWidget>(&FForm, "KritiekeTabel");
     ASSERT_EQ(tabel->rowCount(), 7);
     EXPECT_EQ(tabel->horizontalHeaderItem(3)->text(), "Kritieke factor");
-    const QStringList harders = {Cel(2, 0), Cel(2, 1), Cel(2, 2), Cel(2, 3), Cel(2, 4)};
-    EXPECT_EQ(harders, QStringList({"Harders", "417 pae/uur (stroom 4)", "Acceptabel: Nee", "1,63", "stroom 4"}));
+    EXPECT_EQ(tabel->horizontalHeaderItem(4)->text(), "Jaar");
+    // 1,63 at 1,50 % a year: 1,015^32 = 1,610, 1,015^33 = 1,634.
+    const QStringList harders = {Cel(2, 0), Cel(2, 1), Cel(2, 2), Cel(2, 3), Cel(2, 4), Cel(2, 5)};
+    EXPECT_EQ(harders,
+              QStringList({"Harders", "417 pae/uur (stroom 4)", "Acceptabel: Nee", "1,63", "2059", "stroom 4"}));
     EXPECT_EQ(Cel(6, 2), "geen oordeel");
     EXPECT_FALSE(Control<QLabel>(&FForm, "GeenVerkeer")->isVisible());
 
@@ -86,6 +90,14 @@ TEST_F(GroeiForm, TableAndAChartPerModuleWithTraffic)
                        return tekst && tekst->Tekst == titel;
                    });
         })) << titel;
+    }
+    // Each chart has the years along its top, from the window's assumptions.
+    for (const GrafiekBeeld* g : grafieken) {
+        const auto& records = g->Tekening().Records();
+        EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const vdl::MetafileRecord& r) {
+            const auto* tekst = std::get_if<vdl::TekstRecord>(&r);
+            return tekst && tekst->Tekst.starts_with("Jaar");
+        })) << g->objectName().toStdString();
     }
 }
 
@@ -139,6 +151,69 @@ TEST_F(GroeiForm, OkMakesTheGrowthTheReportWithItsRangeCancelKeepsTheOld)
     EXPECT_EQ(FForm.RapportInvoer().Resultaat.Bereik.Stap, 5);
     Openen();
     EXPECT_EQ(Control<QSpinBox>(&FForm, "StapEdit")->text(), "0,05");
+}
+
+// Harders fails at 1,63 (row 2): 33 years at 1,50 %, 20 at 2,5 %
+// (1,025^19 = 1,599, 1,025^20 = 1,639), never without growth.
+TEST_F(GroeiForm, TheAssumptionsGiveTheYearAndChangedOnesAreStoredWithOk)
+{
+    Openen();
+    const int vandaag = int(vdl::Vandaag().year());
+    EXPECT_EQ(Control<QSpinBox>(&FForm, "BasisjaarEdit")->value(), vandaag) << "not fixed yet: the year of today";
+    EXPECT_EQ(Control<QLineEdit>(&FForm, "GroeiEdit")->text(), "1,50");
+    EXPECT_EQ(Cel(2, 4), QString::number(vandaag + 33));
+
+    // OK without a change fixes nothing: the project stays as it was.
+    Control<QPushButton>(&FForm, "Button1")->click();
+    EXPECT_EQ(Project().Groei, vdl::GroeiAannames{});
+    EXPECT_FALSE(Document().BestandGewijzigd);
+
+    Openen();
+    auto* groei = Control<QLineEdit>(&FForm, "GroeiEdit");
+    const struct {
+        const char* getypt;
+        QString jaar;
+        QString fout;
+    } gevallen[] = {
+        {"2.5", "2040", ""},
+        {"2,50", "2040", ""},
+        {"0", "niet bij deze groei", ""},
+        {"-1,5", "niet bij deze groei", ""},
+        // Each keystroke counts: what stays is the last valid text's, "25,0"
+        // (1,25^3 = 1,95) and "1,12" (1,0112^43 = 1,614, 1,0112^44 = 1,632).
+        {"25,01", "2023", "De groei per jaar is een percentage van -10,00 tot en met 25,00 in hooguit twee decimalen."},
+        {"1,125", "2064", "De groei per jaar is een percentage van -10,00 tot en met 25,00 in hooguit twee decimalen."},
+        {"2,5", "2040", ""},
+    };
+    Control<QSpinBox>(&FForm, "BasisjaarEdit")->setValue(2020);
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.getypt);
+        groei->selectAll();
+        QTest::keyClicks(groei, QString::fromUtf8(g.getypt));
+        EXPECT_EQ(Cel(2, 4), g.jaar);
+        EXPECT_EQ(LabelTekst(&FForm, "BereikFout"), g.fout);
+    }
+    Control<QPushButton>(&FForm, "Button1")->click();
+    EXPECT_EQ(Project().Groei, (vdl::GroeiAannames{2020, 250}));
+    EXPECT_TRUE(Document().BestandGewijzigd);
+    EXPECT_EQ(FForm.RapportInvoer().Resultaat.Basisjaar, 2020);
+
+    // Cancel leaves the project's assumptions; a wrong one is refused by OK.
+    Document() = {};
+    Openen();
+    EXPECT_EQ(Control<QSpinBox>(&FForm, "BasisjaarEdit")->value(), 2020);
+    groei->selectAll();
+    QTest::keyClicks(groei, "4");
+    Control<QPushButton>(&FForm, "Button2")->click();
+    EXPECT_EQ(Project().Groei, (vdl::GroeiAannames{2020, 250}));
+    EXPECT_FALSE(Document().BestandGewijzigd);
+    Openen();
+    groei->selectAll();
+    QTest::keyClicks(groei, "30");
+    Control<QPushButton>(&FForm, "Button1")->click();
+    ASSERT_EQ(FMeldingen.Meldingen().size(), 1);
+    EXPECT_TRUE(FForm.isVisible());
+    EXPECT_EQ(Project().Groei, (vdl::GroeiAannames{2020, 250}));
 }
 
 TEST_F(GroeiForm, AProjectWithoutTrafficSaysSo)

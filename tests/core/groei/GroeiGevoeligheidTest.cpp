@@ -151,13 +151,15 @@ TEST(GroeiGevoeligheid, AkcelikWithoutSaturationFlowGreenOrCycle)
         const char* huidig;
         const char* grens;
         const char* kritiek;
+        const char* jaar;
     } gevallen[] = {
-        {0, 500, 60, 30, "-", "Verzadigingsgraad \u2265 1,00", "al bij 1,00"},
-        {1800, 500, 60, 0, "-", "Verzadigingsgraad \u2265 1,00", "al bij 1,00"},
-        {0, 500, 60, 0, "-", "Verzadigingsgraad \u2265 1,00", "al bij 1,00"},
-        {1800, 500, 0, 30, "-", "geen oordeel: cyclustijd (C) is 0", "-"},
-        {0, 500, 0, 0, "-", "geen oordeel: cyclustijd (C) is 0", "-"},
-        {1800, 500, 60, 30, "0,56", "Verzadigingsgraad \u2265 1,00", "1,80"},
+        {0, 500, 60, 30, "-", "Verzadigingsgraad \u2265 1,00", "al bij 1,00", "al in 2026"},
+        {1800, 500, 60, 0, "-", "Verzadigingsgraad \u2265 1,00", "al bij 1,00", "al in 2026"},
+        {0, 500, 60, 0, "-", "Verzadigingsgraad \u2265 1,00", "al bij 1,00", "al in 2026"},
+        {1800, 500, 0, 30, "-", "geen oordeel: cyclustijd (C) is 0", "-", "-"},
+        {0, 500, 0, 0, "-", "geen oordeel: cyclustijd (C) is 0", "-", "-"},
+        // 1,015^39 = 1,787 and 1,015^40 = 1,814
+        {1800, 500, 60, 30, "0,56", "Verzadigingsgraad \u2265 1,00", "1,80", "2066"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(std::to_string(g.K) + " " + std::to_string(g.C) + " " + std::to_string(g.Geff));
@@ -166,10 +168,11 @@ TEST(GroeiGevoeligheid, AkcelikWithoutSaturationFlowGreenOrCycle)
         data.AkcelikI = g.I;
         data.AkcelikC = g.C;
         data.AkcelikGeff = g.Geff;
+        data.Groei.Basisjaar = 2026;
         const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(data);
         const std::vector<vdl::GroeiTabelRij> tabel = vdl::GroeiTabel(r);
         ASSERT_EQ(tabel.size(), 1u);
-        EXPECT_EQ(tabel[0], (vdl::GroeiTabelRij{"Ak\u00E7elik", g.huidig, g.grens, g.kritiek, ""}));
+        EXPECT_EQ(tabel[0], (vdl::GroeiTabelRij{"Ak\u00E7elik", g.huidig, g.grens, g.kritiek, g.jaar, ""}));
     }
 
     // A factor that leaves no traffic leaves nothing to fail.
@@ -221,6 +224,7 @@ TEST(GroeiGevoeligheid, CriticalFactorDoesNotDependOnTheStepOrStartOfTheRange)
             EXPECT_EQ(tabel[rij][2], standaard[rij][2]);
             EXPECT_EQ(tabel[rij][3], standaard[rij][3]);
             EXPECT_EQ(tabel[rij][4], standaard[rij][4]);
+            EXPECT_EQ(tabel[rij][5], standaard[rij][5]);
         }
     }
 }

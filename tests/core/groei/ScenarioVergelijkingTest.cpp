@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,6 +89,51 @@ TEST(ScenarioVergelijking, FiguresAndVerdictsAreThoseOfTheGrowthSweep)
             EXPECT_EQ(kritiek->Cellen[1].Tekst.rfind("al bij 1,00 (", 0), 0u) << kritiek->Cellen[1].Tekst;
         }
     }
+}
+
+// One module with one limit: its year per scenario is the base year plus the
+// whole years the growth needs to reach that scenario's critical factor.
+TEST(ScenarioVergelijking, TheCriticalYearOfEachScenario)
+{
+    ProjectData data;
+    data.Groei = {2030, 200};
+    data.HardersIntenDS3 = 300;
+    data.HardersIntenDS5 = 500;
+    data.Scenarios.front().Naam = "Nu";
+    ASSERT_EQ(vdl::VoegScenarioMetFactorToe(data, "Later", 1.5), "");
+    ASSERT_EQ(vdl::VoegScenarioMetFactorToe(data, "Veel later", 6.0), "");
+    const vdl::ScenarioVergelijking vergelijking = vdl::VergelijkScenarios(data, Bereik);
+    EXPECT_EQ(vergelijking.Basisjaar, 2030);
+    EXPECT_EQ(vergelijking.JaarlijkseGroei, 200);
+    const auto jaarRij = std::find_if(vergelijking.Rijen.begin(), vergelijking.Rijen.end(),
+                                      [](const auto& rij) { return rij.Figuur == vdl::KritiekJaarRij; });
+    ASSERT_NE(jaarRij, vergelijking.Rijen.end());
+    ASSERT_EQ(jaarRij->Cellen.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(data.Scenarios[i].Naam);
+        const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(vdl::MetActiefScenario(data, i), Bereik);
+        ASSERT_EQ(r.Modules.size(), 1u);
+        ASSERT_EQ(r.Modules[0].Grenzen.size(), 1u);
+        const vdl::GroeiGrens& grens = r.Modules[0].Grenzen[0];
+        const vdl::VergelijkingCel& cel = jaarRij->Cellen[i];
+        switch (grens.Uitkomst) {
+        case vdl::GroeiUitkomst::BinnenBereik: {
+            // The first year whose growth 1,02^n reaches the factor.
+            int jaren = 0;
+            for (double groei = 1; groei * 100 < grens.Factor - 1e-9; groei *= 1.02)
+                ++jaren;
+            EXPECT_EQ(cel.Tekst, std::to_string(2030 + jaren));
+            EXPECT_FALSE(cel.Faalt);
+            break;
+        }
+        case vdl::GroeiUitkomst::AlBijHuidig:
+            EXPECT_EQ(cel.Tekst, "al in 2030");
+            EXPECT_TRUE(cel.Faalt);
+            break;
+        case vdl::GroeiUitkomst::NietBereikt: ADD_FAILURE() << "every scenario fails within 3,00"; break;
+        }
+    }
+    EXPECT_EQ(jaarRij->Cellen[2].Tekst, "al in 2030") << "six times the traffic fails today";
 }
 
 TEST(ScenarioVergelijking, AModuleWithoutTrafficInAnyScenarioHasNoRows)

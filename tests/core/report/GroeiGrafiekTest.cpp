@@ -18,6 +18,37 @@ bool Binnen(vdl::Punt p, const vdl::Rechthoek& r)
     return p.X >= r.Links && p.X <= r.Rechts && p.Y >= r.Boven && p.Y <= r.Onder;
 }
 
+struct TekstVlak {
+    std::string Tekst;
+    vdl::Rechthoek Vlak;  // measured in the text's own font
+    bool OpVlak = false;  // a caption on its patch of background
+};
+
+std::vector<TekstVlak> TekstVlakken(const vdl::Metafile& m, const vdl::TekenKleuren& kleuren = {})
+{
+    std::vector<TekstVlak> vlakken;
+    vdl::Lettertype letter;
+    vdl::Penseel penseel;
+    bool patch = false;
+    for (const auto& record : m.Records()) {
+        if (const auto* l = std::get_if<vdl::LettertypeRecord>(&record)) {
+            letter = l->Waarde;
+        } else if (const auto* b = std::get_if<vdl::PenseelRecord>(&record)) {
+            penseel = b->Waarde;
+        } else if (std::holds_alternative<vdl::PolygonRecord>(record)) {
+            patch = penseel.Gevuld && penseel.Kleur == kleuren.Achtergrond;
+        } else if (const auto* t = std::get_if<vdl::TekstRecord>(&record)) {
+            const vdl::TekstMaat maat = m.Meter().Meet(letter, t->Tekst);
+            vlakken.push_back(
+                {t->Tekst,
+                 {t->LinksBoven.X, t->LinksBoven.Y, t->LinksBoven.X + maat.Breedte, t->LinksBoven.Y + maat.Hoogte},
+                 patch});
+            patch = false;
+        }
+    }
+    return vlakken;
+}
+
 // Every point the drawing touches, texts by both corners.
 std::vector<vdl::Punt> AllePunten(const vdl::Metafile& m)
 {
@@ -28,10 +59,9 @@ std::vector<vdl::Punt> AllePunten(const vdl::Metafile& m)
     }
     for (const auto& v : Veelhoeken(m))
         punten.insert(punten.end(), v.Hoeken.begin(), v.Hoeken.end());
-    for (const auto& t : Teksten(m)) {
-        const vdl::TekstMaat maat = m.TextExtent(t.Tekst);
-        punten.push_back(t.LinksBoven);
-        punten.push_back({t.LinksBoven.X + maat.Breedte, t.LinksBoven.Y + maat.Hoogte});
+    for (const TekstVlak& t : TekstVlakken(m)) {
+        punten.push_back({t.Vlak.Links, t.Vlak.Boven});
+        punten.push_back({t.Vlak.Rechts, t.Vlak.Onder});
     }
     return punten;
 }
@@ -174,6 +204,33 @@ void OnderschriftenNagaan(const vdl::Metafile& m, const vdl::GroeiModuleResultaa
     }
 }
 
+bool IsJaarTekst(const std::string& tekst)
+{
+    return (tekst.size() >= 4 && tekst.size() <= 5 && std::all_of(tekst.begin(), tekst.end(), ::isdigit)) ||
+           tekst.starts_with("Jaar");
+}
+
+// The years along the top and their caption: inside the frame, on no other
+// text of the chart (titles, scales, captions).
+void JaarTekstenNagaan(const vdl::Metafile& m, const vdl::Rechthoek& kader, const std::string& geval)
+{
+    SCOPED_TRACE(geval);
+    const std::vector<TekstVlak> teksten = TekstVlakken(m);
+    for (std::size_t i = 0; i < teksten.size(); ++i) {
+        if (!IsJaarTekst(teksten[i].Tekst))
+            continue;
+        const vdl::Rechthoek& a = teksten[i].Vlak;
+        EXPECT_TRUE(a.Links >= kader.Links && a.Rechts <= kader.Rechts && a.Boven >= kader.Boven &&
+                    a.Onder <= kader.Onder)
+            << teksten[i].Tekst;
+        for (std::size_t j = 0; j < teksten.size(); ++j) {
+            const vdl::Rechthoek& b = teksten[j].Vlak;
+            EXPECT_FALSE(j != i && a.Links < b.Rechts && b.Links < a.Rechts && a.Boven < b.Onder && b.Boven < a.Onder)
+                << "\"" << teksten[i].Tekst << "\" and \"" << teksten[j].Tekst << "\"";
+        }
+    }
+}
+
 // A project with random traffic in every module, as engineers fill them in:
 // from empty to far beyond capacity, Akçelik's signal timing included.
 vdl::ProjectData WillekeurigProject(std::mt19937& toeval)
@@ -219,26 +276,83 @@ TEST(GrafiekOnderschriften, NeverCoverEachOtherAMarkedPointOrTheFrame)
         {{496, 3000, 2604, 5108}, {"Arial", 56, 3, {}}},
         {{0, 0, 900, 420}, {"Arial", 12, 2, {}}},
     };
-    const auto nagaan = [&](const vdl::GroeiResultaat& r, const std::string& geval) {
+    const auto nagaan = [&](const vdl::GroeiResultaat& r, const std::string& geval,
+                            std::optional<vdl::GrafiekJaren> jaren) {
         for (const vdl::GroeiModuleResultaat& module : r.Modules) {
             for (const auto& k : kaders) {
                 vdl::Metafile m(meter);
                 m.Legen(k.kader.Rechts + 10, k.kader.Onder + 10);
-                vdl::GroeiGrafiekTekenen(m, k.kader, module, r.Bereik, k.opmaak);
-                OnderschriftenNagaan(m, module, geval + " in " + std::to_string(k.kader.Rechts - k.kader.Links));
+                vdl::GroeiGrafiekTekenen(m, k.kader, module, r.Bereik, k.opmaak, jaren);
+                const std::string waar = geval + " in " + std::to_string(k.kader.Rechts - k.kader.Links);
+                OnderschriftenNagaan(m, module, waar);
+                JaarTekstenNagaan(m, k.kader, waar);
             }
         }
     };
-    nagaan(vdl::GroeiGevoeligheid(TestProject("Groeivoorbeeld.vdl")), "Groeivoorbeeld");
+    const vdl::GroeiResultaat voorbeeld = vdl::GroeiGevoeligheid(TestProject("Groeivoorbeeld.vdl"));
+    nagaan(voorbeeld, "Groeivoorbeeld", std::nullopt);
+    nagaan(voorbeeld, "Groeivoorbeeld met jaren", vdl::JarenVan(voorbeeld));
 
+    // Growths from a hundredth of a percent (millennia on one chart) to the largest.
+    const vdl::GrafiekJaren groeien[] = {{2026, 150}, {2026, 1}, {1990, 2500}, {2200, 40}, {2026, 0}};
     std::mt19937 toeval(18);
     const vdl::GroeiBereik bereiken[] = {{}, {50, 300, 25}, {50, 105, 7}, {120, 400, 10}, {0, 200, 1}, {90, 150, 3}};
     for (int project = 0; project < 60; ++project) {
         const vdl::ProjectData data = WillekeurigProject(toeval);
         const vdl::GroeiBereik& bereik = bereiken[static_cast<std::size_t>(project) % std::size(bereiken)];
-        nagaan(vdl::GroeiGevoeligheid(data, bereik), "project " + std::to_string(project));
+        nagaan(vdl::GroeiGevoeligheid(data, bereik), "project " + std::to_string(project),
+               groeien[static_cast<std::size_t>(project) % std::size(groeien)]);
         if (HasFailure())
             return;
+    }
+}
+
+// The years along the top: readable (JaarTekstenNagaan), increasing from left
+// to right on a round step, from the base year on; none without growth.
+TEST(GrafiekJaren, YearsAlongTheTopEveryFewYearsReadable)
+{
+    VasteTekstMeter meter;
+    const vdl::GroeiResultaat r = vdl::GroeiGevoeligheid(TestProject("Groeivoorbeeld.vdl"));
+    const vdl::Rechthoek kader{6, 6, 370, 290};
+    const struct {
+        vdl::GrafiekJaren jaren;
+        std::size_t labels;  // at least
+    } gevallen[] = {
+        {{2026, 150}, 3}, {{2026, 2500}, 3}, {{2026, 1}, 1},  // a hundredth of a percent: millennia
+        {{2026, 0}, 0},   {{2026, -150}, 0},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.jaren.JaarlijkseGroei);
+        vdl::Metafile m(meter);
+        m.Legen(400, 300);
+        vdl::GroeiGrafiekTekenen(m, kader, r.Modules.at(1), r.Bereik, {"Arial", 9, 1, {}}, g.jaren);
+        JaarTekstenNagaan(m, kader, "Harders");
+        std::vector<std::pair<int, int>> jaren;  // x and year
+        for (const TekstVlak& t : TekstVlakken(m)) {
+            if (IsJaarTekst(t.Tekst) && !t.Tekst.starts_with("Jaar"))
+                jaren.emplace_back(t.Vlak.Links, std::stoi(t.Tekst));
+        }
+        const std::vector<TekstVlak> teksten = TekstVlakken(m);
+        EXPECT_EQ(
+            std::any_of(teksten.begin(), teksten.end(), [](const TekstVlak& t) { return t.Tekst.starts_with("Jaar"); }),
+            g.labels > 0)
+            << "the scale's caption";
+        if (g.labels == 0) {
+            EXPECT_TRUE(jaren.empty());
+            continue;
+        }
+        ASSERT_GE(jaren.size(), g.labels) << "a few years labelled";
+        if (jaren.size() < 2)
+            continue;
+        std::sort(jaren.begin(), jaren.end());
+        for (std::size_t i = 1; i < jaren.size(); ++i)
+            EXPECT_GT(jaren[i].second, jaren[i - 1].second);
+        EXPECT_GE(jaren.front().second, 2026) << "from the base year on";
+        // Every few years: the same step between labels, a round one.
+        const int stap = jaren[1].second - jaren[0].second;
+        EXPECT_EQ(jaren.front().second % stap, 0);
+        for (std::size_t i = 1; i < jaren.size(); ++i)
+            EXPECT_EQ(jaren[i].second - jaren[i - 1].second, stap);
     }
 }
 
@@ -365,7 +479,8 @@ TEST(GroeiPagina, HeaderTableAndAChartPerModule)
     VasteTekstMeter meter;
     vdl::Metafile pagina(meter);
     vdl::Metafile tekening(meter);
-    const vdl::ProjectData data = TestProject("Groeivoorbeeld.vdl");
+    vdl::ProjectData data = TestProject("Groeivoorbeeld.vdl");
+    data.Groei.Basisjaar = 2026;
     vdl::RapportOpmaak opmaak;
     opmaak.ProgrammaNaam = "Vandrelo";
     const vdl::RapportPaginaInvoer invoer{"Bijlage 3", "Groei", 90,
@@ -373,8 +488,9 @@ TEST(GroeiPagina, HeaderTableAndAChartPerModule)
     vdl::TekstOpRapport(invoer, opmaak, {}, 800, 1131, pagina, tekening);
 
     for (const char* tekst :
-         {"Vandrelo 0.0", "Bijlage 3", "Groeigevoeligheid", "KRITIEKE FACTOREN", "Module", "Kritieke factor",
-          "Faalt eerst", "417 pae/uur (stroom 4)", "1,63", "stroom 4", "Oversteekbaarheid", "geen oordeel",
+         {"Vandrelo 0.0", "Bijlage 3", "Groeigevoeligheid", "KRITIEKE FACTOREN", "Module", "Kritieke factor", "Jaar",
+          "Jaar: waarin 1,50 % groei per jaar vanaf 2026 de kritieke factor bereikt.", "Faalt eerst",
+          "417 pae/uur (stroom 4)", "1,63", "2059", "stroom 4", "Oversteekbaarheid", "geen oordeel",
           "Intensiteitscriterium van Slop", "Rotondemodel Brilon/Stuwe", "Wachttijdformule van Ak\u00E7elik"})
         EXPECT_TRUE(PlekVan(pagina, tekst)) << tekst;
     EXPECT_EQ(PlekkenVan(pagina, "Factor op de intensiteiten").size(), 5u);
