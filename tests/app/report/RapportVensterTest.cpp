@@ -124,7 +124,7 @@ TEST_F(RapportVenster, NaOkToontHetVoorbeeldDePaginaUitDeDialoog)
         vdl::Metafile verwacht(meter);
         vdl::Metafile tekening(meter);
         const vdl::ProjectData& p = Project();
-        vdl::TekstOpRapport({p.BijlageNr, p.BijlageTitel, p.NoordPijlNoorden, m.uitProject(p)},
+        vdl::TekstOpRapport(vdl::RapportPaginaUitProject(p, m.uitProject(p)),
                             ProgrammaRapportOpmaak(ProgrammaInstellingen(), 1.0), {}, venster->Papier().width(),
                             venster->Papier().height(), verwacht, tekening);
         EXPECT_EQ(FHoofd->Rapport().RapportMetafile().Tekst(), verwacht.Tekst());
