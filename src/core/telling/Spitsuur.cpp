@@ -120,8 +120,8 @@ std::variant<SlopEtmaal, std::string> SlopEtmaalCijfers(const Telling& telling, 
 
     SlopEtmaal etmaal;
     for (int arm = 1; arm <= 4; ++arm) {
-        const std::vector<std::int64_t> perInterval = IntervalTotalen(
-            telling, indeling, klassen, [arm](int stroom) { return (stroom - 1) / 3 + 1 == arm; });
+        const std::vector<std::int64_t> perInterval =
+            IntervalTotalen(telling, indeling, klassen, [arm](int stroom) { return (stroom - 1) / 3 + 1 == arm; });
         std::int64_t som = 0;
         for (const std::int64_t waarde : perInterval)
             som += waarde;

@@ -26,9 +26,8 @@ std::optional<int> Getal(std::string_view tekst, std::size_t minCijfers, std::si
         return std::nullopt;
     int waarde = 0;
     const auto [eind, fout] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), waarde);
-    if (fout != std::errc() || eind != tekst.data() + tekst.size() || !std::all_of(tekst.begin(), tekst.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        }))
+    if (fout != std::errc() || eind != tekst.data() + tekst.size() ||
+        !std::all_of(tekst.begin(), tekst.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     return waarde;
 }
@@ -217,8 +216,7 @@ std::variant<Telling, TellingFout> LeesTelling(std::string_view bytes)
         if (LegeRij(rij))
             continue;
         const std::size_t rijNummer = r + 1;
-        const std::string tijdTekst =
-            datumKolom ? rij[0] + " " + (rij.size() > 1 ? rij[1] : std::string()) : rij[0];
+        const std::string tijdTekst = datumKolom ? rij[0] + " " + (rij.size() > 1 ? rij[1] : std::string()) : rij[0];
         const std::optional<Tijdcel> tijd = LeesTijdcel(tijdTekst);
         if (!tijd)
             return TellingFout{rijNummer, datumKolom ? 2u : 1u, GeenTijd(datumKolom ? tijdTekst : rij[0])};
@@ -238,7 +236,9 @@ std::variant<Telling, TellingFout> LeesTelling(std::string_view bytes)
             begin += (std::chrono::sys_days{*tijd->datum} - *eersteDag).count() * MinutenPerDag;
         } else if (!telling.Aantallen.empty()) {
             // Without dates a count runs on past midnight.
-            if (tijd->begin < vorigeKlok && vorigeKlok + std::max(telling.IntervalMinuten, 1) >= MinutenPerDag)
+            const int stapNaMiddernacht = tijd->begin + MinutenPerDag - vorigeKlok;
+            if (tijd->begin < vorigeKlok &&
+                stapNaMiddernacht <= (telling.IntervalMinuten ? telling.IntervalMinuten : 60))
                 ++dagen;
             begin += static_cast<long long>(dagen) * MinutenPerDag;
         }
@@ -259,9 +259,9 @@ std::variant<Telling, TellingFout> LeesTelling(std::string_view bytes)
         if (!telling.Aantallen.empty()) {
             const long long stap = begin - vorige;
             if (stap == 0)
-                return TellingFout{rijNummer, tijdKolom,
-                                   "de tijd " + TijdTekst(tijd->begin) + " komt al voor in rij " +
-                                       std::to_string(vorigeRij) + "."};
+                return TellingFout{
+                    rijNummer, tijdKolom,
+                    "de tijd " + TijdTekst(tijd->begin) + " komt al voor in rij " + std::to_string(vorigeRij) + "."};
             if (stap < 0)
                 return TellingFout{rijNummer, tijdKolom,
                                    "de tijd " + TijdTekst(tijd->begin) + " komt na " + TijdTekst(vorigeKlok) +
@@ -281,8 +281,8 @@ std::variant<Telling, TellingFout> LeesTelling(std::string_view bytes)
             }
         }
         if (telling.IntervalMinuten != 0 &&
-            std::find(std::begin(ToegestaneIntervallen), std::end(ToegestaneIntervallen),
-                      telling.IntervalMinuten) == std::end(ToegestaneIntervallen))
+            std::find(std::begin(ToegestaneIntervallen), std::end(ToegestaneIntervallen), telling.IntervalMinuten) ==
+                std::end(ToegestaneIntervallen))
             return TellingFout{rijNummer, tijdKolom,
                                "een interval van " + Minuten(telling.IntervalMinuten) +
                                    "; mogelijk zijn 5, 10, 15, 30 of 60 minuten."};

@@ -18,11 +18,11 @@ inline constexpr int MinutenPerDag = 24 * 60;
 // A count as read: the count columns with their headers, and one row of
 // whole counts per interval, the intervals equal and without gaps.
 struct Telling {
-    std::vector<std::string> Kolommen;         // header of each count column
-    std::vector<std::size_t> KolomNummers;     // its column in the file, from 1
-    int IntervalMinuten = 0;                   // 5, 10, 15, 30 or 60
+    std::vector<std::string> Kolommen;                 // header of each count column
+    std::vector<std::size_t> KolomNummers;             // its column in the file, from 1
+    int IntervalMinuten = 0;                           // 5, 10, 15, 30 or 60
     std::optional<std::chrono::year_month_day> Datum;  // of the first interval, when the file has dates
-    int BeginMinuut = 0;                       // the first interval's start, minutes after midnight
+    int BeginMinuut = 0;                               // the first interval's start, minutes after midnight
     std::vector<std::vector<std::int64_t>> Aantallen;  // [interval][count column]
 
     // Start of interval `i` in minutes after midnight of the first day.

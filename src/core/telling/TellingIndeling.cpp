@@ -9,7 +9,8 @@ namespace {
 
 bool GelijkZonderHoofdletters(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 std::string_view Getrimd(std::string_view tekst)
@@ -24,7 +25,10 @@ std::string_view Getrimd(std::string_view tekst)
 
 std::vector<VoertuigKlasse> StandaardKlassen()
 {
-    return {{"licht", 100, false}, {"middelzwaar", 150, false}, {"zwaar", 200, false}, {"bus", 200, false},
+    return {{"licht", 100, false},
+            {"middelzwaar", 150, false},
+            {"zwaar", 200, false},
+            {"bus", 200, false},
             {"fiets", 100, true}};
 }
 
@@ -36,9 +40,8 @@ std::optional<int> StroomUitTekst(std::string_view tekst)
         tekst = Getrimd(tekst.substr(richting.size()));
     else if (!tekst.empty() && (tekst.front() == 'R' || tekst.front() == 'r'))
         tekst.remove_prefix(1);
-    if (tekst.empty() || tekst.size() > 2 || !std::all_of(tekst.begin(), tekst.end(), [](unsigned char c) {
-            return std::isdigit(c);
-        }))
+    if (tekst.empty() || tekst.size() > 2 ||
+        !std::all_of(tekst.begin(), tekst.end(), [](unsigned char c) { return std::isdigit(c); }))
         return std::nullopt;
     const int stroom = std::stoi(std::string(tekst));
     if (stroom < 1 || stroom > AantalStromen || tekst.front() == '0')
@@ -56,8 +59,7 @@ std::optional<std::size_t> KlasseIndex(const std::vector<VoertuigKlasse>& klasse
     return std::nullopt;
 }
 
-TellingIndeling AutomatischeIndeling(const std::vector<std::string>& koppen,
-                                     const std::vector<VoertuigKlasse>& klassen)
+TellingIndeling AutomatischeIndeling(const std::vector<std::string>& koppen, const std::vector<VoertuigKlasse>& klassen)
 {
     TellingIndeling indeling(koppen.size());
     for (std::size_t k = 0; k < koppen.size(); ++k) {

@@ -141,8 +141,7 @@ std::variant<TellingCellen, TellingFout> TellingInCellen(std::string_view bytes)
         return cellen.Rijen.size() <= TellingMeesteRijen;
     };
     const auto teVeel = [&] {
-        return TellingFout{cellen.Rijen.size(), 0,
-                           "meer dan 100.000 rijen; zo'n grote telling wordt niet ingelezen."};
+        return TellingFout{cellen.Rijen.size(), 0, "meer dan 100.000 rijen; zo'n grote telling wordt niet ingelezen."};
     };
 
     for (std::size_t i = 0; i < tekst.size(); ++i) {

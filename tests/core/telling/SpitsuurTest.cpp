@@ -131,13 +131,13 @@ TEST(Spitsuur, EtmaalcijfersVanSlop)
         int neUur;
         double percentage;
     };
-    for (const Geval geval : {Geval{0, 8, 3.71}, Geval{0, 1, 10.26}, Geval{0, 2, 8.08}, Geval{6, 8, 3.71},
-                              Geval{6, 24, 3.71}}) {
+    for (const Geval geval :
+         {Geval{0, 8, 3.71}, Geval{0, 1, 10.26}, Geval{0, 2, 8.08}, Geval{6, 8, 3.71}, Geval{6, 24, 3.71}}) {
         SCOPED_TRACE(std::to_string(geval.beginUur) + " " + std::to_string(geval.neUur));
         const vdl::Telling telling = Gelezen(Etmaal(geval.beginUur));
         const auto klassen = vdl::StandaardKlassen();
-        const auto cijfers = vdl::SlopEtmaalCijfers(telling, vdl::AutomatischeIndeling(telling.Kolommen, klassen),
-                                                    klassen, geval.neUur);
+        const auto cijfers =
+            vdl::SlopEtmaalCijfers(telling, vdl::AutomatischeIndeling(telling.Kolommen, klassen), klassen, geval.neUur);
         ASSERT_TRUE(std::holds_alternative<vdl::SlopEtmaal>(cijfers)) << std::get<std::string>(cijfers);
         const auto& etmaal = std::get<vdl::SlopEtmaal>(cijfers);
         EXPECT_EQ(etmaal.Armen, (std::array<std::int32_t, 4>{2900, 240, 1200, 240}));
