@@ -12,7 +12,9 @@ namespace {
 std::string Telling()
 {
     static const char* klassen[] = {"licht", "middelzwaar", "zwaar"};
-    std::string tekst = "\xEF\xBB\xBF" "Datum;Tijd";
+    std::string tekst =
+        "\xEF\xBB\xBF"
+        "Datum;Tijd";
     for (int stroom = 1; stroom <= 12; ++stroom) {
         for (const char* klasse : klassen)
             tekst += ";R" + std::to_string(stroom) + " " + klasse;

@@ -159,6 +159,11 @@ std::string Minuten(int minuten)
 
 }  // namespace
 
+std::optional<int> KloktijdUitTekst(std::string_view tekst)
+{
+    return LeesKloktijd(Getrimd(tekst), false);
+}
+
 std::string TijdTekst(int minuten, char scheiding)
 {
     const int opDag = ((minuten % MinutenPerDag) + MinutenPerDag) % MinutenPerDag;

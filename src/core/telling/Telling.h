@@ -39,6 +39,9 @@ struct Telling {
 // and column.
 std::variant<Telling, TellingFout> LeesTelling(std::string_view bytes);
 
+// A clock time "07:15", "7.15" or "07:15:00" as minutes after midnight.
+std::optional<int> KloktijdUitTekst(std::string_view tekst);
+
 // "07:15" from minutes after midnight (of any day).
 std::string TijdTekst(int minuten, char scheiding = ':');
 

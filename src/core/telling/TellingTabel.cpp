@@ -119,7 +119,7 @@ std::string TellingAlsUtf8(std::string_view bytes)
 std::variant<TellingCellen, TellingFout> TellingInCellen(std::string_view bytes)
 {
     if (bytes.size() > TellingGrootsteLengte)
-        return TellingFout{0, 0, "Het bestand is groter dan 16 MiB; zo'n grote telling wordt niet ingelezen."};
+        return TellingFout{0, 0, TellingTeGroot};
     const std::string tekst = TellingAlsUtf8(bytes);
 
     TellingCellen cellen;

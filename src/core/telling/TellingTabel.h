@@ -12,6 +12,8 @@ namespace vdl {
 
 inline constexpr std::size_t TellingGrootsteLengte = 16u * 1024u * 1024u;
 inline constexpr std::size_t TellingMeesteRijen = 100000;
+inline constexpr const char* TellingTeGroot =
+    "Het bestand is groter dan 16 MiB; zo'n grote telling wordt niet ingelezen.";
 
 // The cells of a count as text, one row per line of the file; empty lines
 // are kept as empty rows so that row numbers match what an editor shows.

@@ -25,15 +25,15 @@ void ZetStromen(const std::array<std::int32_t, AantalStromen>& pae,
 }
 
 constexpr std::array<std::int32_t ProjectData::*, AantalStromen> HardersVelden = {
-    &ProjectData::HardersIntenDS1, &ProjectData::HardersIntenDS2,  &ProjectData::HardersIntenDS3,
-    &ProjectData::HardersIntenDS4, &ProjectData::HardersIntenDS5,  &ProjectData::HardersIntenDS6,
-    &ProjectData::HardersIntenDS7, &ProjectData::HardersIntenDS8,  &ProjectData::HardersIntenDS9,
+    &ProjectData::HardersIntenDS1,  &ProjectData::HardersIntenDS2,  &ProjectData::HardersIntenDS3,
+    &ProjectData::HardersIntenDS4,  &ProjectData::HardersIntenDS5,  &ProjectData::HardersIntenDS6,
+    &ProjectData::HardersIntenDS7,  &ProjectData::HardersIntenDS8,  &ProjectData::HardersIntenDS9,
     &ProjectData::HardersIntenDS10, &ProjectData::HardersIntenDS11, &ProjectData::HardersIntenDS12};
 
 constexpr std::array<std::int32_t ProjectData::*, AantalStromen> BrilonVelden = {
-    &ProjectData::BrilonIntenR1, &ProjectData::BrilonIntenR2,  &ProjectData::BrilonIntenR3,
-    &ProjectData::BrilonIntenR4, &ProjectData::BrilonIntenR5,  &ProjectData::BrilonIntenR6,
-    &ProjectData::BrilonIntenR7, &ProjectData::BrilonIntenR8,  &ProjectData::BrilonIntenR9,
+    &ProjectData::BrilonIntenR1,  &ProjectData::BrilonIntenR2,  &ProjectData::BrilonIntenR3,
+    &ProjectData::BrilonIntenR4,  &ProjectData::BrilonIntenR5,  &ProjectData::BrilonIntenR6,
+    &ProjectData::BrilonIntenR7,  &ProjectData::BrilonIntenR8,  &ProjectData::BrilonIntenR9,
     &ProjectData::BrilonIntenR10, &ProjectData::BrilonIntenR11, &ProjectData::BrilonIntenR12};
 
 int NeUur(const std::string& tekst)

@@ -37,8 +37,9 @@ std::string UurTellingTekst(const Telling& telling, std::size_t eersteInterval);
 // "Telling 12-3-2026 07.15-08.15": the name proposed for a new scenario.
 std::string VoorgesteldeScenarioNaam(const Telling& telling, std::size_t eersteInterval);
 
-// Puts the chosen hour's intensities and count texts into the modules of
-// `modules`: into the active scenario, or, with `nieuwScenario`, into a new
+// Puts the chosen hour's intensities (all twelve streams: the count is the
+// hour's whole demand, so a stream without a column gets 0) and count texts
+// into the modules of `modules`: into the active scenario, or, with `nieuwScenario`, into a new
 // scenario (a copy of the active one) that becomes active. Slop takes the
 // daily figures for its N-th hour (`SlopNeUur`). Returns the Dutch message
 // of why it cannot be done, and then `data` is unchanged; empty when done.

@@ -103,7 +103,10 @@ TEST(TellingToepassen, WatNietKanVeranderdNiets)
     };
     const std::vector<Geval> gevallen = {
         {"bestaande naam", {}, "basis", 1, "Er is al een scenario met de naam \"Basis\"."},
-        {"Slop zonder etmaal", {.Slop = true}, std::nullopt, 1,
+        {"Slop zonder etmaal",
+         {.Slop = true},
+         std::nullopt,
+         1,
          "De telling beslaat 2 uur; de etmaalintensiteiten van Slop vragen een telling van precies 24 uur."},
         {"uur buiten de telling", {}, std::nullopt, 3, "Het gekozen uur valt niet binnen de telling."},
     };
@@ -112,8 +115,7 @@ TEST(TellingToepassen, WatNietKanVeranderdNiets)
         vdl::ProjectData data;
         data.HardersIntenDS1 = 5;
         const vdl::ProjectData voor = data;
-        EXPECT_EQ(vdl::TellingToepassen(data, ochtend.Keuze(geval.uur), geval.modules, geval.scenario),
-                  geval.melding);
+        EXPECT_EQ(vdl::TellingToepassen(data, ochtend.Keuze(geval.uur), geval.modules, geval.scenario), geval.melding);
         EXPECT_EQ(data, voor);
     }
 }
@@ -132,9 +134,9 @@ TEST(TellingToepassen, SlopKrijgtDeEtmaalcijfers)
     const Opstelling dag(tekst);
     vdl::ProjectData data;
     data.SlopNeUur = "8";
-    ASSERT_EQ(vdl::TellingToepassen(data, dag.Keuze(10), {.Harders = false, .Brilon = false, .Slop = true},
-                                    std::nullopt),
-              "");
+    ASSERT_EQ(
+        vdl::TellingToepassen(data, dag.Keuze(10), {.Harders = false, .Brilon = false, .Slop = true}, std::nullopt),
+        "");
     EXPECT_EQ(data.SlopIntenArm1, 2700);
     EXPECT_EQ(data.SlopIntenArm2, 1200);
     EXPECT_EQ(data.SlopIntenArm3, 0);
