@@ -3,6 +3,7 @@
 #include "bereken/GroeiJson.h"
 #include "bereken/ProjectBerekening.h"
 #include "cli/RapportOpdracht.h"
+#include "cli/TellingOpdracht.h"
 #include "groei/GroeiTeksten.h"
 #include "model/Module.h"
 #include "report/RapportBestand.h"
@@ -26,6 +27,8 @@ constexpr const char* Uitleg =
     "  vandrelo --bereken PROJECT.vdl [PROJECT.vdl ...]\n"
     "  vandrelo --groei PROJECT.vdl [PROJECT.vdl ...] [--van F] [--tot F] [--stap F]\n"
     "  vandrelo --rapport PROJECT.vdl --module MODULE --uit BESTAND [--breedte PIXELS]\n"
+    "  vandrelo --telling TELLING.csv --project PROJECT.vdl [--kolommen LIJST]\n"
+    "           [--scenario NAAM] [--uur TIJD] [--modules LIJST]\n"
     "  vandrelo --help\n"
     "\n"
     "Zonder opties start Vandrelo zijn venster; een projectbestand als argument\n"
@@ -63,6 +66,26 @@ constexpr const char* Uitleg =
     "             --uit     .wmf (Windows metafile), .pdf (A4), .svg of .png\n"
     "             --breedte de breedte van de pagina in pixels (100 tot en met\n"
     "                       10000, standaard 800); de hoogte volgt A4\n"
+    "  --telling  Leest een telling (CSV of tekst met tabs, een kopregel en per\n"
+    "             interval een rij) en zet het spitsuur, of het uur van --uur,\n"
+    "             in pae in het project, zoals Telling inlezen in het menu\n"
+    "             Project; het project wordt opgeslagen zoals het programma dat\n"
+    "             doet. Schrijft een regel JSON met het uur en de intensiteiten.\n"
+    "             --project  het projectbestand\n"
+    "             --kolommen KOLOM=RICHTING[:KLASSE],... met KOLOM de kop van\n"
+    "                        een kolom of #N (de N-de kolom), RICHTING 1 tot\n"
+    "                        en met 12 of R1 tot en met R12 en KLASSE licht\n"
+    "                        (standaard), middelzwaar, zwaar, bus of fiets;\n"
+    "                        zonder deze optie horen koppen als R7, 7 en\n"
+    "                        Richting 7 (eventueel met een klasse erachter,\n"
+    "                        zoals R7 zwaar) vanzelf bij hun richting\n"
+    "             --scenario een scenario (naam of nummer), of de naam van een\n"
+    "                        nieuw scenario dat actief wordt; standaard het\n"
+    "                        actieve scenario\n"
+    "             --uur      het begin van het uur, zoals 07:15\n"
+    "             --modules  Harders, Brilon en/of Slop, met komma's;\n"
+    "                        standaard Harders en Brilon, en Slop bij een\n"
+    "                        telling van 24 uur\n"
     "  --help     Toont deze uitleg.\n"
     "\n"
     "Een bestand waarvan de naam met -- begint, geeft u op als ./--naam.\n"
@@ -70,7 +93,10 @@ constexpr const char* Uitleg =
     "Afsluitcode: 0 als alles is gelukt, 1 bij een onjuiste aanroep (zoals een\n"
     "onbekende optie), 2 als een of meer projectbestanden niet gelezen konden\n"
     "worden, 3 als het rapport of de uitvoer van --bereken of --groei niet\n"
-    "geschreven kon worden.\n";
+    "geschreven kon worden. Bij --telling: 1 ook voor een kolom, uur, scenario\n"
+    "of module die de telling of het project niet heeft, 2 als de telling of\n"
+    "het project niet gelezen kon worden (het project blijft dan zoals het\n"
+    "was), 3 als het project niet opgeslagen kon worden.\n";
 
 constexpr int MinimaleBreedte = 100;
 constexpr int MaximaleBreedte = 10000;
@@ -89,7 +115,7 @@ struct OpdrachtRegel {
 
 constexpr std::size_t Onbeperkt = static_cast<std::size_t>(-1);
 
-constexpr std::array<OpdrachtRegel, 4> Opdrachten = {{
+constexpr std::array<OpdrachtRegel, 5> Opdrachten = {{
     {Opdracht::Venster, "", Verwijzing::Uitleg, "Onjuiste optie", nullptr, Onbeperkt, nullptr},
     {Opdracht::Bereken, "--bereken", Verwijzing::Uitleg, "Onjuiste optie",
      "Geef na --bereken een of meer projectbestanden op.", Onbeperkt, nullptr},
@@ -97,6 +123,8 @@ constexpr std::array<OpdrachtRegel, 4> Opdrachten = {{
      "Geef na --groei een of meer projectbestanden op.", Onbeperkt, nullptr},
     {Opdracht::Rapport, "--rapport", Verwijzing::ZieHelp, "Onbekende optie", "Geef na --rapport een projectbestand op.",
      1, "Geef na --rapport precies een projectbestand op."},
+    {Opdracht::Telling, "--telling", Verwijzing::ZieHelp, "Onbekende optie", "Geef na --telling een telling op.", 1,
+     "Geef na --telling precies een telling op."},
 }};
 
 // A value's message when it is none; nothing when it was taken.
@@ -134,7 +162,15 @@ std::optional<std::string> BreedteLezen(std::string_view, const std::string& tek
     return std::nullopt;
 }
 
-constexpr std::array<OptieRegel, 6> Opties = {{
+// A text option of --telling.
+template <std::optional<std::string> vdl::TellingVerzoek::*veld>
+std::optional<std::string> TellingTekstLezen(std::string_view, const std::string& tekst, Aanroep& aanroep)
+{
+    aanroep.telling.*veld = tekst;
+    return std::nullopt;
+}
+
+constexpr std::array<OptieRegel, 11> Opties = {{
     {"--van", Opdracht::Groei, "een factor",
      [](std::string_view o, const std::string& t, Aanroep& a) { return FactorLezen(o, t, a.bereik.Van); }},
     {"--tot", Opdracht::Groei, "een factor",
@@ -153,6 +189,15 @@ constexpr std::array<OptieRegel, 6> Opties = {{
          return std::optional<std::string>();
      }},
     {"--breedte", Opdracht::Rapport, "een waarde", BreedteLezen},
+    {"--project", Opdracht::Telling, "een projectbestand",
+     [](std::string_view, const std::string& t, Aanroep& a) {
+         a.telling.Project = t;
+         return std::optional<std::string>();
+     }},
+    {"--kolommen", Opdracht::Telling, "een waarde", TellingTekstLezen<&vdl::TellingVerzoek::Kolommen>},
+    {"--scenario", Opdracht::Telling, "een waarde", TellingTekstLezen<&vdl::TellingVerzoek::Scenario>},
+    {"--uur", Opdracht::Telling, "een waarde", TellingTekstLezen<&vdl::TellingVerzoek::Uur>},
+    {"--modules", Opdracht::Telling, "een waarde", TellingTekstLezen<&vdl::TellingVerzoek::Modules>},
 }};
 
 // The pages --module knows: each module, the growth, and "alle" for the whole annex.
@@ -282,6 +327,10 @@ std::variant<Aanroep, OnjuisteAanroep> OpdrachtregelLezen(const std::vector<std:
         if (auto melding = RapportControleren(aanroep))
             return OnjuisteAanroep{std::move(*melding), Verwijzing::Geen};
     }
+    if (aanroep.opdracht == Opdracht::Telling) {
+        if (auto melding = TellingControleren(aanroep))
+            return fout(std::move(*melding));
+    }
     return aanroep;
 }
 
@@ -301,6 +350,7 @@ std::optional<int> OpdrachtregelUitvoeren(int argc, char** argv)
     case Opdracht::Bereken: return vdl::BerekenProjectBestanden(aanroep.bestanden, std::cout, std::cerr);
     case Opdracht::Groei: return vdl::GroeiProjectBestanden(aanroep.bestanden, aanroep.bereik, std::cout, std::cerr);
     case Opdracht::Rapport: return RapportOpdrachtUitvoeren(aanroep, argc, argv);
+    case Opdracht::Telling: return TellingOpdrachtUitvoeren(aanroep);
     }
     return std::nullopt;
 }
