@@ -28,12 +28,13 @@ protected:
         QFile csv(telling);
         ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
         // Cells copied from a spreadsheet: tabs, a date column, quarters.
-        csv.write("Datum\tTijd\tAuto R4\tVracht R4\tAuto R12\n"
-                  "12-3-2026\t17:00\t10\t1\t5\n"
-                  "12-3-2026\t17:15\t12\t2\t6\n"
-                  "12-3-2026\t17:30\t14\t1\t7\n"
-                  "12-3-2026\t17:45\t16\t0\t8\n"
-                  "12-3-2026\t18:00\t8\t0\t3\n");
+        csv.write(
+            "Datum\tTijd\tAuto R4\tVracht R4\tAuto R12\n"
+            "12-3-2026\t17:00\t10\t1\t5\n"
+            "12-3-2026\t17:15\t12\t2\t6\n"
+            "12-3-2026\t17:30\t14\t1\t7\n"
+            "12-3-2026\t17:45\t16\t0\t8\n"
+            "12-3-2026\t18:00\t8\t0\t3\n");
         csv.close();
         ASSERT_TRUE(QFile::copy(Data + "/Standaard.vdl", project));
     }
@@ -80,16 +81,21 @@ TEST_F(TellingOpdracht, EenVerkeerdeAanroepLaatHetProjectStaan)
         {{"--telling"}, 1, "Geef na --telling een telling op." + zieHelp},
         {{"--telling", telling}, 1, "Geef met --project het projectbestand op waar de telling in komt." + zieHelp},
         {{"--telling", telling, "--project"}, 1, "Geef na --project een projectbestand op." + zieHelp},
-        {{"--telling", telling, telling, "--project", project}, 1,
+        {{"--telling", telling, telling, "--project", project},
+         1,
          "Geef na --telling precies een telling op." + zieHelp},
-        {{"--telling", telling, "--project", project, "--uur", "17:00", "--uur", "17:15"}, 1,
+        {{"--telling", telling, "--project", project, "--uur", "17:00", "--uur", "17:15"},
+         1,
          "De optie --uur is twee keer opgegeven." + zieHelp},
-        {{"--telling", telling, "--project", project, "--module", "Harders"}, 1,
+        {{"--telling", telling, "--project", project, "--module", "Harders"},
+         1,
          "Onbekende optie \"--module\"." + zieHelp},
-        {{"--telling", telling, "--project", project}, 1,
+        {{"--telling", telling, "--project", project},
+         1,
          "Geen kolom van de telling hoort bij een richting; geef met --kolommen op welke kolom bij welke richting "
          "hoort, zoals --kolommen \"Auto R1=1:licht,Vracht R1=1:zwaar\".\n"},
-        {{"--telling", map.filePath("geen.csv"), "--project", project}, 2,
+        {{"--telling", map.filePath("geen.csv"), "--project", project},
+         2,
          "Kan telling \"" + map.filePath("geen.csv") + "\" niet openen.\n"},
     };
     for (const auto& geval : gevallen) {
