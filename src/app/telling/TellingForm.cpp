@@ -205,8 +205,8 @@ void TTellingForm::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     const vdl::ProjectData& project = Project();
-    ActiefRadio->setText(QStringLiteral("het &actieve scenario \"%1\"")
-                             .arg(Tekst(project.Scenarios[project.ActiefScenario].Naam)));
+    ActiefRadio->setText(
+        QStringLiteral("het &actieve scenario \"%1\"").arg(Tekst(project.Scenarios[project.ActiefScenario].Naam)));
     ActiefRadio->setChecked(true);
     ScenarioEdit->setEnabled(false);
     HardersCheck->setChecked(true);
@@ -216,9 +216,9 @@ void TTellingForm::showEvent(QShowEvent* event)
 
 void TTellingForm::BestandKiezen()
 {
-    const QString naam = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Telling inlezen"), QString(),
-        QStringLiteral("Tellingen (*.csv *.txt *.tsv);;Alle bestanden (*)"));
+    const QString naam =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Telling inlezen"), QString(),
+                                     QStringLiteral("Tellingen (*.csv *.txt *.tsv);;Alle bestanden (*)"));
     if (naam.isEmpty())
         return;
     QFile bestand(naam);
@@ -425,12 +425,14 @@ void TTellingForm::UurGekozen()
     for (int s = 0; s < vdl::AantalStromen; ++s) {
         if (stromen.Pae[std::size_t(s)] != 0 || stromen.Apart[std::size_t(s)] != 0)
             delen << QStringLiteral("R%1 %2").arg(s + 1).arg(stromen.Pae[std::size_t(s)]) +
-                         (stromen.Apart[std::size_t(s)] ? QStringLiteral(" (+%1 fietsen)").arg(stromen.Apart[std::size_t(s)])
-                                                        : QString());
+                         (stromen.Apart[std::size_t(s)]
+                              ? QStringLiteral(" (+%1 fietsen)").arg(stromen.Apart[std::size_t(s)])
+                              : QString());
     }
     IntensiteitenLabel->setText(Tekst(vdl::UurTellingTekst(*FTelling, eerste)) + QStringLiteral(", pae/uur: ") +
                                 (delen.isEmpty() ? QStringLiteral("geen verkeer") : delen.join(QStringLiteral(", "))));
-    if (!FUurDoorGebruiker || ScenarioEdit->text().isEmpty() || ScenarioEdit->text().startsWith(QStringLiteral("Telling ")))
+    if (!FUurDoorGebruiker || ScenarioEdit->text().isEmpty() ||
+        ScenarioEdit->text().startsWith(QStringLiteral("Telling ")))
         ScenarioEdit->setText(Tekst(vdl::VoorgesteldeScenarioNaam(*FTelling, eerste)));
 
     const int neUur = Project().SlopNeUur.empty() ? 0 : QString::fromStdString(Project().SlopNeUur).toInt();
@@ -457,8 +459,7 @@ void TTellingForm::OnthoudIndeling()
 {
     const vdl::TellingIndeling indeling = Indeling();
     for (std::size_t k = 0; k < indeling.size(); ++k)
-        FOnthouden.insert(Tekst(FTelling->Kolommen[k]),
-                          {indeling[k].Stroom, Tekst(FKlassen[indeling[k].Klasse].Naam)});
+        FOnthouden.insert(Tekst(FTelling->Kolommen[k]), {indeling[k].Stroom, Tekst(FKlassen[indeling[k].Klasse].Naam)});
 }
 
 void TTellingForm::accept()

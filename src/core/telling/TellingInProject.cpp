@@ -36,7 +36,8 @@ private:
 
 bool GelijkZonderHoofdletters(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 bool IsEtmaal(const Telling& telling)
@@ -117,9 +118,9 @@ int TellingInProject(const TellingVerzoek& verzoek, char decimaalTeken, std::ost
     const Telling& telling = std::get<Telling>(gelezen);
 
     const std::vector<VoertuigKlasse> klassen = StandaardKlassen();
-    auto indeling = verzoek.Kolommen ? KolommenUitTekst(*verzoek.Kolommen, telling, klassen)
-                                     : std::variant<TellingIndeling, std::string>(
-                                           AutomatischeIndeling(telling.Kolommen, klassen));
+    auto indeling = verzoek.Kolommen
+                        ? KolommenUitTekst(*verzoek.Kolommen, telling, klassen)
+                        : std::variant<TellingIndeling, std::string>(AutomatischeIndeling(telling.Kolommen, klassen));
     if (const auto* melding = std::get_if<std::string>(&indeling)) {
         fout << *melding << '\n';
         return FouteAanroep;
@@ -207,8 +208,9 @@ int TellingInProject(const TellingVerzoek& verzoek, char decimaalTeken, std::ost
         .Lid("Intensiteiten", Lijst(stromen.Pae))
         .Lid("Fietsen", Lijst(stromen.Apart));
     Json gevuld = Json::array();
-    for (const auto& [aan, naam] : {std::pair{gekozenModules.Harders, "Harders"},
-                                    std::pair{gekozenModules.Brilon, "Brilon"}, std::pair{gekozenModules.Slop, "Slop"}}) {
+    for (const auto& [aan, naam] :
+         {std::pair{gekozenModules.Harders, "Harders"}, std::pair{gekozenModules.Brilon, "Brilon"},
+          std::pair{gekozenModules.Slop, "Slop"}}) {
         if (aan)
             gevuld.push_back(naam);
     }

@@ -8,12 +8,12 @@ namespace vdl {
 
 // What the command line asks of a count: put it into a project file.
 struct TellingVerzoek {
-    std::string Telling;                    // the count file
-    std::string Project;                    // the project file, read and replaced
-    std::optional<std::string> Kolommen;    // see KolommenUitTekst; else headers map themselves
-    std::optional<std::string> Scenario;    // an existing scenario (name or number) or a new one's name
-    std::optional<std::string> Uur;         // the hour's start; else the peak hour
-    std::optional<std::string> Modules;     // "Harders,Brilon,Slop"; else Harders and Brilon, Slop for 24 hours
+    std::string Telling;                  // the count file
+    std::string Project;                  // the project file, read and replaced
+    std::optional<std::string> Kolommen;  // see KolommenUitTekst; else headers map themselves
+    std::optional<std::string> Scenario;  // an existing scenario (name or number) or a new one's name
+    std::optional<std::string> Uur;       // the hour's start; else the peak hour
+    std::optional<std::string> Modules;   // "Harders,Brilon,Slop"; else Harders and Brilon, Slop for 24 hours
 };
 
 // Reads the count and the project, puts the chosen hour into the project as

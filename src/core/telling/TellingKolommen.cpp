@@ -18,7 +18,8 @@ std::string_view Getrimd(std::string_view tekst)
 
 bool GelijkZonderHoofdletters(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 std::string KlasseNamen(const std::vector<VoertuigKlasse>& klassen)
@@ -87,8 +88,9 @@ std::variant<TellingIndeling, std::string> KolommenUitTekst(std::string_view tek
         const std::string_view richting = Getrimd(doel.substr(0, dubbelePunt));
         const auto stroom = StroomUitTekst(richting);
         if (!stroom)
-            return "--kolommen: \"" + std::string(richting) + "\" is geen richting; kies 1 tot en met 12 of R1 tot "
-                                                              "en met R12.";
+            return "--kolommen: \"" + std::string(richting) +
+                   "\" is geen richting; kies 1 tot en met 12 of R1 tot "
+                   "en met R12.";
         std::size_t klasse = 0;
         if (dubbelePunt != std::string_view::npos) {
             const std::string_view naam = Getrimd(doel.substr(dubbelePunt + 1));

@@ -27,7 +27,8 @@ std::optional<int> PaeFactorUitTekst(std::string_view tekst)
         tekst.remove_suffix(1);
     const std::size_t scheiding = tekst.find_first_of(",.");
     const std::string_view heel = tekst.substr(0, scheiding);
-    const std::string_view deel = scheiding == std::string_view::npos ? std::string_view() : tekst.substr(scheiding + 1);
+    const std::string_view deel =
+        scheiding == std::string_view::npos ? std::string_view() : tekst.substr(scheiding + 1);
     const auto cijfers = [](std::string_view t) { return t.find_first_not_of("0123456789") == std::string_view::npos; };
     if (heel.empty() || heel.size() > 2 || !cijfers(heel) || deel.size() > 2 || !cijfers(deel) ||
         (scheiding != std::string_view::npos && deel.empty()))

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -134,11 +134,12 @@ TEST_F(TellingInProject, HetSpitsuurGaatInHetActieveScenario)
     std::string regel, fout;
     ASSERT_EQ(Voer(regel, fout), 0) << fout;
     EXPECT_EQ(fout, "");
-    EXPECT_EQ(regel, "{\"Telling\": \"" + Pad("telling.csv") + "\", \"Project\": \"" + Pad("project.vdl") +
-                         "\", \"Scenario\": \"Ochtend\", \"Uur\": \"donderdag 12-3-2026 van 07.30 tot 08.30 uur\", "
-                         "\"Spitsuur\": true, \"Totaal\": \"69,0\", \"Spitsuurfactor\": \"0,84\", "
-                         "\"Intensiteiten\": [50, 10, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0], "
-                         "\"Fietsen\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0], \"Modules\": [\"Harders\", \"Brilon\"]}\n");
+    EXPECT_EQ(regel,
+              "{\"Telling\": \"" + Pad("telling.csv") + "\", \"Project\": \"" + Pad("project.vdl") +
+                  "\", \"Scenario\": \"Ochtend\", \"Uur\": \"donderdag 12-3-2026 van 07.30 tot 08.30 uur\", "
+                  "\"Spitsuur\": true, \"Totaal\": \"69,0\", \"Spitsuurfactor\": \"0,84\", "
+                  "\"Intensiteiten\": [50, 10, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0], "
+                  "\"Fietsen\": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0], \"Modules\": [\"Harders\", \"Brilon\"]}\n");
     const vdl::ProjectData data = Project();
     EXPECT_EQ(data.ActiefScenario, 0u);
     EXPECT_EQ(data.HardersIntenDS1, 50);
@@ -163,8 +164,8 @@ TEST_F(TellingInProject, EenGekozenUurEnKolommenInEenNieuwScenario)
     ASSERT_EQ(data.Scenarios.size(), 3u);
     EXPECT_EQ(data.ActiefScenario, 2u);
     EXPECT_EQ(data.HardersIntenDS3, 60);  // (10 + 20) buses of 2 pae
-    EXPECT_EQ(data.HardersIntenDS1, 0);  // the count is the hour's whole demand: no column, no traffic
-    EXPECT_EQ(data.BrilonIntenR3, 0);   // Brilon/Stuwe was not ticked
+    EXPECT_EQ(data.HardersIntenDS1, 0);   // the count is the hour's whole demand: no column, no traffic
+    EXPECT_EQ(data.BrilonIntenR3, 0);     // Brilon/Stuwe was not ticked
     EXPECT_EQ(vdl::MetActiefScenario(data, 0).HardersIntenDS1, 111);
 }
 
@@ -219,7 +220,8 @@ TEST_F(TellingInProject, WatNietKanLaatHetProjectStaan)
         {"uur buiten de telling", [](auto& v) { v.Uur = "08:30"; }, 1,
          "Geen heel uur van de telling begint om 08:30; de telling loopt van 07:00 tot 09:00 in intervallen van 30 "
          "minuten."},
-        {"geen tijd", [](auto& v) { v.Uur = "half acht"; }, 1, "\"half acht\" na --uur is geen tijd; schrijf zoals 07:15."},
+        {"geen tijd", [](auto& v) { v.Uur = "half acht"; }, 1,
+         "\"half acht\" na --uur is geen tijd; schrijf zoals 07:15."},
         {"Slop zonder etmaal", [](auto& v) { v.Modules = "Slop"; }, 1,
          "De telling beslaat 2 uur; de etmaalintensiteiten van Slop vragen een telling van precies 24 uur."},
         {"onbekende module", [](auto& v) { v.Modules = "Harders,Akcelik"; }, 1,
