@@ -1,4 +1,5 @@
 #include "app/modules/ModuleTestHulp.h"
+#include "app/shell/HoofdFormOmgeving.h"
 
 #include "model/Project.h"
 #include "model/ScenarioBewerkingen.h"
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -119,6 +121,36 @@ TEST_F(TellingForm, EenOnjuisteTellingOfNaamVeranderdNiets)
     EXPECT_NE(FForm.result(), QDialog::Accepted);
     ASSERT_EQ(FMeldingen.Meldingen().size(), 1);
     EXPECT_EQ(FMeldingen.Meldingen().front().msg, "Er is al een scenario met de naam \"Basis\".");
+    EXPECT_EQ(Project(), voor);
+    EXPECT_FALSE(Document().BestandGewijzigd);
+}
+
+}  // namespace
+
+namespace {
+
+class TellingInHoofdvenster : public HoofdFormTest {};
+
+TEST_F(TellingInHoofdvenster, InHetMenuProjectEnGemaaktBijHetEersteGebruik)
+{
+    Start();
+    QAction* actie = FHoofd->Actie("ActionProjectTellingInlezen");
+    ASSERT_NE(actie, nullptr);
+    EXPECT_EQ(actie->text(), "&Telling inlezen...");
+    EXPECT_TRUE(actie->isEnabled());
+    EXPECT_TRUE(FHoofd->findChild<QMenu*>("MenuProject")->actions().contains(actie));
+
+    EXPECT_EQ(FHoofd->findChild<TTellingForm*>(), nullptr) << "made at first use";
+    // Cancel changes nothing.
+    BijModaalVenster([](QWidget* venster) {
+        auto* form = qobject_cast<TTellingForm*>(venster);
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(form->TellingLezen(Telling, "telling.csv"));
+        Control<QPushButton>(venster, "Button2")->click();
+    });
+    const vdl::ProjectData voor = Project();
+    Kies("ActionProjectTellingInlezen");
+    EXPECT_NE(FHoofd->findChild<TTellingForm*>(), nullptr);
     EXPECT_EQ(Project(), voor);
     EXPECT_FALSE(Document().BestandGewijzigd);
 }
