@@ -8,9 +8,9 @@
 #include "telling/Telling.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t grootte)
@@ -43,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
     for (const std::int32_t pae : stromen.Pae)
         som += pae;
     // Each stream rounds by at most half a pae (below the spin edits' limit, where it is cut off).
-    Eis(spits.TotaalHonderdsten >= 99999999900LL || std::abs(som * 100 - spits.TotaalHonderdsten) <= 50 * vdl::AantalStromen, "intensiteiten buiten het totaal");
+    Eis(spits.TotaalHonderdsten >= 99999999900LL ||
+            std::abs(som * 100 - spits.TotaalHonderdsten) <= 50 * vdl::AantalStromen,
+        "intensiteiten buiten het totaal");
     (void)vdl::SlopEtmaalCijfers(telling, indeling, klassen, 8);
     return 0;
 }
