@@ -255,14 +255,24 @@ bool TTellingForm::TellingLezen(const QByteArray& bytes, const QString& bron)
     const vdl::Telling& telling = *FTelling;
     const int eind = telling.Begin(telling.Aantallen.size());
     QString datum;
-    if (telling.Datum)
+    QString eindDatum;
+    if (telling.Datum) {
         datum = Tekst(vdl::DatumTekst(*telling.Datum)) + " ";
-    BronLabel->setText(QStringLiteral("%1: %2 intervallen van %3 minuten, %4%5 tot %6, %7 kolommen met tellingen.")
-                           .arg(bron)
-                           .arg(telling.Aantallen.size())
+        // A count that runs past midnight names the day it ends on.
+        const std::chrono::year_month_day laatste{std::chrono::sys_days{*telling.Datum} +
+                                                  std::chrono::days{eind / vdl::MinutenPerDag}};
+        if (laatste != *telling.Datum)
+            eindDatum = Tekst(vdl::DatumTekst(laatste)) + " ";
+    }
+    const auto aantal = [](std::size_t n, const char* een, const char* meer) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? een : meer));
+    };
+    BronLabel->setText(QStringLiteral("%1: %2 van %3 minuten, %4%5 tot %6, %7 met tellingen.")
+                           .arg(bron, aantal(telling.Aantallen.size(), "interval", "intervallen"))
                            .arg(telling.IntervalMinuten)
-                           .arg(datum, Tekst(vdl::TijdTekst(telling.BeginMinuut)), Tekst(vdl::TijdTekst(eind)))
-                           .arg(telling.Kolommen.size()));
+                           .arg(datum, Tekst(vdl::TijdTekst(telling.BeginMinuut)),
+                                eindDatum + Tekst(vdl::TijdTekst(eind)),
+                                aantal(telling.Kolommen.size(), "kolom", "kolommen")));
     KolommenTonen();
     UrenBerekenen();
     return true;

@@ -55,6 +55,8 @@ TEST_F(TellingForm, ToontKolommenUrenEnHetSpitsuur)
     EXPECT_EQ(Control<QComboBox>(&FForm, "Richting3")->currentIndex(), 4);
     EXPECT_EQ(Control<QComboBox>(&FForm, "Richting4")->currentIndex(), 0);  // "Opmerking" maps nowhere
     EXPECT_EQ(Cel("KolommenTabel", 0, 2), "1  2  3  4  ...");
+    EXPECT_EQ(Control<QLabel>(&FForm, "BronLabel")->text(),
+              "telling.csv: 5 intervallen van 15 minuten, 12-3-2026 07:00 tot 08:15, 4 kolommen met tellingen.");
 
     ASSERT_EQ(FForm.Uren().size(), 2u);
     EXPECT_EQ(Cel("UrenTabel", 0, 0), "07.00-08.00");
@@ -66,6 +68,13 @@ TEST_F(TellingForm, ToontKolommenUrenEnHetSpitsuur)
     EXPECT_EQ(FForm.GekozenUur(), 1);
     EXPECT_EQ(Control<QLineEdit>(&FForm, "ScenarioEdit")->text(), "Telling 12-3-2026 07.15-08.15");
     EXPECT_FALSE(Control<QCheckBox>(&FForm, "SlopCheck")->isEnabled());
+}
+
+TEST_F(TellingForm, EenTellingOverMiddernachtNoemtDeEinddag)
+{
+    ASSERT_TRUE(FForm.TellingLezen("Tijd;R1\n12-3-2026 23:00;1\n13-3-2026 00:00;2\n", "nacht.csv"));
+    EXPECT_EQ(Control<QLabel>(&FForm, "BronLabel")->text(),
+              "nacht.csv: 2 intervallen van 60 minuten, 12-3-2026 23:00 tot 13-3-2026 01:00, 1 kolom met tellingen.");
 }
 
 TEST_F(TellingForm, EenAndereKlasseVeranderdDeUren)
