@@ -423,6 +423,7 @@ void TTellingForm::UurGekozen()
     Button1->setEnabled(gekozen);
     if (!gekozen) {
         IntensiteitenLabel->clear();
+        ScenarioEdit->clear();
         SlopCheck->setEnabled(false);
         SlopCheck->setChecked(false);
         SlopLabel->clear();

@@ -123,6 +123,9 @@ TEST_F(TellingForm, EenOnjuisteTellingOfNaamVeranderdNiets)
     EXPECT_FALSE(Control<QPushButton>(&FForm, "Button1")->isEnabled());
 
     ASSERT_TRUE(FForm.TellingLezen(Telling, "telling.csv"));
+    EXPECT_FALSE(FForm.TellingLezen("Tijd;R1\n", "plak"));
+    EXPECT_EQ(Control<QLineEdit>(&FForm, "ScenarioEdit")->text(), "") << "no name of a count that is gone";
+    ASSERT_TRUE(FForm.TellingLezen(Telling, "telling.csv"));
     Control<QRadioButton>(&FForm, "NieuwRadio")->setChecked(true);
     Control<QLineEdit>(&FForm, "ScenarioEdit")->setText("basis");
     const vdl::ProjectData voor = Project();
