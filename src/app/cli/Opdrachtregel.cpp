@@ -3,6 +3,7 @@
 #include "bereken/GroeiJson.h"
 #include "bereken/ProjectBerekening.h"
 #include "cli/RapportOpdracht.h"
+#include "cli/TellingOpdracht.h"
 #include "groei/GroeiTeksten.h"
 #include "model/Module.h"
 #include "model/ScenarioNaam.h"
@@ -29,6 +30,8 @@ constexpr const char* Uitleg =
     "                   [--groei-per-jaar P] [--basisjaar J] [--scenario S]\n"
     "  vandrelo --rapport PROJECT.vdl --module MODULE --uit BESTAND [--breedte PIXELS]\n"
     "                     [--scenario S]\n"
+    "  vandrelo --telling TELLING.csv --project PROJECT.vdl [--kolommen LIJST]\n"
+    "           [--scenario NAAM] [--uur TIJD] [--modules LIJST]\n"
     "  vandrelo --help\n"
     "\n"
     "Zonder opties start Vandrelo zijn venster; een projectbestand als argument\n"
@@ -78,15 +81,38 @@ constexpr const char* Uitleg =
     "             --scenario alle wordt een PDF met de pagina's van elk scenario;\n"
     "             bij --module alle eerst per scenario de modules, dan de\n"
     "             scenariovergelijking en dan per scenario de groeigevoeligheid.\n"
+    "  --telling  Leest een telling (CSV of tekst met tabs, een kopregel en per\n"
+    "             interval een rij) en zet het spitsuur, of het uur van --uur,\n"
+    "             in pae in het project, zoals Telling inlezen in het menu\n"
+    "             Project; het project wordt opgeslagen zoals het programma dat\n"
+    "             doet. Schrijft een regel JSON met het uur en de intensiteiten.\n"
+    "             --project  het projectbestand\n"
+    "             --kolommen KOLOM=RICHTING[:KLASSE],... met KOLOM de kop van\n"
+    "                        een kolom of #N (de N-de kolom), RICHTING 1 tot\n"
+    "                        en met 12 of R1 tot en met R12 en KLASSE licht\n"
+    "                        (standaard), middelzwaar, zwaar, bus of fiets;\n"
+    "                        zonder deze optie horen koppen als R7, 7 en\n"
+    "                        Richting 7 (eventueel met een klasse erachter,\n"
+    "                        zoals R7 zwaar) vanzelf bij hun richting\n"
+    "             --scenario een scenario (naam of nummer), of de naam van een\n"
+    "                        nieuw scenario dat actief wordt; standaard het\n"
+    "                        actieve scenario\n"
+    "             --uur      het begin van het uur, zoals 07:15\n"
+    "             --modules  Harders, Brilon en/of Slop, met komma's;\n"
+    "                        standaard Harders en Brilon, en Slop bij een\n"
+    "                        telling van 24 uur\n"
     "  --help     Toont deze uitleg.\n"
     "\n"
     "Een bestand waarvan de naam met -- begint, geeft u op als ./--naam.\n"
     "\n"
     "Afsluitcode: 0 als alles is gelukt, 1 bij een onjuiste aanroep (zoals een\n"
-    "onbekende optie of een scenario dat het bestand niet heeft), 2 als een of meer projectbestanden niet gelezen "
-    "konden\n"
-    "worden, 3 als het rapport of de uitvoer van --bereken of --groei niet\n"
-    "geschreven kon worden.\n";
+    "onbekende optie of een scenario dat het bestand niet heeft), 2 als een of\n"
+    "meer projectbestanden niet gelezen konden worden, 3 als het rapport of de\n"
+    "uitvoer van --bereken of --groei niet geschreven kon worden. Bij --telling:\n"
+    "1 ook voor een kolom, uur, scenario of module die de telling of het project\n"
+    "niet heeft, 2 als de telling of het project niet gelezen kon worden (het\n"
+    "project blijft dan zoals het was), 3 als het project niet opgeslagen kon\n"
+    "worden.\n";
 
 constexpr int MinimaleBreedte = 100;
 constexpr int MaximaleBreedte = 10000;
@@ -105,7 +131,7 @@ struct OpdrachtRegel {
 
 constexpr std::size_t Onbeperkt = static_cast<std::size_t>(-1);
 
-constexpr std::array<OpdrachtRegel, 4> Opdrachten = {{
+constexpr std::array<OpdrachtRegel, 5> Opdrachten = {{
     {Opdracht::Venster, "", Verwijzing::Uitleg, "Onjuiste optie", nullptr, Onbeperkt, nullptr},
     {Opdracht::Bereken, "--bereken", Verwijzing::Uitleg, "Onjuiste optie",
      "Geef na --bereken een of meer projectbestanden op.", Onbeperkt, nullptr},
@@ -113,6 +139,8 @@ constexpr std::array<OpdrachtRegel, 4> Opdrachten = {{
      "Geef na --groei een of meer projectbestanden op.", Onbeperkt, nullptr},
     {Opdracht::Rapport, "--rapport", Verwijzing::ZieHelp, "Onbekende optie", "Geef na --rapport een projectbestand op.",
      1, "Geef na --rapport precies een projectbestand op."},
+    {Opdracht::Telling, "--telling", Verwijzing::ZieHelp, "Onbekende optie", "Geef na --telling een telling op.", 1,
+     "Geef na --telling precies een telling op."},
 }};
 
 // A value's message when it is none; nothing when it was taken.
@@ -181,7 +209,15 @@ std::optional<std::string> BasisjaarLezen(std::string_view, const std::string& t
     return std::nullopt;
 }
 
-constexpr std::array<OptieRegel, 9> Opties = {{
+// A text option of --telling.
+template <std::optional<std::string> vdl::TellingVerzoek::*veld>
+std::optional<std::string> TellingTekstLezen(std::string_view, const std::string& tekst, Aanroep& aanroep)
+{
+    aanroep.telling.*veld = tekst;
+    return std::nullopt;
+}
+
+constexpr std::array<OptieRegel, 14> Opties = {{
     {"--van", Bij({Opdracht::Groei}), "een factor",
      [](std::string_view o, const std::string& t, Aanroep& a) { return FactorLezen(o, t, a.bereik.Van); }},
     {"--tot", Bij({Opdracht::Groei}), "een factor",
@@ -208,6 +244,15 @@ constexpr std::array<OptieRegel, 9> Opties = {{
          return std::optional<std::string>();
      }},
     {"--breedte", Bij({Opdracht::Rapport}), "een waarde", BreedteLezen},
+    {"--project", Bij({Opdracht::Telling}), "een projectbestand",
+     [](std::string_view, const std::string& t, Aanroep& a) {
+         a.telling.Project = t;
+         return std::optional<std::string>();
+     }},
+    {"--kolommen", Bij({Opdracht::Telling}), "een waarde", TellingTekstLezen<&vdl::TellingVerzoek::Kolommen>},
+    {"--scenario", Bij({Opdracht::Telling}), "een scenario", TellingTekstLezen<&vdl::TellingVerzoek::Scenario>},
+    {"--uur", Bij({Opdracht::Telling}), "een waarde", TellingTekstLezen<&vdl::TellingVerzoek::Uur>},
+    {"--modules", Bij({Opdracht::Telling}), "een waarde", TellingTekstLezen<&vdl::TellingVerzoek::Modules>},
 }};
 
 // The pages --module knows: each module, the growth, the scenario
@@ -354,6 +399,10 @@ std::variant<Aanroep, OnjuisteAanroep> OpdrachtregelLezen(const std::vector<std:
         if (auto melding = RapportControleren(aanroep))
             return OnjuisteAanroep{std::move(*melding), Verwijzing::Geen};
     }
+    if (aanroep.opdracht == Opdracht::Telling) {
+        if (auto melding = TellingControleren(aanroep))
+            return fout(std::move(*melding));
+    }
     return aanroep;
 }
 
@@ -376,6 +425,7 @@ std::optional<int> OpdrachtregelUitvoeren(int argc, char** argv)
         return vdl::GroeiProjectBestanden(aanroep.bestanden, aanroep.bereik, std::cout, std::cerr, aanroep.scenario,
                                           aanroep.aannames);
     case Opdracht::Rapport: return RapportOpdrachtUitvoeren(aanroep, argc, argv);
+    case Opdracht::Telling: return TellingOpdrachtUitvoeren(aanroep);
     }
     return std::nullopt;
 }

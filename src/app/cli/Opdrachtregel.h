@@ -1,6 +1,7 @@
 #pragma once
 
 #include "groei/GroeiGevoeligheid.h"
+#include "telling/TellingInProject.h"
 
 #include <optional>
 #include <string>
@@ -8,8 +9,8 @@
 #include <vector>
 
 // What a command line asks for: the window (with an optional project file),
-// "--bereken", "--groei", "--rapport" or "--help".
-enum class Opdracht { Venster, Bereken, Groei, Rapport, Help };
+// "--bereken", "--groei", "--rapport", "--telling" or "--help".
+enum class Opdracht { Venster, Bereken, Groei, Rapport, Telling, Help };
 
 // "--module alle": the whole annex in one PDF.
 inline constexpr const char* HeleBijlage = "alle";
@@ -25,6 +26,7 @@ struct Aanroep {
     std::optional<std::string> scenario;    // --scenario as typed: a name, a number or "alle"
     std::string uit;
     int breedte = 800;
+    vdl::TellingVerzoek telling;  // --telling
 };
 
 // "--scenario alle": every scenario of the file.

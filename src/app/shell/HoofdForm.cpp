@@ -15,6 +15,7 @@
 #include "report/RapportBeheer.h"
 #include "shell/OpstartInfoForm.h"
 #include "shell/ProgInstellingenForm.h"
+#include "telling/TellingForm.h"
 #include "toolkit/EVcl.h"
 #include "toolkit/Iconen.h"
 #include "toolkit/Thema.h"
@@ -63,6 +64,7 @@ const ActieDefinitie ActieDefinities[] = {
     {ActieId::ProjectGegevens, "&Gegevens", "Projectgegevens", {}, "Projectgegevens"},
     {ActieId::ProjectGroeigevoeligheid, "G&roeigevoeligheid", "Groeigevoeligheid", QKeySequence(Qt::CTRL | Qt::Key_G),
      "Groeigevoeligheid"},
+    {ActieId::ProjectTellingInlezen, "&Telling inlezen...", "Telling inlezen", {}, nullptr},
     {ActieId::ModuleSlop, "Intensiteitscriterium van &Slop", "Intensiteitscriterium van Slop", {}, "Slop"},
     {ActieId::ModuleHarders, "Methode &Harders", "Methode Harders", {}, "Harders"},
     {ActieId::ModuleBrilonStuwe, "Rotondemodel &Brilon/Stuwe", "Rotondemodel Brilon/Stuwe", {}, "BrilonStuwe"},
@@ -93,7 +95,9 @@ const MenuDefinitie MenuDefinities[] = {
      "&Rapport",
      {ActieId::RapportAfdrukinstellingen, ActieId::RapportAfdrukvoorbeeld, ActieId::RapportAfdrukken,
       ActieId::RapportExporteren, ActieId::RapportSluiten}},
-    {"MenuProject", "&Project", {ActieId::ProjectGegevens, ActieId::ProjectGroeigevoeligheid}},
+    {"MenuProject",
+     "&Project",
+     {ActieId::ProjectGegevens, ActieId::ProjectGroeigevoeligheid, ActieId::ProjectTellingInlezen}},
     {"MenuModule",
      "&Module",
      {ActieId::ModuleSlop, ActieId::ModuleHarders, ActieId::ModuleBrilonStuwe, ActieId::ModuleAkcelik,
@@ -167,6 +171,7 @@ THoofdForm::THoofdForm(std::vector<std::string> argumenten, QWidget* parent)
     TOversteekbaarheidForm::KoppelAan(koppeling);
     TBrilonForm::KoppelAan(koppeling);
     TGroeiForm::KoppelAan(koppeling);
+    TTellingForm::KoppelAan(koppeling);
     InMenuChecken();
 }
 

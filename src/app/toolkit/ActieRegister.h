@@ -21,6 +21,7 @@ inline constexpr const char* RapportExporteren = "ActionRapportExporteren";
 inline constexpr const char* RapportSluiten = "ActionRapportSluiten";
 inline constexpr const char* ProjectGegevens = "ActionProjectGegevens";
 inline constexpr const char* ProjectGroeigevoeligheid = "ActionProjectGroeigevoeligheid";
+inline constexpr const char* ProjectTellingInlezen = "ActionProjectTellingInlezen";
 inline constexpr const char* ModuleSlop = "ActionModuleSlop";
 inline constexpr const char* ModuleHarders = "ActionModuleHarders";
 inline constexpr const char* ModuleBrilonStuwe = "ActionModuleBrilonStuwe";

@@ -4,13 +4,18 @@
 
 namespace vdl {
 
+std::string DatumTekst(std::chrono::year_month_day dag)
+{
+    return std::to_string(unsigned(dag.day())) + "-" + std::to_string(unsigned(dag.month())) + "-" +
+           std::to_string(int(dag.year()));
+}
+
 std::string TellingDatum(std::chrono::year_month_day dag)
 {
     static constexpr const char* weekdagen[] = {"zondag",    "maandag", "dinsdag", "woensdag",
                                                 "donderdag", "vrijdag", "zaterdag"};
     const std::chrono::weekday wd{std::chrono::sys_days{dag}};
-    return std::string(weekdagen[wd.c_encoding()]) + " " + std::to_string(unsigned(dag.day())) + "-" +
-           std::to_string(unsigned(dag.month())) + "-" + std::to_string(int(dag.year()));
+    return std::string(weekdagen[wd.c_encoding()]) + " " + DatumTekst(dag);
 }
 
 void NieuwBestandInstellingen(ProjectData& data, DocumentStatus& document, std::chrono::year_month_day vandaag)

@@ -158,6 +158,9 @@ struct DocumentStatus {
     RapportOnderwerp RapportModule;
 };
 
+// "11-12-2026", "5-3-2026": a date as the count texts write it.
+std::string DatumTekst(std::chrono::year_month_day dag);
+
 // "vrijdag 11-12-2026": the count date of a new project. The program and its
 // reports are Dutch, so the weekday is spelled in Dutch.
 std::string TellingDatum(std::chrono::year_month_day dag);
