@@ -16,10 +16,9 @@ namespace {
 // further scenarios follow in blocks of their own below.
 constexpr std::size_t KolommenPerBlok = 5;
 
-// A failing verdict is red on screen and in colour print, and carries the
-// sign so that it still shows in black and white.
+// A failing verdict is red on screen and in colour print; its sign
+// (GemarkeerdeCelTekst) shows it in black and white.
 constexpr RgbKleur FaalKleur{192, 0, 0};
-constexpr const char* FaalTeken = "! ";
 
 std::size_t TekenLengte(const std::string& tekst, std::size_t vanaf)
 {
@@ -62,11 +61,6 @@ std::vector<std::string> Regels(const Canvas& c, const std::string& tekst, int b
     if (!regel.empty() || regels.empty())
         regels.push_back(regel);
     return regels;
-}
-
-std::string CelTekst(const VergelijkingCel& cel)
-{
-    return cel.Faalt ? FaalTeken + cel.Tekst : cel.Tekst;
 }
 
 // Where the table goes at one font size: its columns and how high it gets.
@@ -121,8 +115,9 @@ struct Tabel {
     {
         std::size_t regels = Regels(c, V.Rijen[r].Figuur, m.LabelBreedte - m.Inspringen).size();
         for (std::size_t k = 0; k < Kolommen(blok); ++k)
-            regels = std::max(regels,
-                              Regels(c, CelTekst(V.Rijen[r].Cellen[blok * KolommenPerBlok + k]), CelBreedte(m)).size());
+            regels = std::max(
+                regels,
+                Regels(c, GemarkeerdeCelTekst(V.Rijen[r].Cellen[blok * KolommenPerBlok + k]), CelBreedte(m)).size());
         return regels + (NieuweModule(r) ? 1 : 0);
     }
 
@@ -169,7 +164,7 @@ struct Tabel {
                     const VergelijkingCel& cel = rij.Cellen[b * KolommenPerBlok + k];
                     if (cel.Faalt)
                         c.ZetLettertype(faalt);
-                    Tekst(c, kolomX(k), rijTop, m, CelTekst(cel), CelBreedte(m));
+                    Tekst(c, kolomX(k), rijTop, m, GemarkeerdeCelTekst(cel), CelBreedte(m));
                     if (cel.Faalt)
                         c.ZetLettertype(gewoon);
                 }
@@ -218,8 +213,7 @@ void ScenarioSectiesTekenen(Canvas& c, const RapportGeometrie& g, const Scenario
 
     c.ZetLettertype(pagina);
     RapportBlok legenda(c, g, g.X0, legendaTop);
-    legenda.Tekst(0, std::string(FaalTeken) + "(rood): het oordeel faalt al bij factor 1,00.   " + GeenVerkeerCel +
-                         ": de module heeft in dit scenario geen verkeer.");
+    legenda.Tekst(0, VergelijkingLegenda());
     legenda.Tekst(1, GroeiKritiekUitleg);
 }
 
