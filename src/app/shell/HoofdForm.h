@@ -21,6 +21,8 @@ class QMdiSubWindow;
 class QMenuBar;
 class QToolBar;
 class RapportBeheer;
+class ScenarioKiezer;
+struct VensterKoppeling;
 class TOpstartInfoForm;
 class TProjectGegForm;
 
@@ -79,6 +81,7 @@ private:
     QWidget* MaakBovenPaneel();
     QWidget* MaakBigButton();
     QToolBar* MaakWerkbalk();
+    void ScenarioKiezerPlaatsen(const VensterKoppeling& koppeling);
     void MaakStatusBalk();
     QWidget* MaakClientGebied();
     void KoppelEigenActies();
@@ -102,4 +105,6 @@ private:
     EenmaligVenster<TOpstartInfoForm> FOpstartInfoForm;
     EenmaligVenster<TProjectGegForm> FProjectGegForm;
     RapportBeheer* FRapport = nullptr;
+    QToolBar* FWerkbalk = nullptr;
+    ScenarioKiezer* FScenarioKiezer = nullptr;
 };

@@ -273,7 +273,8 @@ TEST_F(GroeiInHoofdvenster, ActionBesideProjectDetailsWindowMadeAtFirstUse)
     EXPECT_EQ(actie->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
     EXPECT_TRUE(actie->isEnabled());
     const QList<QAction*> project = FHoofd->findChild<QMenu*>("MenuProject")->actions();
-    ASSERT_EQ(project.size(), 2);
+    ASSERT_GE(project.size(), 2);
+    EXPECT_EQ(project[0], FHoofd->Actie("ActionProjectGegevens"));
     EXPECT_EQ(project[1], actie);
     const QList<QAction*> werkbalk = FHoofd->findChild<QToolBar*>("MainToolBar")->actions();
     const auto gegevens = std::find(werkbalk.begin(), werkbalk.end(), FHoofd->Actie("ActionProjectGegevens"));
