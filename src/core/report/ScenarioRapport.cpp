@@ -17,8 +17,16 @@ namespace {
 constexpr std::size_t KolommenPerBlok = 5;
 
 // A failing verdict is red on screen and in colour print; its sign
-// (GemarkeerdeCelTekst) shows it in black and white.
+// (GemarkeerdeCelTekst) shows it in black and white. On the dark theme's
+// grey a lighter red keeps it readable.
 constexpr RgbKleur FaalKleur{192, 0, 0};
+constexpr RgbKleur FaalKleurOpDonker{255, 110, 110};
+
+RgbKleur FaalKleurOp(RgbKleur achtergrond)
+{
+    const int helderheid = achtergrond.Rood + achtergrond.Groen + achtergrond.Blauw;
+    return helderheid < 3 * 128 ? FaalKleurOpDonker : FaalKleur;
+}
 
 std::size_t TekenLengte(const std::string& tekst, std::size_t vanaf)
 {
@@ -131,11 +139,11 @@ struct Tabel {
         }
     }
 
-    // Draws the table from `top` down; returns where it ends.
-    int Tekenen(Canvas& c, const TabelMaat& m, int top, const Lettertype& gewoon) const
+    // Draws the table from `top` down, a failing cell in `faalKleur`; returns where it ends.
+    int Tekenen(Canvas& c, const TabelMaat& m, int top, const Lettertype& gewoon, RgbKleur faalKleur) const
     {
         Lettertype faalt = gewoon;
-        faalt.Kleur = FaalKleur;
+        faalt.Kleur = faalKleur;
         int y = top;
         for (std::size_t b = 0; b < Blokken(); ++b) {
             const auto kolomX = [&](std::size_t k) {
@@ -209,7 +217,7 @@ void ScenarioSectiesTekenen(Canvas& c, const RapportGeometrie& g, const Scenario
         if (tabelTop + maat.Hoogte <= legendaTop)
             break;
     }
-    t.Tekenen(c, maat, tabelTop, tabel);
+    t.Tekenen(c, maat, tabelTop, tabel, FaalKleurOp(kleuren.Achtergrond));
 
     c.ZetLettertype(pagina);
     RapportBlok legenda(c, g, g.X0, legendaTop);
