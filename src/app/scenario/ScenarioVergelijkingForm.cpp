@@ -45,9 +45,9 @@ TScenarioVergelijkingForm::TScenarioVergelijkingForm(QWidget* ouder) : QDialog(o
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    auto* uitleg = new QLabel(QStringLiteral(
-        "Per scenario de maatgevende uitkomsten bij factor 1,00 en de kritieke groeifactor; ") +
-                              Tekst(vdl::GroeiBereikTekst(vdl::GroeiBereik{})) + QStringLiteral("."));
+    auto* uitleg = new QLabel(
+        QStringLiteral("Per scenario de maatgevende uitkomsten bij factor 1,00 en de kritieke groeifactor;\n") +
+        Tekst(vdl::GroeiBereikTekst(vdl::GroeiBereik{})) + QStringLiteral("."));
     uitleg->setObjectName(QStringLiteral("Uitleg"));
     uitleg->setWordWrap(true);
 
@@ -130,7 +130,8 @@ void TScenarioVergelijkingForm::TabelTonen()
         const vdl::VergelijkingRij& rij = v.Rijen[static_cast<std::size_t>(r)];
         // The module's name once, at the first of its rows.
         const bool nieuweModule = r == 0 || v.Rijen[static_cast<std::size_t>(r) - 1].Module != rij.Module;
-        VergelijkingTabel->setItem(r, 0, Cel(nieuweModule ? QString::fromUtf8(vdl::ModuleKorteNaam(rij.Module)) : QString()));
+        VergelijkingTabel->setItem(r, 0,
+                                   Cel(nieuweModule ? QString::fromUtf8(vdl::ModuleKorteNaam(rij.Module)) : QString()));
         VergelijkingTabel->setItem(r, 1, Cel(Tekst(rij.Figuur)));
         for (std::size_t s = 0; s < rij.Cellen.size(); ++s) {
             const vdl::VergelijkingCel& cel = rij.Cellen[s];
