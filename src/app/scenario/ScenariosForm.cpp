@@ -158,10 +158,13 @@ void TScenariosForm::Doorgevoerd(std::size_t gekozen, bool andereVraag)
 
 void TScenariosForm::Toevoegen(bool metFactor)
 {
-    const QString titel = metFactor ? QStringLiteral("Scenario toevoegen met factor") : QStringLiteral("Scenario toevoegen");
-    TScenarioNaamForm vraag(this, titel, VoorstelNaam(), metFactor, [metFactor](const std::string& naam, double factor) {
-        return metFactor ? vdl::VoegScenarioMetFactorToe(Project(), naam, factor) : vdl::VoegScenarioToe(Project(), naam);
-    });
+    const QString titel =
+        metFactor ? QStringLiteral("Scenario toevoegen met factor") : QStringLiteral("Scenario toevoegen");
+    TScenarioNaamForm vraag(this, titel, VoorstelNaam(), metFactor,
+                            [metFactor](const std::string& naam, double factor) {
+                                return metFactor ? vdl::VoegScenarioMetFactorToe(Project(), naam, factor)
+                                                 : vdl::VoegScenarioToe(Project(), naam);
+                            });
     if (vraag.exec() == QDialog::Accepted)
         Doorgevoerd(Project().Scenarios.size() - 1, false);
 }
@@ -169,8 +172,9 @@ void TScenariosForm::Toevoegen(bool metFactor)
 void TScenariosForm::HernoemenClick()
 {
     const std::size_t index = Gekozen();
-    TScenarioNaamForm vraag(this, QStringLiteral("Naam wijzigen"), Naam(index), false,
-                            [index](const std::string& naam, double) { return vdl::HernoemScenario(Project(), index, naam); });
+    TScenarioNaamForm vraag(
+        this, QStringLiteral("Naam wijzigen"), Naam(index), false,
+        [index](const std::string& naam, double) { return vdl::HernoemScenario(Project(), index, naam); });
     if (vraag.exec() == QDialog::Accepted)
         Doorgevoerd(index, false);
 }

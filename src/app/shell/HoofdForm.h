@@ -52,7 +52,8 @@ public:
 
     // Actions whose window belongs to another part of the program stay
     // disabled until that part hands its handler over here: the five
-    // ActionModule*, ActionProjectGroeigevoeligheid, ActionExtraProgrammainstellingen,
+    // ActionModule*, ActionProjectGroeigevoeligheid, ActionProjectScenarios,
+    // ActionProjectScenariosVergelijken, ActionExtraProgrammainstellingen,
     // ActionExtraConfiguratiegegevens, ActionHelpUpdates. After every action
     // the enabled states are refreshed.
     void KoppelActie(const QString& id, std::function<void()> uitvoeren) override;

@@ -246,9 +246,9 @@ TEST_F(ScenariosInHoofdvenster, ARefusedNameShowsTheCoresMessageAndKeepsTheDialo
         for (const auto& geval : gevallen) {
             const NaamAntwoord antwoord = NaamGeven(dialoog, geval.knop, geval.naam, geval.factor);
             ASSERT_EQ(antwoord.meldingen.size(), 1) << geval.naam.toStdString();
-            const std::optional<std::size_t> eigen =
-                QLatin1String(geval.knop) == QLatin1String("HernoemenKnop") ? std::optional<std::size_t>(0)
-                                                                            : std::nullopt;
+            const std::optional<std::size_t> eigen = QLatin1String(geval.knop) == QLatin1String("HernoemenKnop")
+                                                         ? std::optional<std::size_t>(0)
+                                                         : std::nullopt;
             EXPECT_EQ(antwoord.meldingen.front().msg.toStdString(),
                       vdl::ScenarioNaamFout(Project().Scenarios, geval.naam.toStdString(), eigen));
             EXPECT_TRUE(antwoord.blijftOpen) << geval.naam.toStdString();
@@ -362,8 +362,9 @@ TEST_F(ScenariosInHoofdvenster, TheComparisonShowsAColumnPerScenarioWithTheFigur
         EXPECT_EQ(tabel->item(restRij + 1, 1)->text(), "Acceptabel");
         QStringList restcapaciteiten;
         for (int s = 0; s < 2; ++s) {
-            const QJsonObject regel = BerekenRegelVanBestand(vdl::MetActiefScenario(FBestand, static_cast<std::size_t>(s)),
-                                                             Pad(QStringLiteral("scenario%1.vdl").arg(s)));
+            const QJsonObject regel =
+                BerekenRegelVanBestand(vdl::MetActiefScenario(FBestand, static_cast<std::size_t>(s)),
+                                       Pad(QStringLiteral("scenario%1.vdl").arg(s)));
             const QJsonObject stromen = regel["Harders"].toObject()["Stromen"].toObject();
             const QString cel = tabel->item(restRij, 2 + s)->text();
             const QRegularExpressionMatch deel =
@@ -401,7 +402,8 @@ TEST_F(ScenariosInHoofdvenster, AFailingCellIsMarkedWithTheSignAndColour)
         bool faaltErgens = false;
         for (int r = 0; r < tabel->rowCount(); ++r) {
             for (int s = 0; s < 3; ++s) {
-                const vdl::VergelijkingCel& cel = kern.Rijen[static_cast<std::size_t>(r)].Cellen[static_cast<std::size_t>(s)];
+                const vdl::VergelijkingCel& cel =
+                    kern.Rijen[static_cast<std::size_t>(r)].Cellen[static_cast<std::size_t>(s)];
                 const QTableWidgetItem* item = tabel->item(r, 2 + s);
                 EXPECT_EQ(item->text().startsWith(QString::fromUtf8(vdl::FaalTeken)), cel.Faalt);
                 EXPECT_EQ(item->background().style() != Qt::NoBrush, cel.Faalt);
