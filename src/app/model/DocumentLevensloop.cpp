@@ -126,6 +126,12 @@ void DocumentLevensloop::ModulesVernieuwen()
     for (const auto& [module, vernieuwing] : FModules)
         if (vernieuwing.EersteTabblad)
             vernieuwing.EersteTabblad();
+    ModulesHerladen();
+}
+
+void DocumentLevensloop::ModulesHerladen()
+{
+    using vdl::Module;
     VoerUit({Module::Slop, Module::Harders, Module::Akcelik, Module::Brilon}, &ModuleVernieuwing::Laden);
     VoerUit({Module::Harders, Module::Slop, Module::Akcelik, Module::Brilon}, &ModuleVernieuwing::Rekenen);
 }
@@ -143,6 +149,12 @@ void DocumentLevensloop::VoerUit(std::initializer_list<vdl::Module> volgorde,
 void DocumentLevensloop::KoppelModule(vdl::Module module, ModuleVernieuwing vernieuwing)
 {
     FModules.insert_or_assign(module, std::move(vernieuwing));
+}
+
+void DocumentLevensloop::ProjectGewijzigd()
+{
+    Document().BestandGewijzigd = true;
+    FVenster.InMenuChecken();
 }
 
 void DocumentLevensloop::BestandOpslaan()

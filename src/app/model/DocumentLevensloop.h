@@ -16,7 +16,7 @@ class DocumentVenster {
 public:
     // The window title: ApplicatieTitel(sFileName).
     virtual void GeefApplicationTitle(const QString& sFileName) = 0;
-    // Enables the actions that depend on the document state.
+    // Enables the actions, and shows the choices, that depend on the document state.
     virtual void InMenuChecken() = 0;
     virtual void AlleRapportenSluiten() = 0;
 
@@ -59,6 +59,13 @@ public:
 
     void BestandOpslaan();
     void BestandOpslaanAls();
+
+    // A window changed the project outside a module dialog's OK (the
+    // scenarios): the document is modified and the actions show it.
+    void ProjectGewijzigd();
+    // The project's demand was replaced (another scenario is active): the
+    // module dialogs that exist load it and compute again.
+    void ModulesHerladen();
 
     // What a new or opened project asks of a module dialog.
     struct ModuleVernieuwing {

@@ -13,6 +13,9 @@
 #include "modules/OversteekbaarheidForm.h"
 #include "modules/SlopForm.h"
 #include "report/RapportBeheer.h"
+#include "scenario/ScenarioKiezer.h"
+#include "scenario/ScenarioVergelijkingForm.h"
+#include "scenario/ScenariosForm.h"
 #include "shell/OpstartInfoForm.h"
 #include "shell/ProgInstellingenForm.h"
 #include "telling/TellingForm.h"
@@ -64,6 +67,8 @@ const ActieDefinitie ActieDefinities[] = {
     {ActieId::ProjectGegevens, "&Gegevens", "Projectgegevens", {}, "Projectgegevens"},
     {ActieId::ProjectGroeigevoeligheid, "G&roeigevoeligheid", "Groeigevoeligheid", QKeySequence(Qt::CTRL | Qt::Key_G),
      "Groeigevoeligheid"},
+    {ActieId::ProjectScenarios, "&Scenario's...", "Scenario's", {}, nullptr},
+    {ActieId::ProjectScenariosVergelijken, "Scenario's &vergelijken", "Scenario's vergelijken", {}, nullptr},
     {ActieId::ProjectTellingInlezen, "&Telling inlezen...", "Telling inlezen", {}, nullptr},
     {ActieId::ModuleSlop, "Intensiteitscriterium van &Slop", "Intensiteitscriterium van Slop", {}, "Slop"},
     {ActieId::ModuleHarders, "Methode &Harders", "Methode Harders", {}, "Harders"},
@@ -97,7 +102,8 @@ const MenuDefinitie MenuDefinities[] = {
       ActieId::RapportExporteren, ActieId::RapportSluiten}},
     {"MenuProject",
      "&Project",
-     {ActieId::ProjectGegevens, ActieId::ProjectGroeigevoeligheid, ActieId::ProjectTellingInlezen}},
+     {ActieId::ProjectGegevens, ActieId::ProjectGroeigevoeligheid, "", ActieId::ProjectScenarios,
+      ActieId::ProjectScenariosVergelijken, ActieId::ProjectTellingInlezen}},
     {"MenuModule",
      "&Module",
      {ActieId::ModuleSlop, ActieId::ModuleHarders, ActieId::ModuleBrilonStuwe, ActieId::ModuleAkcelik,
@@ -149,7 +155,7 @@ THoofdForm::THoofdForm(std::vector<std::string> argumenten, QWidget* parent)
     : QMainWindow(parent), FArgumenten(std::move(argumenten)), FLevensloop(*this, this)
 {
     setObjectName(QStringLiteral("HoofdForm"));
-    // Wide enough for every tool button, the growth window's included.
+    // The scenario selector may widen this for the tool bar.
     setMinimumSize(640, 400);
     resize(664, 421);
     EVcl::ZetHoofdVenster(this);
@@ -171,7 +177,10 @@ THoofdForm::THoofdForm(std::vector<std::string> argumenten, QWidget* parent)
     TOversteekbaarheidForm::KoppelAan(koppeling);
     TBrilonForm::KoppelAan(koppeling);
     TGroeiForm::KoppelAan(koppeling);
+    TScenariosForm::KoppelAan(koppeling);
+    TScenarioVergelijkingForm::KoppelAan(koppeling);
     TTellingForm::KoppelAan(koppeling);
+    ScenarioKiezerPlaatsen(koppeling);
     InMenuChecken();
 }
 
@@ -270,6 +279,7 @@ void THoofdForm::MaakMenu()
 QToolBar* THoofdForm::MaakWerkbalk()
 {
     auto* balk = new QToolBar;
+    FWerkbalk = balk;
     balk->setObjectName(QStringLiteral("MainToolBar"));
     balk->setMovable(false);
     balk->setFloatable(false);
@@ -282,6 +292,17 @@ QToolBar* THoofdForm::MaakWerkbalk()
             balk->addAction(FActies.value(actieNaam));
     }
     return balk;
+}
+
+// Right after the growth button, which also works on the active scenario.
+void THoofdForm::ScenarioKiezerPlaatsen(const VensterKoppeling& koppeling)
+{
+    FScenarioKiezer = new ScenarioKiezer(koppeling);
+    const QList<QAction*> acties = FWerkbalk->actions();
+    const qsizetype groei = acties.indexOf(FActies.value(ActieId::ProjectGroeigevoeligheid));
+    FWerkbalk->insertWidget(acties.value(groei + 1), FScenarioKiezer);
+    // No tool button may fall behind the bar's overflow arrow.
+    setMinimumWidth(std::max(minimumWidth(), menuWidget()->sizeHint().width()));
 }
 
 void THoofdForm::MaakStatusBalk()
@@ -501,4 +522,8 @@ void THoofdForm::InMenuChecken()
     };
     for (auto it = FActies.cbegin(); it != FActies.cend(); ++it)
         it.value()->setEnabled(FActieHandlers.contains(it.key()) && voorwaarde(it.key()));
+    // The scenarios are part of the document's state: a new or opened
+    // project and every change of them end here.
+    if (FScenarioKiezer)
+        FScenarioKiezer->Bijwerken();
 }

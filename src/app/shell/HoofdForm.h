@@ -21,6 +21,8 @@ class QMdiSubWindow;
 class QMenuBar;
 class QToolBar;
 class RapportBeheer;
+class ScenarioKiezer;
+struct VensterKoppeling;
 class TOpstartInfoForm;
 class TProjectGegForm;
 
@@ -50,7 +52,8 @@ public:
 
     // Actions whose window belongs to another part of the program stay
     // disabled until that part hands its handler over here: the five
-    // ActionModule*, ActionProjectGroeigevoeligheid, ActionExtraProgrammainstellingen,
+    // ActionModule*, ActionProjectGroeigevoeligheid, ActionProjectScenarios,
+    // ActionProjectScenariosVergelijken, ActionExtraProgrammainstellingen,
     // ActionExtraConfiguratiegegevens, ActionHelpUpdates. After every action
     // the enabled states are refreshed.
     void KoppelActie(const QString& id, std::function<void()> uitvoeren) override;
@@ -79,6 +82,7 @@ private:
     QWidget* MaakBovenPaneel();
     QWidget* MaakBigButton();
     QToolBar* MaakWerkbalk();
+    void ScenarioKiezerPlaatsen(const VensterKoppeling& koppeling);
     void MaakStatusBalk();
     QWidget* MaakClientGebied();
     void KoppelEigenActies();
@@ -102,4 +106,6 @@ private:
     EenmaligVenster<TOpstartInfoForm> FOpstartInfoForm;
     EenmaligVenster<TProjectGegForm> FProjectGegForm;
     RapportBeheer* FRapport = nullptr;
+    QToolBar* FWerkbalk = nullptr;
+    ScenarioKiezer* FScenarioKiezer = nullptr;
 };

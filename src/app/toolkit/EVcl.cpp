@@ -47,6 +47,18 @@ int EVcl::MesWarning(const QString& sCaption, const QString& sTitle, const QStri
     return Tonen(EenKnop(Waarschuwing, sCaption, sTitle, sMsg, sBtnOk));
 }
 
+int EVcl::MesYesNo(const QString& sCaption, const QString& sTitle, const QString& sMsg, const QString& sBtnYes,
+                   const QString& sBtnNo, int DefaultButton)
+{
+    return Tonen({Bevestiging,
+                  sCaption,
+                  sTitle,
+                  sMsg,
+                  {OfStandaard(sBtnYes, "&Yes"), OfStandaard(sBtnNo, "&No")},
+                  DefaultButton,
+                  {KnopJa, KnopNee}});
+}
+
 int EVcl::MesYesNoCancel(const QString& sCaption, const QString& sTitle, const QString& sMsg, const QString& sBtnYes,
                          const QString& sBtnNo, const QString& sBtnCancel, int DefaultButton)
 {

@@ -21,6 +21,9 @@ public:
     static int MesError(const QString& sCaption, const QString& sTitle, const QString& sMsg, const QString& sBtnOk);
     static int MesInfo(const QString& sCaption, const QString& sTitle, const QString& sMsg, const QString& sBtnOk);
     static int MesWarning(const QString& sCaption, const QString& sTitle, const QString& sMsg, const QString& sBtnOk);
+    // A question of yes or no: only MrYes is a yes (Escape closes it as no).
+    static int MesYesNo(const QString& sCaption, const QString& sTitle, const QString& sMsg, const QString& sBtnYes,
+                        const QString& sBtnNo, int DefaultButton);
     static int MesYesNoCancel(const QString& sCaption, const QString& sTitle, const QString& sMsg,
                               const QString& sBtnYes, const QString& sBtnNo, const QString& sBtnCancel,
                               int DefaultButton);

@@ -180,4 +180,15 @@ ScenarioVergelijking VergelijkScenarios(const ProjectData& data, const GroeiBere
     return vergelijking;
 }
 
+std::string GemarkeerdeCelTekst(const VergelijkingCel& cel)
+{
+    return cel.Faalt ? FaalTeken + cel.Tekst : cel.Tekst;
+}
+
+std::string VergelijkingLegenda()
+{
+    return std::string(FaalTeken) + "(rood): het oordeel faalt al bij factor 1,00.   " + GeenVerkeerCel +
+           ": de module heeft in dit scenario geen verkeer.";
+}
+
 }  // namespace vdl

@@ -38,6 +38,16 @@ inline constexpr const char* GeenVerkeerCel = "-";
 inline constexpr const char* KritiekeFactorRij = "Kritieke groeifactor";
 inline constexpr const char* KritiekJaarRij = "Kritiek jaar";
 
+// A failing cell is shown in red and carries this sign, so that it still
+// shows in black and white and to a reader who cannot tell red apart.
+inline constexpr const char* FaalTeken = "! ";
+
+// The cell's text as shown: with FaalTeken in front when it fails.
+std::string GemarkeerdeCelTekst(const VergelijkingCel& cel);
+
+// What the marks of the table mean, under it.
+std::string VergelijkingLegenda();
+
 ScenarioVergelijking VergelijkScenarios(const ProjectData& data, const GroeiBereik& bereik = {});
 
 }  // namespace vdl

@@ -16,10 +16,17 @@ namespace {
 // further scenarios follow in blocks of their own below.
 constexpr std::size_t KolommenPerBlok = 5;
 
-// A failing verdict is red on screen and in colour print, and carries the
-// sign so that it still shows in black and white.
+// A failing verdict is red on screen and in colour print; its sign
+// (GemarkeerdeCelTekst) shows it in black and white. On the dark theme's
+// grey a lighter red keeps it readable.
 constexpr RgbKleur FaalKleur{192, 0, 0};
-constexpr const char* FaalTeken = "! ";
+constexpr RgbKleur FaalKleurOpDonker{255, 110, 110};
+
+RgbKleur FaalKleurOp(RgbKleur achtergrond)
+{
+    const int helderheid = achtergrond.Rood + achtergrond.Groen + achtergrond.Blauw;
+    return helderheid < 3 * 128 ? FaalKleurOpDonker : FaalKleur;
+}
 
 std::size_t TekenLengte(const std::string& tekst, std::size_t vanaf)
 {
@@ -62,11 +69,6 @@ std::vector<std::string> Regels(const Canvas& c, const std::string& tekst, int b
     if (!regel.empty() || regels.empty())
         regels.push_back(regel);
     return regels;
-}
-
-std::string CelTekst(const VergelijkingCel& cel)
-{
-    return cel.Faalt ? FaalTeken + cel.Tekst : cel.Tekst;
 }
 
 // Where the table goes at one font size: its columns and how high it gets.
@@ -121,8 +123,9 @@ struct Tabel {
     {
         std::size_t regels = Regels(c, V.Rijen[r].Figuur, m.LabelBreedte - m.Inspringen).size();
         for (std::size_t k = 0; k < Kolommen(blok); ++k)
-            regels = std::max(regels,
-                              Regels(c, CelTekst(V.Rijen[r].Cellen[blok * KolommenPerBlok + k]), CelBreedte(m)).size());
+            regels = std::max(
+                regels,
+                Regels(c, GemarkeerdeCelTekst(V.Rijen[r].Cellen[blok * KolommenPerBlok + k]), CelBreedte(m)).size());
         return regels + (NieuweModule(r) ? 1 : 0);
     }
 
@@ -136,11 +139,11 @@ struct Tabel {
         }
     }
 
-    // Draws the table from `top` down; returns where it ends.
-    int Tekenen(Canvas& c, const TabelMaat& m, int top, const Lettertype& gewoon) const
+    // Draws the table from `top` down, a failing cell in `faalKleur`; returns where it ends.
+    int Tekenen(Canvas& c, const TabelMaat& m, int top, const Lettertype& gewoon, RgbKleur faalKleur) const
     {
         Lettertype faalt = gewoon;
-        faalt.Kleur = FaalKleur;
+        faalt.Kleur = faalKleur;
         int y = top;
         for (std::size_t b = 0; b < Blokken(); ++b) {
             const auto kolomX = [&](std::size_t k) {
@@ -169,7 +172,7 @@ struct Tabel {
                     const VergelijkingCel& cel = rij.Cellen[b * KolommenPerBlok + k];
                     if (cel.Faalt)
                         c.ZetLettertype(faalt);
-                    Tekst(c, kolomX(k), rijTop, m, CelTekst(cel), CelBreedte(m));
+                    Tekst(c, kolomX(k), rijTop, m, GemarkeerdeCelTekst(cel), CelBreedte(m));
                     if (cel.Faalt)
                         c.ZetLettertype(gewoon);
                 }
@@ -215,12 +218,11 @@ void ScenarioSectiesTekenen(Canvas& c, const RapportGeometrie& g, const Scenario
         if (tabelTop + maat.Hoogte <= legendaTop)
             break;
     }
-    t.Tekenen(c, maat, tabelTop, tabel);
+    t.Tekenen(c, maat, tabelTop, tabel, FaalKleurOp(kleuren.Achtergrond));
 
     c.ZetLettertype(pagina);
     RapportBlok legenda(c, g, g.X0, legendaTop);
-    legenda.Tekst(0, std::string(FaalTeken) + "(rood): het oordeel faalt al bij factor 1,00.   " + GeenVerkeerCel +
-                         ": de module heeft in dit scenario geen verkeer.");
+    legenda.Tekst(0, VergelijkingLegenda());
     legenda.Tekst(1, GroeiKritiekUitleg);
 }
 

@@ -349,6 +349,7 @@ TEST_F(GroeiInHoofdvenster, ActionBesideProjectDetailsWindowMadeAtFirstUse)
     EXPECT_TRUE(actie->isEnabled());
     const QList<QAction*> project = FHoofd->findChild<QMenu*>("MenuProject")->actions();
     ASSERT_GE(project.size(), 2);
+    EXPECT_EQ(project[0], FHoofd->Actie("ActionProjectGegevens"));
     EXPECT_EQ(project[1], actie);
     const QList<QAction*> werkbalk = FHoofd->findChild<QToolBar*>("MainToolBar")->actions();
     const auto gegevens = std::find(werkbalk.begin(), werkbalk.end(), FHoofd->Actie("ActionProjectGegevens"));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,40 @@ TEST(ScenarioPaginaBlokken, MoreThanFiveScenariosGoInBlocksBelowEachOther)
     EXPECT_LT(plek("Spits 1").X, plek("Spits 5").X);
     EXPECT_EQ(plek("Spits 6").X, plek("Spits 1").X) << "the sixth starts the next block";
     EXPECT_GT(plek("Spits 6").Y, plek("Spits 1").Y);
+}
+
+// The red of a failing cell reads on the page's background, on paper and
+// on the dark theme's screen alike (contrast as accessibility guidelines
+// define it, at least 4.5).
+TEST(ScenarioPaginaKleuren, AFailingCellIsReadableOnLightAndDark)
+{
+    const auto luminantie = [](vdl::RgbKleur k) {
+        const auto lineair = [](int kanaal) {
+            const double v = kanaal / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lineair(k.Rood) + 0.7152 * lineair(k.Groen) + 0.0722 * lineair(k.Blauw);
+    };
+    const vdl::ProjectData data = Scenarios(3, KorteNaam);
+    const vdl::ScenarioRapportInvoer invoer = vdl::ScenarioRapportInvoerUitProject(data, {50, 300, 5});
+    for (const bool donker : {false, true}) {
+        const vdl::TekenKleuren kleuren = vdl::KleurenVoor(vdl::TekenDoel::Voorbeeld, donker);
+        VasteTekstMeter meter;
+        vdl::Metafile pagina(meter), tekening(meter);
+        vdl::TekstOpRapport({"Bijlage 4", "Verkeersberekening", 90, invoer}, {}, kleuren, 800, 1131, pagina, tekening);
+        std::size_t gezien = 0;
+        for (const GeplaatsteTekst& t : GeplaatsteTeksten(pagina, meter)) {
+            if (!t.Tekst.starts_with("! ") || t.Tekst.starts_with("! (rood)"))
+                continue;
+            ++gezien;
+            const double a = luminantie(t.Kleur);
+            const double b = luminantie(kleuren.Achtergrond);
+            EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 4.5)
+                << t.Tekst << (donker ? " dark" : " light");
+            EXPECT_NE(t.Kleur, kleuren.Voorgrond) << "red, not the page's text colour";
+        }
+        EXPECT_GT(gezien, 0u) << (donker ? "dark" : "light");
+    }
 }
 
 }  // namespace
