@@ -133,7 +133,8 @@ TEST_F(ScenariosInHoofdvenster, TheMenuAndTheSelectorAfterTheGrowthButtonNoWindo
     QStringList items;
     for (const QAction* actie : menu->actions())
         items << actie->text();
-    EXPECT_EQ(items, QStringList({"&Gegevens", "G&roeigevoeligheid", "", "&Scenario's...", "Scenario's &vergelijken"}));
+    EXPECT_EQ(items, QStringList({"&Gegevens", "G&roeigevoeligheid", "", "&Scenario's...", "Scenario's &vergelijken",
+                                  "&Telling inlezen..."}));
     EXPECT_TRUE(Ingeschakeld("ActionProjectScenarios"));
     EXPECT_TRUE(Ingeschakeld("ActionProjectScenariosVergelijken"));
 
@@ -372,9 +373,11 @@ TEST_F(ScenariosInHoofdvenster, TheComparisonShowsAColumnPerScenarioWithTheFigur
             ASSERT_TRUE(deel.hasMatch()) << cel.toStdString();
             const QJsonObject stroom = stromen[deel.captured(2)].toObject();
             EXPECT_EQ(stroom["Rcap"].toString(), deel.captured(1)) << s;
-            for (const QJsonValue& ander : stromen)
-                if (ander.toObject()["IPAE"].toString().toInt() > 0)
+            for (const QJsonValue& ander : stromen) {
+                if (ander.toObject()["IPAE"].toString().toInt() > 0) {
                     EXPECT_GE(ander.toObject()["Rcap"].toString().toInt(), deel.captured(1).toInt()) << s;
+                }
+            }
             QString oordeel = tabel->item(restRij + 1, 2 + s)->text();
             oordeel.remove(QRegularExpression(QStringLiteral("^! ")));
             EXPECT_EQ(oordeel, stroom["Acceptabel"].toString() + " (stroom " + deel.captured(2) + ")");

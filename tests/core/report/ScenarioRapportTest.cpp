@@ -173,7 +173,7 @@ TEST(ScenarioPaginaKleuren, AFailingCellIsReadableOnLightAndDark)
         const vdl::TekenKleuren kleuren = vdl::KleurenVoor(vdl::TekenDoel::Voorbeeld, donker);
         VasteTekstMeter meter;
         vdl::Metafile pagina(meter), tekening(meter);
-        vdl::TekstOpRapport({"Bijlage 4", "Verkeersberekening", 90, invoer}, {}, kleuren, 800, 1131, pagina, tekening);
+        vdl::TekstOpRapport(vdl::RapportPaginaUitProject(data, invoer), {}, kleuren, 800, 1131, pagina, tekening);
         std::size_t gezien = 0;
         for (const GeplaatsteTekst& t : GeplaatsteTeksten(pagina, meter)) {
             if (!t.Tekst.starts_with("! ") || t.Tekst.starts_with("! (rood)"))
