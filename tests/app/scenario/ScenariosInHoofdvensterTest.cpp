@@ -13,7 +13,6 @@
 #include "scenario/ScenariosForm.h"
 #include "toolkit/GetalEdit.h"
 
-#include <QComboBox>
 #include <QHeaderView>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -54,20 +53,10 @@ public:
 
     ScenarioKiezer* Kiezer() const { return FHoofd->findChild<ScenarioKiezer*>("ScenarioKiezer"); }
 
-    QStringList KiezerNamen() const
-    {
-        QStringList namen;
-        for (int i = 0; i < Kiezer()->count(); ++i)
-            namen << Kiezer()->itemText(i);
-        return namen;
-    }
+    QStringList KiezerNamen() const { return Kiezer()->Namen(); }
 
-    // The user picks scenario `index` in the tool bar.
-    void KiesInWerkbalk(int index)
-    {
-        Kiezer()->setCurrentIndex(index);
-        emit Kiezer()->activated(index);
-    }
+    // The user picks scenario `index` in the tool bar's list.
+    void KiesInWerkbalk(int index) { Kiezer()->menu()->actions().at(index)->trigger(); }
 
     // Chooses the action `actie`; `bekijk` sees its modal window, which is closed after it.
     template <class Venster>
@@ -161,7 +150,7 @@ TEST_F(ScenariosInHoofdvenster, SwitchingLoadsTheOtherDemandIntoTheDialogsAndMar
 {
     Openen();
     EXPECT_EQ(KiezerNamen(), QStringList({"Ochtendspits 2026", "Avondspits 2026"}));
-    EXPECT_EQ(Kiezer()->currentIndex(), 0);
+    EXPECT_EQ(Kiezer()->GekozenIndex(), 0);
     EXPECT_FALSE(Document().BestandGewijzigd);
     ASSERT_NE(HardersIntensiteiten(FBestand, 0), HardersIntensiteiten(FBestand, 1)) << "the fixture's two peaks differ";
     EXPECT_EQ(HardersDialoogIntensiteiten(), HardersIntensiteiten(FBestand, 0));
@@ -169,6 +158,7 @@ TEST_F(ScenariosInHoofdvenster, SwitchingLoadsTheOtherDemandIntoTheDialogsAndMar
     // The dialog exists now: switching reloads it at once.
     KiesInWerkbalk(1);
     EXPECT_EQ(Project().ActiefScenario, 1u);
+    EXPECT_EQ(Kiezer()->text(), "Avondspits 2026") << "the button names the active scenario";
     EXPECT_TRUE(Document().BestandGewijzigd) << "the file's active scenario changed";
     EXPECT_TRUE(Ingeschakeld("ActionBestandOpslaan"));
     auto* harders = FHoofd->findChild<THardersForm*>();
@@ -274,11 +264,11 @@ TEST_F(ScenariosInHoofdvenster, RenameMoveAndMakeActiveTheSelectorFollows)
         EXPECT_TRUE(NaamGeven(dialoog, "HernoemenKnop", "  Avondspits 2027 ").meldingen.isEmpty());
         QTest::mouseClick(dialoog->findChild<QPushButton*>("OmhoogKnop"), Qt::LeftButton);
         EXPECT_EQ(KiezerNamen(), QStringList({"Avondspits 2027", "Ochtendspits 2026"}));
-        EXPECT_EQ(Kiezer()->currentIndex(), 1) << "the active one stays the morning";
+        EXPECT_EQ(Kiezer()->GekozenIndex(), 1) << "the active one stays the morning";
         EXPECT_EQ(lijst->currentRow(), 0) << "the moved one stays selected";
 
         QTest::mouseClick(dialoog->findChild<QPushButton*>("ActiefMakenKnop"), Qt::LeftButton);
-        EXPECT_EQ(Kiezer()->currentIndex(), 0);
+        EXPECT_EQ(Kiezer()->GekozenIndex(), 0);
         EXPECT_TRUE(lijst->item(0)->font().bold());
     });
     EXPECT_EQ(Project().ActiefScenario, 0u);
@@ -418,3 +408,24 @@ TEST_F(ScenariosInHoofdvenster, AFailingCellIsMarkedWithTheSignAndColour)
 }
 
 }  // namespace
+
+// A long name is shortened on the button only, and an ampersand is a
+// character, not a hot key, in the button and in the list.
+TEST_F(ScenariosInHoofdvenster, TheButtonShowsTheActiveNameAsWrittenAndShortensALongOne)
+{
+    Openen();
+    const QString lang = "Avondspits 2036 met de nieuwe ontsluitingsweg";
+    ASSERT_EQ(vdl::HernoemScenario(Project(), 0, "Ochtend & avond"), "");
+    ASSERT_EQ(vdl::HernoemScenario(Project(), 1, lang.toStdString()), "");
+    Kiezer()->Bijwerken();
+    EXPECT_EQ(Kiezer()->text(), "Ochtend && avond");
+    EXPECT_EQ(Kiezer()->menu()->actions().at(0)->text(), "Ochtend && avond");
+    EXPECT_EQ(KiezerNamen(), QStringList({"Ochtend & avond", lang}));
+
+    const int breedte = Kiezer()->width();
+    KiesInWerkbalk(1);
+    EXPECT_TRUE(Kiezer()->text().endsWith(QChar(0x2026))) << Kiezer()->text().toStdString();
+    EXPECT_TRUE(lang.startsWith(Kiezer()->text().chopped(1)));
+    EXPECT_TRUE(Kiezer()->toolTip().endsWith(lang));
+    EXPECT_EQ(Kiezer()->width(), breedte) << "the tool bar does not shift";
+}
