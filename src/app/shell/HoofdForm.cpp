@@ -301,6 +301,8 @@ void THoofdForm::ScenarioKiezerPlaatsen(const VensterKoppeling& koppeling)
     const QList<QAction*> acties = FWerkbalk->actions();
     const qsizetype groei = acties.indexOf(FActies.value(ActieId::ProjectGroeigevoeligheid));
     FWerkbalk->insertWidget(acties.value(groei + 1), FScenarioKiezer);
+    // The bar makes its tool buttons flat; framed, the choice reads as one.
+    FScenarioKiezer->setAutoRaise(false);
     // No tool button may fall behind the bar's overflow arrow.
     setMinimumWidth(std::max(minimumWidth(), menuWidget()->sizeHint().width()));
 }
