@@ -7,6 +7,8 @@
 #include "model/ProjectData.h"
 #include "model/TekstRegels.h"
 #include "model/Windows1252.h"
+#include "telling/TellingIndeling.h"
+#include "telling/TellingTeksten.h"
 #include "toolkit/EVcl.h"
 #include "toolkit/Thema.h"
 
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <optional>
 #include <variant>
 
 namespace {
@@ -53,6 +56,11 @@ const std::array<Sleutel, 13> Sleutels = {{
 }};
 
 const QString SectieKop = QStringLiteral("[**General variables**]");
+// Keys the reader of the general section does not know, so an older reader
+// passes over them.
+const QString TellingSectieKop = QStringLiteral("[**Telling inlezen**]");
+const QLatin1String KolomSleutel("Kolom");
+const QLatin1String PaeFactorSleutel("PaeFactor");
 // The file holds a few short lines; a path is at most a few kilobytes. The
 // reader refuses a longer file, so the writer never writes one.
 constexpr qsizetype GrootsteBestandsLengte = 64 * 1024;
@@ -123,6 +131,104 @@ QString RegelsLezen(const std::vector<std::string_view>& regels, Record& record)
     return {};
 }
 
+// "Kolom3" for the name "Kolom": the name, in any case, and a number.
+bool GenummerdeSleutel(const QString& sleutel, QLatin1String naam)
+{
+    if (!sleutel.startsWith(naam, Qt::CaseInsensitive) || sleutel.size() == naam.size())
+        return false;
+    const QStringView nummer = QStringView(sleutel).mid(naam.size());
+    return std::all_of(nummer.begin(), nummer.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// "7;licht;R7": stream, class and the header, which may hold anything else.
+std::optional<OnthoudenTellingKolom> KolomUitTekst(const QString& waarde)
+{
+    const qsizetype na = waarde.indexOf(QLatin1Char(';'));
+    const qsizetype klasseEind = na < 0 ? -1 : waarde.indexOf(QLatin1Char(';'), na + 1);
+    if (klasseEind < 0)
+        return std::nullopt;
+    const QString stroomTekst = waarde.left(na);
+    bool getal = false;
+    const int stroom = stroomTekst.toInt(&getal);
+    if (!getal || stroomTekst != QString::number(stroom) || stroom < 0 || stroom > vdl::AantalStromen)
+        return std::nullopt;
+    const QString klasse = waarde.mid(na + 1, klasseEind - na - 1);
+    if (klasse.isEmpty())
+        return std::nullopt;
+    return OnthoudenTellingKolom{waarde.mid(klasseEind + 1), stroom, klasse};
+}
+
+// "middelzwaar;1,5".
+std::optional<OnthoudenPaeFactor> PaeFactorUitWaarde(const QString& waarde)
+{
+    const qsizetype na = waarde.indexOf(QLatin1Char(';'));
+    if (na <= 0)
+        return std::nullopt;
+    const auto factor = vdl::PaeFactorUitTekst(waarde.mid(na + 1).toStdString());
+    if (!factor)
+        return std::nullopt;
+    return OnthoudenPaeFactor{waarde.left(na), *factor};
+}
+
+// The mapping remembered for "Telling inlezen". A value that does not read
+// is passed over: the dialog then maps that column as it would unremembered.
+void TellingSectieLezen(const std::vector<std::string_view>& regels, Record& record)
+{
+    const std::string kop = TellingSectieKop.toStdString();
+    auto regel = std::find(regels.begin(), regels.end(), kop);
+    if (regel == regels.end())
+        return;
+    for (++regel; regel != regels.end() && !regel->starts_with('['); ++regel) {
+        const std::size_t p = regel->find('=');
+        if (p == std::string_view::npos)
+            continue;
+        const QString sleutel = QString::fromUtf8(regel->data(), qsizetype(p));
+        const std::string_view rest = regel->substr(p + 1);
+        const QString waarde = QString::fromUtf8(rest.data(), qsizetype(rest.size()));
+        if (GenummerdeSleutel(sleutel, KolomSleutel)) {
+            const auto kolom = KolomUitTekst(waarde);
+            const auto zelfdeKop = [&](const OnthoudenTellingKolom& k) { return k.Kop == kolom->Kop; };
+            if (kolom && std::none_of(record.TellingKolommen.begin(), record.TellingKolommen.end(), zelfdeKop))
+                record.TellingKolommen.push_back(*kolom);
+        } else if (GenummerdeSleutel(sleutel, PaeFactorSleutel)) {
+            const auto factor = PaeFactorUitWaarde(waarde);
+            const auto zelfdeKlasse = [&](const OnthoudenPaeFactor& f) { return f.Klasse == factor->Klasse; };
+            if (factor &&
+                std::none_of(record.TellingPaeFactoren.begin(), record.TellingPaeFactoren.end(), zelfdeKlasse))
+                record.TellingPaeFactoren.push_back(*factor);
+        }
+    }
+}
+
+// A text that would not come back from the file as it is (a line end, a
+// character Windows-1252 lacks) is not written: it could never match again.
+bool KomtOngewijzigdTerug(const QString& tekst)
+{
+    const std::string utf8 = tekst.toStdString();
+    return !tekst.contains(QLatin1Char('\r')) && !tekst.contains(QLatin1Char('\n')) &&
+           vdl::VanWindows1252(vdl::NaarWindows1252(utf8)) == utf8;
+}
+
+QString TellingSectieTekst(const Record& record)
+{
+    QString regels;
+    int nummer = 0;
+    for (const OnthoudenTellingKolom& kolom : record.TellingKolommen) {
+        if (KomtOngewijzigdTerug(kolom.Kop) && KomtOngewijzigdTerug(kolom.Klasse) &&
+            !kolom.Klasse.contains(QLatin1Char(';')))
+            regels += KolomSleutel + QString::number(++nummer) + QLatin1Char('=') + QString::number(kolom.Stroom) +
+                      QLatin1Char(';') + kolom.Klasse + QLatin1Char(';') + kolom.Kop + RegelEinde;
+    }
+    nummer = 0;
+    for (const OnthoudenPaeFactor& factor : record.TellingPaeFactoren) {
+        if (KomtOngewijzigdTerug(factor.Klasse) && !factor.Klasse.contains(QLatin1Char(';')))
+            regels += PaeFactorSleutel + QString::number(++nummer) + QLatin1Char('=') + factor.Klasse +
+                      QLatin1Char(';') + QString::fromStdString(vdl::PaeFactorTekst(factor.PaeHonderdsten)) +
+                      RegelEinde;
+    }
+    return regels.isEmpty() ? QString() : RegelEinde + TellingSectieKop + RegelEinde + regels;
+}
+
 QString WaardeTekst(const Record& record, const Veld& veld)
 {
     if (auto* tekst = std::get_if<QString Record::*>(&veld))
@@ -138,7 +244,7 @@ QString InstellingenTekst(const Record& record)
                     SectieKop + RegelEinde;
     for (const Sleutel& sleutel : Sleutels)
         tekst += QLatin1String(sleutel.naam) + QLatin1Char('=') + WaardeTekst(record, sleutel.veld) + RegelEinde;
-    return tekst;
+    return tekst + TellingSectieTekst(record);
 }
 
 QByteArray Bestandsinhoud(const Record& record)
@@ -151,6 +257,12 @@ QByteArray Bestandsinhoud(const Record& record)
 QByteArray PassendeBestandsinhoud(Record record)
 {
     QByteArray inhoud = Bestandsinhoud(record);
+    if (inhoud.size() <= GrootsteBestandsLengte)
+        return inhoud;
+    // The count mapping goes first: losing it costs the least.
+    record.TellingKolommen.clear();
+    record.TellingPaeFactoren.clear();
+    inhoud = Bestandsinhoud(record);
     if (inhoud.size() <= GrootsteBestandsLengte)
         return inhoud;
     std::vector<QString Record::*> teksten;
@@ -201,7 +313,9 @@ Gelezen Lezen()
         return {QString(), !ontbreekt};
     }
     const std::string tekst = vdl::VanWindows1252(bestand.inhoud);
-    return {RegelsLezen(vdl::TekstRegels(tekst), instellingen), false};
+    const std::vector<std::string_view> regels = vdl::TekstRegels(tekst);
+    TellingSectieLezen(regels, instellingen);
+    return {RegelsLezen(regels, instellingen), false};
 }
 
 void OpslaanMislukt(const QString& pad)

@@ -2,7 +2,27 @@
 
 #include <QString>
 
+#include <vector>
+
 class QWidget;
+
+// A count column's destination as last confirmed in "Telling inlezen", by
+// its header: stream 1..12 (0: nowhere) and the name of its vehicle class.
+struct OnthoudenTellingKolom {
+    QString Kop;
+    int Stroom = 0;
+    QString Klasse;
+
+    bool operator==(const OnthoudenTellingKolom&) const = default;
+};
+
+// A class's pae factor as the user changed it, in hundredths.
+struct OnthoudenPaeFactor {
+    QString Klasse;
+    int PaeHonderdsten = 100;
+
+    bool operator==(const OnthoudenPaeFactor&) const = default;
+};
 
 // The user's preferences, read once at start-up and written once at the end.
 struct ProgrammaInstellingenRecord {
@@ -19,6 +39,9 @@ struct ProgrammaInstellingenRecord {
     int MainWindowTop = 0;
     int MainWindowWidth = 0;
     int MainWindowHeight = 0;
+    // Written in a section of their own, and only once there is a mapping.
+    std::vector<OnthoudenTellingKolom> TellingKolommen;
+    std::vector<OnthoudenPaeFactor> TellingPaeFactoren;
 
     bool operator==(const ProgrammaInstellingenRecord&) const = default;
 };
@@ -49,7 +72,7 @@ void InstellingenOphalen();
 QString InstellingenLezen();
 
 // Writes the settings and the main window's current place, never more than
-// the reader takes (a text too long for the file is written as its
-// default); false when nothing was written: after the message when the file
+// the reader takes (the count mapping is left out, then a text too long for
+// the file is written as its default); false when nothing was written: after the message when the file
 // cannot be written, silently over a file kept in place at the start.
 bool InstellingenOpslaan(const QWidget& hoofdVenster);

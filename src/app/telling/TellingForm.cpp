@@ -1,5 +1,6 @@
 #include "telling/TellingForm.h"
 
+#include "diensten/ProgInstellingen.h"
 #include "model/GetalTekst.h"
 #include "model/Project.h"
 #include "model/ScenarioBewerkingen.h"
@@ -31,9 +32,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 constexpr int EersteWaarden = 4;
+// Headers remembered at most, the latest count's first: enough for every
+// count a user keeps coming back to, and the settings file stays small.
+constexpr std::size_t OnthoudenKoppen = 200;
 
 QString Tekst(const std::string& tekst)
 {
@@ -60,6 +67,33 @@ QTableWidgetItem* VasteCel(const QString& tekst, Qt::Alignment uitlijning = Qt::
     return cel;
 }
 
+// The standard classes with the factors the user changed last.
+std::vector<vdl::VoertuigKlasse> KlassenVolgensInstellingen()
+{
+    std::vector<vdl::VoertuigKlasse> klassen = vdl::StandaardKlassen();
+    for (const OnthoudenPaeFactor& factor : ProgrammaInstellingen().TellingPaeFactoren) {
+        const auto index = vdl::KlasseIndex(klassen, factor.Klasse.toStdString());
+        if (index && !klassen[*index].Apart)
+            klassen[*index].PaeHonderdsten = factor.PaeHonderdsten;
+    }
+    return klassen;
+}
+
+// The remembered destination of a header, when its class is still known.
+std::optional<vdl::KolomBestemming> OnthoudenBestemming(const QString& kop,
+                                                        const std::vector<vdl::VoertuigKlasse>& klassen)
+{
+    for (const OnthoudenTellingKolom& kolom : ProgrammaInstellingen().TellingKolommen) {
+        if (kolom.Kop != kop)
+            continue;
+        const auto klasse = vdl::KlasseIndex(klassen, kolom.Klasse.toStdString());
+        if (!klasse)
+            return std::nullopt;
+        return vdl::KolomBestemming{kolom.Stroom, *klasse};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 TTellingForm::TTellingForm(QWidget* ouder) : QDialog(ouder)
@@ -80,6 +114,7 @@ TTellingForm::TTellingForm(QWidget* ouder) : QDialog(ouder)
     Button1 = knoppen.Button1;
     hoofd->addLayout(knoppen.Rij);
     resize(980, 700);
+    FKlassen = KlassenVolgensInstellingen();
     KlassenTonen();
     UrenBerekenen();
 }
@@ -211,6 +246,10 @@ void TTellingForm::showEvent(QShowEvent* event)
     ScenarioEdit->setEnabled(false);
     HardersCheck->setChecked(true);
     BrilonCheck->setChecked(true);
+    // What was changed and not confirmed last time is gone.
+    FKlassen = KlassenVolgensInstellingen();
+    KlassenTonen();
+    KolommenTonen();
     UrenBerekenen();
 }
 
@@ -308,11 +347,7 @@ void TTellingForm::KolommenTonen()
         for (const vdl::VoertuigKlasse& k2 : FKlassen)
             klasse->addItem(Tekst(k2.Naam));
 
-        vdl::KolomBestemming doel = automatisch[k];
-        if (const auto onthouden = FOnthouden.constFind(kop); onthouden != FOnthouden.cend()) {
-            doel.Stroom = onthouden->first;
-            doel.Klasse = vdl::KlasseIndex(FKlassen, onthouden->second.toStdString()).value_or(0);
-        }
+        const vdl::KolomBestemming doel = OnthoudenBestemming(kop, FKlassen).value_or(automatisch[k]);
         richting->setCurrentIndex(doel.Stroom);
         klasse->setCurrentIndex(int(doel.Klasse));
         KolommenTabel->setCellWidget(rij, 3, richting);
@@ -468,9 +503,29 @@ void TTellingForm::UurGekozen()
 
 void TTellingForm::OnthoudIndeling()
 {
+    ProgrammaInstellingenRecord& instellingen = ProgrammaInstellingen();
     const vdl::TellingIndeling indeling = Indeling();
-    for (std::size_t k = 0; k < indeling.size(); ++k)
-        FOnthouden.insert(Tekst(FTelling->Kolommen[k]), {indeling[k].Stroom, Tekst(FKlassen[indeling[k].Klasse].Naam)});
+    std::vector<OnthoudenTellingKolom> kolommen;
+    const auto bekend = [&](const QString& kop) {
+        return std::any_of(kolommen.begin(), kolommen.end(), [&](const auto& k) { return k.Kop == kop; });
+    };
+    for (std::size_t k = 0; k < indeling.size(); ++k) {
+        const QString kop = Tekst(FTelling->Kolommen[k]);
+        if (!bekend(kop))
+            kolommen.push_back({kop, indeling[k].Stroom, Tekst(FKlassen[indeling[k].Klasse].Naam)});
+    }
+    for (const OnthoudenTellingKolom& eerder : instellingen.TellingKolommen)
+        if (!bekend(eerder.Kop))
+            kolommen.push_back(eerder);
+    if (kolommen.size() > OnthoudenKoppen)
+        kolommen.resize(OnthoudenKoppen);
+    instellingen.TellingKolommen = std::move(kolommen);
+
+    const std::vector<vdl::VoertuigKlasse> standaard = vdl::StandaardKlassen();
+    instellingen.TellingPaeFactoren.clear();
+    for (std::size_t k = 0; k < FKlassen.size(); ++k)
+        if (FKlassen[k].PaeHonderdsten != standaard[k].PaeHonderdsten)
+            instellingen.TellingPaeFactoren.push_back({Tekst(FKlassen[k].Naam), FKlassen[k].PaeHonderdsten});
 }
 
 void TTellingForm::accept()

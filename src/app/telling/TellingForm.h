@@ -5,8 +5,6 @@
 #include "telling/TellingIndeling.h"
 
 #include <QDialog>
-#include <QHash>
-#include <QPair>
 
 #include <optional>
 #include <vector>
@@ -24,7 +22,8 @@ struct VensterKoppeling;
 // table holds the pae factors, the hours list shows every hour with its
 // total and peak-hour factor, the peak hour chosen; OK puts the chosen hour
 // into the active scenario or a new one for the ticked modules. Nothing
-// changes before OK; OK marks the project modified.
+// changes before OK; OK marks the project modified and remembers the mapping
+// and the changed pae factors in the settings, where each showing starts.
 class TTellingForm : public QDialog {
     Q_OBJECT
 public:
@@ -81,9 +80,7 @@ private:
     QPushButton* Button1;
 
     std::optional<vdl::Telling> FTelling;
-    std::vector<vdl::VoertuigKlasse> FKlassen = vdl::StandaardKlassen();
+    std::vector<vdl::VoertuigKlasse> FKlassen;
     std::vector<vdl::UurTotaal> FUren;
     bool FUurDoorGebruiker = false;
-    // The last mapping confirmed with OK, by column header.
-    QHash<QString, QPair<int, QString>> FOnthouden;
 };

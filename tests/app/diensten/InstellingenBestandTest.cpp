@@ -533,3 +533,141 @@ TEST_F(InstellingenBestandTest, OnschrijfbaarBestandGeeftDeFoutmelding)
 }
 
 }  // namespace
+
+namespace {
+
+class TellingIndelingBestandTest : public InstellingenBestandTest {
+protected:
+    void TearDown() override
+    {
+        ProgrammaInstellingen() = ProgrammaInstellingenRecord{};
+        InstellingenBestandTest::TearDown();
+    }
+};
+
+// A file as every earlier version wrote it, with values other than the defaults.
+const QByteArray OudBestand =
+    "[Vandrelo settings]\r\n"
+    "\r\n"
+    "[**General variables**]\r\n"
+    "FontName=Arial\r\n"
+    "FontSize=9\r\n"
+    "LineWidth=2\r\n"
+    "PathToPelvaro=/opt/pelvaro\r\n"
+    "InterfaceTheme=2\r\n"
+    "CheckForUpdates=0\r\n"
+    "CheckForUpdatesDate=20260301\r\n"
+    "CheckForUpdatesVersion=3.1\r\n"
+    "MainWindowMaximized=0\r\n"
+    "MainWindowLeft=5\r\n"
+    "MainWindowTop=6\r\n"
+    "MainWindowWidth=700\r\n"
+    "MainWindowHeight=500\r\n";
+
+TEST_F(TellingIndelingBestandTest, OudBestandBlijftZonderIndelingByteVoorByteGelijk)
+{
+    Schrijf(OudBestand);
+    InstellingenOphalen();
+    EXPECT_TRUE(ProgrammaInstellingen().TellingKolommen.empty());
+    EXPECT_TRUE(ProgrammaInstellingen().TellingPaeFactoren.empty());
+    QWidget venster;
+    venster.move(5, 6);
+    venster.resize(700, 500);
+    ASSERT_TRUE(InstellingenOpslaan(venster));
+    EXPECT_EQ(Lees(), OudBestand);
+    EXPECT_TRUE(FMeldingen.Meldingen().isEmpty());
+}
+
+TEST_F(TellingIndelingBestandTest, IndelingKomtOngewijzigdTerugEnStoortDeOudeSleutelsNiet)
+{
+    Schrijf(OudBestand);
+    InstellingenOphalen();
+    ProgrammaInstellingenRecord& instellingen = ProgrammaInstellingen();
+    // Headers that look like keys of the file or hold its separators.
+    const std::vector<OnthoudenTellingKolom> kolommen = {
+        {"R7", 7, "licht"},  {"FontSize=abc", 12, "zwaar"},
+        {"a;b=c", 0, "bus"}, {QString::fromUtf8("Façade"), 3, "middelzwaar"},
+        {"", 1, "fiets"},
+    };
+    instellingen.TellingKolommen = kolommen;
+    instellingen.TellingPaeFactoren = {{"middelzwaar", 125}, {"zwaar", 250}};
+    QWidget venster;
+    venster.move(5, 6);
+    venster.resize(700, 500);
+    ASSERT_TRUE(InstellingenOpslaan(venster));
+    EXPECT_EQ(Lees(), OudBestand +
+                          "\r\n"
+                          "[**Telling inlezen**]\r\n"
+                          "Kolom1=7;licht;R7\r\n"
+                          "Kolom2=12;zwaar;FontSize=abc\r\n"
+                          "Kolom3=0;bus;a;b=c\r\n"
+                          "Kolom4=3;middelzwaar;Fa\xE7"
+                          "ade\r\n"
+                          "Kolom5=1;fiets;\r\n"
+                          "PaeFactor1=middelzwaar;1,25\r\n"
+                          "PaeFactor2=zwaar;2,5\r\n");
+
+    instellingen = ProgrammaInstellingenRecord{};
+    EXPECT_EQ(InstellingenLezen(), "") << "the general keys read as before";
+    EXPECT_EQ(instellingen.FontSize, 9);
+    EXPECT_EQ(instellingen.MainWindowHeight, 500);
+    EXPECT_EQ(instellingen.TellingKolommen, kolommen);
+    const std::vector<OnthoudenPaeFactor> factoren = {{"middelzwaar", 125}, {"zwaar", 250}};
+    EXPECT_EQ(instellingen.TellingPaeFactoren, factoren);
+}
+
+TEST_F(TellingIndelingBestandTest, KopDieNietTerugKomtWordtNietGeschreven)
+{
+    InstellingenOphalen();
+    ProgrammaInstellingen().TellingKolommen = {{"twee\r\nregels", 1, "licht"},
+                                               {QString::fromUtf8("R1 → R2"), 2, "licht"},
+                                               {"R3", 3, "licht"}};
+    QWidget venster;
+    ASSERT_TRUE(InstellingenOpslaan(venster));
+    EXPECT_TRUE(Lees().endsWith("[**Telling inlezen**]\r\nKolom1=3;licht;R3\r\n"));
+}
+
+TEST_F(TellingIndelingBestandTest, BeschadigdeWaardenWordenOvergeslagenZonderMelding)
+{
+    Schrijf(OudBestand +
+            "\r\n[**Telling inlezen**]\r\n"
+            "Kolom1=13;licht;buiten bereik\r\n"
+            "Kolom2=-1;licht;negatief\r\n"
+            "Kolom3=x;licht;geen getal\r\n"
+            "Kolom4=07;licht;voorloopnul\r\n"
+            "Kolom5=7;;geen klasse\r\n"
+            "Kolom6=7 licht\r\n"
+            "Kolom=7;licht;zonder nummer\r\n"
+            "KolomA=7;licht;letter als nummer\r\n"
+            "kolom7=5;bus;goed\r\n"
+            "Kolom8=6;licht;goed\r\n"
+            "PaeFactor1=zwaar;11\r\n"
+            "PaeFactor2=zwaar;abc\r\n"
+            "PaeFactor3=;1,5\r\n"
+            "PaeFactor4=zwaar\r\n"
+            "PaeFactor5=bus;3\r\n"
+            "PaeFactor6=bus;4\r\n"
+            "[**Iets anders**]\r\n"
+            "Kolom9=1;licht;na de sectie\r\n");
+    InstellingenOphalen();
+    EXPECT_TRUE(FMeldingen.Meldingen().isEmpty());
+    const std::vector<OnthoudenTellingKolom> kolommen = {{"goed", 5, "bus"}};
+    EXPECT_EQ(ProgrammaInstellingen().TellingKolommen, kolommen) << "the first of a header counts";
+    const std::vector<OnthoudenPaeFactor> factoren = {{"bus", 300}};
+    EXPECT_EQ(ProgrammaInstellingen().TellingPaeFactoren, factoren);
+    EXPECT_EQ(ProgrammaInstellingen().FontSize, 9);
+}
+
+TEST_F(TellingIndelingBestandTest, TeGroteIndelingWijktVoorDeAndereInstellingen)
+{
+    InstellingenOphalen();
+    ProgrammaInstellingen().PathToPelvaro = "/opt/pelvaro";
+    ProgrammaInstellingen().TellingKolommen.assign(70, {QString(1000, 'k'), 1, "licht"});
+    QWidget venster;
+    ASSERT_TRUE(InstellingenOpslaan(venster));
+    const QByteArray inhoud = Lees();
+    EXPECT_TRUE(inhoud.contains("PathToPelvaro=/opt/pelvaro\r\n"));
+    EXPECT_FALSE(inhoud.contains("[**Telling inlezen**]"));
+}
+
+}  // namespace

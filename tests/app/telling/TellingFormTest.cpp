@@ -1,12 +1,14 @@
 #include "app/modules/ModuleTestHulp.h"
 #include "app/shell/HoofdFormOmgeving.h"
 
+#include "diensten/ProgInstellingen.h"
 #include "model/Project.h"
 #include "model/ScenarioBewerkingen.h"
 #include "telling/TellingForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -32,6 +34,8 @@ protected:
     {
         Project() = {};
         Document() = {};
+        ProgrammaInstellingen().TellingKolommen.clear();
+        ProgrammaInstellingen().TellingPaeFactoren.clear();
         FForm.hide();
         FForm.show();
         QCoreApplication::processEvents();
@@ -135,6 +139,59 @@ TEST_F(TellingForm, EenOnjuisteTellingOfNaamVeranderdNiets)
     EXPECT_EQ(FMeldingen.Meldingen().front().msg, "Er is al een scenario met de naam \"Basis\".");
     EXPECT_EQ(Project(), voor);
     EXPECT_FALSE(Document().BestandGewijzigd);
+}
+
+TEST_F(TellingForm, OkOnthoudtDeIndelingOokNaHetOpnieuwLezenVanDeInstellingen)
+{
+    ASSERT_TRUE(FForm.TellingLezen(Telling, "telling.csv"));
+    Control<QComboBox>(&FForm, "Richting1")->setCurrentIndex(2);
+    Control<QComboBox>(&FForm, "Richting4")->setCurrentIndex(5);
+    Control<QComboBox>(&FForm, "Klasse4")->setCurrentText("bus");
+    Control<QComboBox>(&FForm, "Richting3")->setCurrentIndex(0);
+    Control<QTableWidget>(&FForm, "KlassenTabel")->item(2, 1)->setText("2,5");  // zwaar
+    Ok();
+    ASSERT_EQ(FForm.result(), QDialog::Accepted);
+
+    // As between two runs of the program.
+    QWidget hoofdVenster;
+    ASSERT_TRUE(InstellingenOpslaan(hoofdVenster));
+    ProgrammaInstellingen() = {};
+    InstellingenOphalen();
+    EXPECT_TRUE(FMeldingen.Meldingen().isEmpty());
+
+    TTellingForm tweede;
+    tweede.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Control<QTableWidget>(&tweede, "KlassenTabel")->item(2, 1)->text(), "2,5");
+    // "R9 zwaar" was never mapped by hand: the header maps it.
+    ASSERT_TRUE(
+        tweede.TellingLezen("Tijd;Opmerking;R9 zwaar;R1 licht;Richting 4\n"
+                            "07:00;1;1;1;1\n07:15;1;1;1;1\n07:30;1;1;1;1\n07:45;1;1;1;1\n",
+                            "tweede.csv"));
+    const vdl::TellingIndeling verwacht = {{5, 3}, {9, 2}, {2, 0}, {0, 0}};
+    EXPECT_EQ(tweede.Indeling(), verwacht);
+    // R5 bus 4 x 2,0 + R9 zwaar 4 x 2,5 + R2 4 = 22 pae in the only hour.
+    EXPECT_EQ(Control<QTableWidget>(&tweede, "UrenTabel")->item(0, 1)->text(), "22,0");
+
+    // What is changed and then cancelled is gone at the next showing.
+    Control<QComboBox>(&tweede, "Richting3")->setCurrentIndex(7);
+    tweede.reject();
+    tweede.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tweede.Indeling(), verwacht);
+    QFile::remove(InstellingenBestand());
+}
+
+TEST_F(TellingForm, EenOnbruikbareOnthoudenKlasseGeeftDeEigenIndeling)
+{
+    ProgrammaInstellingen().TellingKolommen = {{"R1 licht", 3, "vrachtwagen"}, {"Opmerking", 6, "fiets"}};
+    ProgrammaInstellingen().TellingPaeFactoren = {{"vrachtwagen", 300}, {"fiets", 50}};
+    FForm.hide();
+    FForm.show();
+    ASSERT_TRUE(FForm.TellingLezen(Telling, "telling.csv"));
+    const vdl::TellingIndeling verwacht = {{1, 0}, {1, 2}, {4, 0}, {6, 4}};
+    EXPECT_EQ(FForm.Indeling(), verwacht);
+    EXPECT_EQ(Cel("KlassenTabel", 4, 1), "apart") << "a class counted apart has no factor to remember";
 }
 
 }  // namespace
