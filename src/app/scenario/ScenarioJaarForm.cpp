@@ -64,6 +64,13 @@ TScenarioJaarForm::TScenarioJaarForm(QWidget* ouder, std::string actieveNaam, in
 
     FactorLabel = new QLabel;
     FactorLabel->setObjectName(QStringLiteral("FactorLabel"));
+    // Wide enough for its longest line, so that the dialog keeps its size while the year is typed.
+    int breedste = 0;
+    for (const QString& voorbeeld : {QStringLiteral("factor 100,00 bij -10,00 % per jaar vanaf 2200"),
+                                     QStringLiteral("Het jaar 0000 ligt niet tussen 1900 en 2200."),
+                                     QStringLiteral("De groei tot 2200 geeft een factor boven 100,00.")})
+        breedste = std::max(breedste, FactorLabel->fontMetrics().horizontalAdvance(voorbeeld));
+    FactorLabel->setMinimumWidth(breedste);
 
     FVoorgesteldeNaam = Tekst(vdl::NaamVoorJaar(FActieveNaam, voorgesteldJaar));
     NaamEdit = new QLineEdit(FVoorgesteldeNaam);
