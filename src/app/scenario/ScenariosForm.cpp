@@ -6,6 +6,7 @@
 #include "model/ScenarioBewerkingen.h"
 #include "model/ScenarioNaam.h"
 #include "scenario/ScenarioDoorvoeren.h"
+#include "scenario/ScenarioJaarForm.h"
 #include "scenario/ScenarioNaamForm.h"
 #include "toolkit/ActieRegister.h"
 #include "toolkit/DialoogKnoppen.h"
@@ -56,6 +57,8 @@ TScenariosForm::TScenariosForm(QWidget* ouder, const VensterKoppeling& koppeling
     ToevoegenKnop = Knop("ToevoegenKnop", QStringLiteral("&Toevoegen..."), &TScenariosForm::ToevoegenClick);
     ToevoegenMetFactorKnop = Knop("ToevoegenMetFactorKnop", QStringLiteral("Toevoegen met &factor..."),
                                   &TScenariosForm::ToevoegenMetFactorClick);
+    ToevoegenVoorJaarKnop = Knop("ToevoegenVoorJaarKnop", QStringLiteral("Toevoegen voor &jaar..."),
+                                 &TScenariosForm::ToevoegenVoorJaarClick);
     HernoemenKnop = Knop("HernoemenKnop", QStringLiteral("Naam &wijzigen..."), &TScenariosForm::HernoemenClick);
     VerwijderenKnop = Knop("VerwijderenKnop", QStringLiteral("&Verwijderen"), &TScenariosForm::VerwijderenClick);
     OmhoogKnop = Knop("OmhoogKnop", QStringLiteral("Om&hoog"), &TScenariosForm::OmhoogClick);
@@ -63,7 +66,8 @@ TScenariosForm::TScenariosForm(QWidget* ouder, const VensterKoppeling& koppeling
     ActiefMakenKnop = Knop("ActiefMakenKnop", QStringLiteral("&Actief maken"), &TScenariosForm::ActiefMakenClick);
 
     auto* knoppen = new QVBoxLayout;
-    for (QPushButton* knop : {ToevoegenKnop, ToevoegenMetFactorKnop, HernoemenKnop, VerwijderenKnop})
+    for (QPushButton* knop :
+         {ToevoegenKnop, ToevoegenMetFactorKnop, ToevoegenVoorJaarKnop, HernoemenKnop, VerwijderenKnop})
         knoppen->addWidget(knop);
     knoppen->addSpacing(12);
     for (QPushButton* knop : {OmhoogKnop, OmlaagKnop})
@@ -165,6 +169,17 @@ void TScenariosForm::Toevoegen(bool metFactor)
                                 return metFactor ? vdl::VoegScenarioMetFactorToe(Project(), naam, factor)
                                                  : vdl::VoegScenarioToe(Project(), naam);
                             });
+    if (vraag.exec() == QDialog::Accepted)
+        Doorgevoerd(Project().Scenarios.size() - 1, false);
+}
+
+void TScenariosForm::ToevoegenVoorJaarClick()
+{
+    const vdl::ProjectData& project = Project();
+    TScenarioJaarForm vraag(
+        this, project.Scenarios[project.ActiefScenario].Naam,
+        vdl::BasisjaarOf(project.Groei, int(vdl::Vandaag().year())), project.Groei.JaarlijkseGroei,
+        [](const std::string& naam, double factor) { return vdl::VoegScenarioMetFactorToe(Project(), naam, factor); });
     if (vraag.exec() == QDialog::Accepted)
         Doorgevoerd(Project().Scenarios.size() - 1, false);
 }

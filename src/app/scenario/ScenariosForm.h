@@ -36,6 +36,8 @@ private:
     void Toevoegen(bool metFactor);
     void ToevoegenClick() { Toevoegen(false); }
     void ToevoegenMetFactorClick() { Toevoegen(true); }
+    // A copy grown to the year the user gives at the project's growth.
+    void ToevoegenVoorJaarClick();
     void HernoemenClick();
     void VerwijderenClick();
     void OmhoogClick() { Verplaatsen(true); }
@@ -49,6 +51,7 @@ private:
     QListWidget* ScenarioLijst;
     QPushButton* ToevoegenKnop;
     QPushButton* ToevoegenMetFactorKnop;
+    QPushButton* ToevoegenVoorJaarKnop;
     QPushButton* HernoemenKnop;
     QPushButton* VerwijderenKnop;
     QPushButton* OmhoogKnop;
