@@ -10,4 +10,7 @@ namespace vdl {
 std::string NaarWindows1252(const std::string& utf8);
 std::string VanWindows1252(const std::string& bytes);
 
+// Appends the UTF-8 form of the code point `c`.
+void VoegUtf8Toe(std::string& uit, char32_t c);
+
 }  // namespace vdl

@@ -1,20 +1,13 @@
 #include "telling/Spitsuur.h"
 
 #include <gtest/gtest.h>
+#include "core/telling/GelezenTelling.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
 namespace {
-
-vdl::Telling Gelezen(const std::string& tekst)
-{
-    auto gelezen = vdl::LeesTelling(tekst);
-    if (const auto* fout = std::get_if<vdl::TellingFout>(&gelezen))
-        throw std::runtime_error(vdl::TellingFoutMelding(*fout));
-    return std::get<vdl::Telling>(std::move(gelezen));
-}
 
 // A morning count in quarters, three classes on stream 2 and cyclists on
 // stream 4. By hand, pae per quarter (licht 1, middelzwaar 1,5, zwaar 2):

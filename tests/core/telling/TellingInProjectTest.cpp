@@ -1,5 +1,6 @@
 #include "telling/TellingInProject.h"
 
+#include "core/telling/GelezenTelling.h"
 #include "model/ProjectBestandFormaat.h"
 #include "model/ScenarioBewerkingen.h"
 #include "telling/TellingKolommen.h"
@@ -15,14 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-vdl::Telling Gelezen(const std::string& tekst)
-{
-    auto gelezen = vdl::LeesTelling(tekst);
-    if (const auto* fout = std::get_if<vdl::TellingFout>(&gelezen))
-        throw std::runtime_error(vdl::TellingFoutMelding(*fout));
-    return std::get<vdl::Telling>(std::move(gelezen));
-}
 
 TEST(TellingKolommen, DeSchrijfwijzeVanKolommen)
 {

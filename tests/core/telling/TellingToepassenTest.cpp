@@ -1,5 +1,6 @@
 #include "telling/TellingToepassen.h"
 
+#include "core/telling/GelezenTelling.h"
 #include "model/ScenarioBewerkingen.h"
 
 #include <gtest/gtest.h>
@@ -7,14 +8,6 @@
 #include <string>
 
 namespace {
-
-vdl::Telling Gelezen(const std::string& tekst)
-{
-    auto gelezen = vdl::LeesTelling(tekst);
-    if (const auto* fout = std::get_if<vdl::TellingFout>(&gelezen))
-        throw std::runtime_error(vdl::TellingFoutMelding(*fout));
-    return std::get<vdl::Telling>(std::move(gelezen));
-}
 
 // Thursday 12 March 2026 from 07:00 in half hours; the busiest hour is 07:30-08:30.
 const char* Ochtend =
