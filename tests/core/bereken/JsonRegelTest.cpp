@@ -17,14 +17,18 @@ TEST(JsonRegel, MembersInOrderWithEscapes)
               "\"DoetMee\": false}, \"Meldingen\": [\"één\", \"twee\"], \"Leeg\": [], "
               "\"Getallen\": [1.18, 112, -3]}");
     EXPECT_EQ(vdl::JsonRegel(vdl::Json::object()), "{}");
+    EXPECT_EQ(vdl::JsonRegel({{"Leeg", vdl::Json::object()}, {"Niets", nullptr}, {"Del", "a\x7F"}}),
+              "{\"Leeg\": {}, \"Niets\": null, \"Del\": \"a\x7F\"}");
 }
 
 // A file name on Linux is bytes: what does not decode as UTF-8 must not
 // make the line invalid.
 TEST(JsonRegel, TextThatIsNoUtf8GetsTheReplacementCharacter)
 {
-    const vdl::Json regel = {{"Bestand", "kruis\xE9punt.vdl"}, {"Fout\xFF", "ok"}};
-    EXPECT_EQ(vdl::JsonRegel(regel), "{\"Bestand\": \"kruis\xEF\xBF\xBDpunt.vdl\", \"Fout\xEF\xBF\xBD\": \"ok\"}");
+    const vdl::Json regel = {{"Bestand", "kruis\xE9punt.vdl"}, {"Fout\xFF", "ok"}, {"Kort", "\xC3"}};
+    EXPECT_EQ(vdl::JsonRegel(regel),
+              "{\"Bestand\": \"kruis\xEF\xBF\xBDpunt.vdl\", \"Fout\xEF\xBF\xBD\": \"ok\", "
+              "\"Kort\": \"\xEF\xBF\xBD\"}");
 }
 
 }  // namespace
