@@ -193,11 +193,13 @@ int JsonRegelsPerBestand(const std::vector<std::string>& namen,
                 break;
             continue;
         }
+        // The file's own copy switches from scenario to scenario: far cheaper
+        // than a copy of the project per scenario.
         for (const std::size_t index : keuze.Gekozen) {
             JsonObject scenarioRegel;
             scenarioRegel.Lid("Bestand", naam).Lid("Scenario", data.Scenarios[index].Naam);
-            const ProjectData metScenario = MetActiefScenario(data, index);
-            if (!schrijf(std::move(scenarioRegel), &metScenario))
+            KiesScenario(data, index);
+            if (!schrijf(std::move(scenarioRegel), &data))
                 break;
         }
         if (!uit)
