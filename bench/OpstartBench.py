@@ -12,8 +12,8 @@ connection and never answers: the request must not delay the first window.
     python3 bench/OpstartBench.py [BUILD_FOLDER] [--runs N] [--idle S]
 
 BUILD_FOLDER holds vandrelo and bench/kaal_venster (default build/bench).
-The standing budget: the main window within 1.3x the bare window's time,
-the idle program within 1.3x its memory.
+The standing budget: the main window within 1.15x the bare window's time,
+the idle program within 1.2x its memory.
 """
 
 import argparse
@@ -28,7 +28,8 @@ import tempfile
 import threading
 import time
 
-BUDGET = 1.3
+TIJD_BUDGET = 1.15
+GEHEUGEN_BUDGET = 1.2
 
 
 class ZwijgendeServer:
@@ -176,10 +177,11 @@ def main():
             verhoudingen[2]))
         if args.alles:
             print("    venster ms: " + " ".join("%.1f" % t for t in uitkomsten[naam][0]))
-        binnen &= verhoudingen[0] <= BUDGET and verhoudingen[2] <= BUDGET
+        binnen &= verhoudingen[0] <= TIJD_BUDGET and verhoudingen[2] <= GEHEUGEN_BUDGET
     verzoeken = len(server.verbindingen)
     print("updateverzoeken ontvangen: %d (verwacht %d)" % (verzoeken, args.runs + 1))
-    print("binnen het budget van %.1fx" % BUDGET if binnen else "BOVEN het budget van %.1fx" % BUDGET)
+    budget = "het budget van %.2fx de tijd en %.2fx het geheugen" % (TIJD_BUDGET, GEHEUGEN_BUDGET)
+    print(("binnen " if binnen else "BOVEN ") + budget)
 
 
 if __name__ == "__main__":
