@@ -407,7 +407,11 @@ void THoofdForm::OpstartVolgorde()
 void THoofdForm::OpstartNaTonen()
 {
     ShowOpstartInfoForm(nullptr);
-    OpstartInfoForm().Timer1Starten();
+    TOpstartInfoForm& info = OpstartInfoForm();
+    // Hidden, it would keep its window buffer all session; the menu makes a
+    // new one when asked.
+    connect(&info, &TOpstartInfoForm::OpstartVoorbij, &info, &QObject::deleteLater);
+    info.Timer1Starten();
 
     const std::string bestand = Eu::CommandLineFile(FArgumenten);
     if (!bestand.empty())

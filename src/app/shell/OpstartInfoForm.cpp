@@ -192,6 +192,7 @@ void TOpstartInfoForm::Tonen(bool vanuitMenu)
     ntLabel1->setText(VersieTekst());
     ntLabel2->setText(vanuitMenu ? QString::fromUtf8(vdl::MakerNotitieRegel) : QString());
     ntLabel3->setText(QString::fromUtf8(vdl::MakerWebAdres));
+    Button1->setVisible(vanuitMenu);
     Centreren();
 
     if (vanuitMenu) {
@@ -223,9 +224,11 @@ void TOpstartInfoForm::Timer1Starten()
 void TOpstartInfoForm::Timer1Timer()
 {
     Timer1->stop();
+    // Opened from the menu meanwhile: that showing ends with its own button.
+    if (isModal())
+        return;
     hide();
-    QCoreApplication::processEvents();
-    Button1->show();
+    emit OpstartVoorbij();
 }
 
 void TOpstartInfoForm::keyPressEvent(QKeyEvent* event)

@@ -28,6 +28,10 @@ public:
     static QString VersieTekst();
     static QString BuildTekst();
 
+signals:
+    // The start-up showing has ended (not one from the menu).
+    void OpstartVoorbij();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

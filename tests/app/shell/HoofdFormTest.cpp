@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -250,17 +251,22 @@ TEST_F(Hoofdvenster, GroteKnopOpentHetMenuBestand)
 TEST_F(Hoofdvenster, InfoUitHetMenuIsModaalMetNotitieEnSluitknop)
 {
     Start();
-    TOpstartInfoForm& info = FHoofd->OpstartInfoForm();
-    info.Timer1Timer();
-    bool gezien = false;
+    QPointer<TOpstartInfoForm> opstart = &FHoofd->OpstartInfoForm();
+    opstart->Timer1Timer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Gone with its window buffer once the start-up showing ends.
+    EXPECT_TRUE(opstart.isNull());
+
+    QPointer<TOpstartInfoForm> info;
     BijModaalVenster([&](QWidget* venster) {
-        gezien = venster == &info;
-        EXPECT_EQ(info.findChild<QLabel*>("ntLabel2")->text(), QString::fromUtf8(vdl::MakerNotitieRegel));
-        EXPECT_TRUE(info.findChild<QPushButton*>("Button1")->isVisible());
+        info = qobject_cast<TOpstartInfoForm*>(venster);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->findChild<QLabel*>("ntLabel2")->text(), QString::fromUtf8(vdl::MakerNotitieRegel));
+        EXPECT_TRUE(info->findChild<QPushButton*>("Button1")->isVisible());
     });
     Kies("ActionHelpInfo");
-    EXPECT_TRUE(gezien);
-    EXPECT_FALSE(info.isVisible());
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->isVisible());
 }
 
 TEST_F(Hoofdvenster, AfsluitenSchrijftDeInstellingen)

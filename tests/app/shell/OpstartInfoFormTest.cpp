@@ -4,7 +4,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 class OpstartInfo : public testing::Test {
@@ -60,12 +62,30 @@ TEST_F(OpstartInfo, StaatMiddenBovenHetHoofdvenster)
     EXPECT_EQ(FInfo.pos(), plaats);
 }
 
-TEST_F(OpstartInfo, DeTimerVerbergtHetVensterEnGeeftHetEenSluitknop)
+TEST_F(OpstartInfo, DeTimerVerbergtHetVensterEnMeldtHetEindeVanDeOpstart)
 {
+    QSignalSpy voorbij(&FInfo, &TOpstartInfoForm::OpstartVoorbij);
     FInfo.Tonen(false);
     FInfo.Timer1Timer();
     EXPECT_FALSE(FInfo.isVisible());
-    EXPECT_FALSE(Sluiten()->isHidden());
+    EXPECT_EQ(voorbij.count(), 1);
+}
+
+// The start-up time can run out while the menu's showing is open: that one
+// stays until its button.
+TEST_F(OpstartInfo, DeTimerLaatHetVensterUitHetMenuStaan)
+{
+    QSignalSpy voorbij(&FInfo, &TOpstartInfoForm::OpstartVoorbij);
+    FInfo.Tonen(false);
+    bool bleefStaan = false;
+    QTimer::singleShot(0, [&] {
+        FInfo.Timer1Timer();
+        bleefStaan = FInfo.isVisible() && !Sluiten()->isHidden();
+        FInfo.reject();
+    });
+    FInfo.Tonen(true);
+    EXPECT_TRUE(bleefStaan);
+    EXPECT_EQ(voorbij.count(), 0);
 }
 
 TEST_F(OpstartInfo, ElkeToetsSluitHetVensterVoorDeTimer)
@@ -76,10 +96,11 @@ TEST_F(OpstartInfo, ElkeToetsSluitHetVensterVoorDeTimer)
         QTest::keyClick(FInfo.findChild<QWidget*>("BackPanel"), toets);
         EXPECT_FALSE(FInfo.isVisible());
     }
-    // The timer finds nothing to hide but still adds the close button.
+    // The timer finds nothing to hide; the start-up is still over.
+    QSignalSpy voorbij(&FInfo, &TOpstartInfoForm::OpstartVoorbij);
     FInfo.Timer1Timer();
     EXPECT_FALSE(FInfo.isVisible());
-    EXPECT_FALSE(Sluiten()->isHidden());
+    EXPECT_EQ(voorbij.count(), 1);
 }
 
 TEST_F(OpstartInfo, DubbelklikOpDeNaamToontDeBuild)
@@ -100,6 +121,7 @@ TEST_F(OpstartInfo, VanuitHetMenuModaalEnSluitenMetDeKnop)
     QTimer::singleShot(0, [&] {
         modaal = QApplication::activeModalWidget() == &FInfo;
         EXPECT_EQ(Label("ntLabel2")->text(), QString::fromUtf8(vdl::MakerNotitieRegel));
+        EXPECT_TRUE(Sluiten()->isVisible());
         QTest::mouseClick(Sluiten(), Qt::LeftButton);
         if (FInfo.isVisible())
             FInfo.reject();
