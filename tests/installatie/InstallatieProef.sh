@@ -2,12 +2,14 @@
 # Installs the build into a temporary folder under /usr and checks the tree:
 # every file where the desktop and the program look for it, the desktop file
 # valid, the MIME type readable by the desktop's own tool, the manual page
-# rendering without warnings, and the installed program computing a project.
-#   InstallatieProef.sh BOUWMAP DATAMAP_VANAF_PROGRAMMA PROJECT.vdl
+# rendering without warnings, the installed program computing a project,
+# and the network library only in the download module.
+#   InstallatieProef.sh BOUWMAP DATAMAP_VANAF_PROGRAMMA PROJECT.vdl MODULEMAP_VANAF_PROGRAMMA
 set -euo pipefail
 bouw="$1"
 datamapVanafProgramma="$2"
 project="$3"
+modulemapVanafProgramma="$4"
 
 tijdelijk="$(mktemp -d)"
 trap 'rm -rf "$tijdelijk"' EXIT
@@ -17,9 +19,11 @@ fout() { echo "FOUT: $*" >&2; fouten=$((fouten + 1)); }
 
 DESTDIR="$boom" cmake --install "$bouw" --prefix /usr > "$tijdelijk/install.log"
 usr="$boom/usr"
+downloadModule="$(realpath -m --relative-to="$usr" "$usr/bin/$modulemapVanafProgramma/vandrelo-download.so")"
 
 verwacht=(
   bin/vandrelo
+  "$downloadModule"
   share/vandrelo/LeesMij.txt
   share/applications/vandrelo.desktop
   share/mime/packages/vandrelo.xml
@@ -50,6 +54,19 @@ done
 # Where the installed program looks for the files that come with it.
 [ -f "$usr/bin/$datamapVanafProgramma/LeesMij.txt" ] ||
   fout "het programma zoekt LeesMij.txt in bin/$datamapVanafProgramma, daar staat het niet"
+
+# The program maps the network library only when it loads the module. (The
+# tables are read whole first: grep -q stops early, which pipefail would
+# take for a failing readelf.)
+programmaNodig="$(readelf -d "$usr/bin/vandrelo")"
+moduleNodig="$(readelf -d "$usr/$downloadModule")"
+moduleSymbolen="$(readelf -W --dyn-syms "$usr/$downloadModule")"
+if grep -q 'libQt6Network' <<< "$programmaNodig"; then
+  fout "bin/vandrelo is gekoppeld aan libQt6Network"
+fi
+grep -q 'libQt6Network' <<< "$moduleNodig" || fout "$downloadModule gebruikt libQt6Network niet"
+grep -q ' VandreloDownloadStarten$' <<< "$moduleSymbolen" ||
+  fout "$downloadModule heeft geen ingang VandreloDownloadStarten"
 
 desktop-file-validate "$usr/share/applications/vandrelo.desktop" || fout "desktop-bestand ongeldig"
 grep -qx 'Exec=vandrelo %f' "$usr/share/applications/vandrelo.desktop" || fout "Exec zonder %f"

@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QDate>
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QTimer>
 #include <QToolBar>
 
@@ -68,12 +67,14 @@ void TUpdateControle::CheckForUpdate()
     // One at a time: a second one would only ask the same again.
     if (FBezig)
         return;
+    // Without the module (a damaged installation) it fails silently, as
+    // without a network.
+    const DownloadModule::Starter starten = DownloadModule::Laden();
+    if (!starten)
+        return;
     FBezig = true;
-    if (!FNetwerk)
-        FNetwerk = new QNetworkAccessManager(this);
-    auto* download = new TDownload(*FNetwerk, UpdateAdres(), UserAgentAddition(), FTijden.download, this);
-    connect(download, &TDownload::Klaar, this, &TUpdateControle::DownloadKlaar);
-    download->Starten();
+    starten({UpdateAdres(), DownloadModule::UserAgent(UserAgentAddition()), FTijden.download}, this,
+            [this](bool gelukt, const QByteArray& antwoord) { DownloadKlaar(gelukt, antwoord); });
 }
 
 void TUpdateControle::DownloadKlaar(bool gelukt, const QByteArray& antwoord)

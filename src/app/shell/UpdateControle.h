@@ -1,13 +1,12 @@
 #pragma once
 
-#include "shell/Download.h"
+#include "download/DownloadModule.h"
 #include "toolkit/EenmaligVenster.h"
 
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
 class QTimer;
 class TBallonHint;
 class THoofdForm;
@@ -40,7 +39,7 @@ public:
         int verwerkWachtMs = 2000;  // after the transfer, before the evaluation
         int ballonVertragingMs = 500;
         int ballonDuurMs = 3000;
-        TDownload::Grenzen download;
+        DownloadModule::Grenzen download;
     };
     void ZetTijden(const Tijden& tijden) { FTijden = tijden; }
 
@@ -55,7 +54,6 @@ private:
 
     THoofdForm& FHoofdForm;
     Tijden FTijden;
-    QNetworkAccessManager* FNetwerk = nullptr;
     EenmaligVenster<TUpdatesForm> FUpdatesForm;
     EenmaligVenster<TBallonHint> FBallonHint;
     QTimer* ShowBalloonTimer;

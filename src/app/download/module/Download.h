@@ -1,11 +1,9 @@
 #pragma once
 
+#include "download/DownloadModule.h"
+
 #include <QByteArray>
 #include <QObject>
-#include <QString>
-#include <QUrl>
-
-#include <chrono>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -19,18 +17,9 @@ class QTimer;
 class TDownload : public QObject {
     Q_OBJECT
 public:
-    struct Grenzen {
-        std::chrono::milliseconds tijdslimiet{30000};  // for the whole answer
-        qint64 grootsteAntwoord = 64 * 1024;           // bytes
-    };
-
-    // `userAgentAddition` is appended to the client's user-agent text after a blank.
-    TDownload(QNetworkAccessManager& netwerk, const QUrl& adres, const QString& userAgentAddition, Grenzen grenzen,
-              QObject* ouder = nullptr);
+    TDownload(const DownloadModule::Verzoek& verzoek, QObject* ouder);
 
     void Starten();
-
-    static QByteArray UserAgent(const QString& userAgentAddition);
 
 signals:
     // `gelukt` when `inhoud` is the whole body of a successful answer.
@@ -40,10 +29,8 @@ private:
     void GegevensLezen();
     void Afgelopen();
 
-    QNetworkAccessManager& FNetwerk;
-    QUrl FURL;
-    QString FUserAgentAddition;
-    Grenzen FGrenzen;
+    DownloadModule::Verzoek FVerzoek;
+    QNetworkAccessManager* FNetwerk;
     QNetworkReply* FReply = nullptr;
     QTimer* FTijdslimiet = nullptr;
     QByteArray FInhoud;

@@ -1,4 +1,4 @@
-#include "shell/Download.h"
+#include "Download.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -6,9 +6,6 @@
 #include <QTimer>
 
 namespace {
-
-// What the client calls itself before the program's addition.
-const QByteArray StandaardUserAgent = QByteArrayLiteral("Mozilla/5.0");
 
 bool IsSucces(const QNetworkReply& reply)
 {
@@ -18,38 +15,31 @@ bool IsSucces(const QNetworkReply& reply)
 
 }  // namespace
 
-TDownload::TDownload(QNetworkAccessManager& netwerk, const QUrl& adres, const QString& userAgentAddition,
-                     Grenzen grenzen, QObject* ouder)
-    : QObject(ouder), FNetwerk(netwerk), FURL(adres), FUserAgentAddition(userAgentAddition), FGrenzen(grenzen)
+TDownload::TDownload(const DownloadModule::Verzoek& verzoek, QObject* ouder)
+    : QObject(ouder), FVerzoek(verzoek), FNetwerk(new QNetworkAccessManager(this))
 {}
-
-QByteArray TDownload::UserAgent(const QString& userAgentAddition)
-{
-    if (userAgentAddition.isEmpty())
-        return StandaardUserAgent;
-    return StandaardUserAgent + ' ' + userAgentAddition.toUtf8();
-}
 
 void TDownload::Starten()
 {
-    QNetworkRequest verzoek(FURL);
-    verzoek.setHeader(QNetworkRequest::UserAgentHeader, UserAgent(FUserAgentAddition));
-    FReply = FNetwerk.get(verzoek);
+    QNetworkRequest verzoek(FVerzoek.adres);
+    verzoek.setHeader(QNetworkRequest::UserAgentHeader, FVerzoek.userAgent);
+    FReply = FNetwerk->get(verzoek);
     connect(FReply, &QNetworkReply::readyRead, this, &TDownload::GegevensLezen);
     connect(FReply, &QNetworkReply::finished, this, &TDownload::Afgelopen);
 
     FTijdslimiet = new QTimer(this);
     FTijdslimiet->setSingleShot(true);
     connect(FTijdslimiet, &QTimer::timeout, FReply, &QNetworkReply::abort);
-    FTijdslimiet->start(FGrenzen.tijdslimiet);
+    FTijdslimiet->start(FVerzoek.grenzen.tijdslimiet);
 }
 
 void TDownload::GegevensLezen()
 {
     if (FTeGroot || !FReply->isOpen())
         return;
-    FInhoud += FReply->read(FGrenzen.grootsteAntwoord + 1 - FInhoud.size());
-    if (FInhoud.size() > FGrenzen.grootsteAntwoord) {
+    const qint64 grootste = FVerzoek.grenzen.grootsteAntwoord;
+    FInhoud += FReply->read(grootste + 1 - FInhoud.size());
+    if (FInhoud.size() > grootste) {
         FTeGroot = true;
         FReply->abort();
     }
