@@ -11,7 +11,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -104,12 +103,7 @@ TAfdrukInstellingenForm::TAfdrukInstellingenForm(Printers& printers, QWidget* ou
     rooster->addWidget(paginaKnop, 1, 2);
     rooster->setColumnStretch(1, 1);
 
-    const DialoogKnoppen knoppen = MaakDialoogKnoppen(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(rooster);
-    layout->addSpacing(8);
-    layout->addLayout(knoppen.Rij);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    VeldenBovenKnoppen(this, rooster);
     PaginaTonen();
 }
 

@@ -8,9 +8,9 @@
 #include "toolkit/EVcl.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -89,12 +89,7 @@ TScenarioJaarForm::TScenarioJaarForm(QWidget* ouder, std::string actieveNaam, in
     naamLabel->setBuddy(NaamEdit);
     velden->addRow(naamLabel, NaamEdit);
 
-    const DialoogKnoppen knoppen = MaakDialoogKnoppen(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addLayout(velden);
-    layout->addSpacing(8);
-    layout->addLayout(knoppen.Rij);
+    VeldenBovenKnoppen(this, velden);
 
     connect(JaarEdit, &QLineEdit::textEdited, this, &TScenarioJaarForm::JaarGewijzigd);
     JaarGewijzigd();

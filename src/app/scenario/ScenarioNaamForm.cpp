@@ -8,7 +8,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -46,12 +45,7 @@ TScenarioNaamForm::TScenarioNaamForm(QWidget* ouder, const QString& titel, const
         velden->addRow(factorLabel, FactorEdit);
     }
 
-    const DialoogKnoppen knoppen = MaakDialoogKnoppen(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addLayout(velden);
-    layout->addSpacing(8);
-    layout->addLayout(knoppen.Rij);
+    VeldenBovenKnoppen(this, velden);
     NaamEdit->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
@@ -43,6 +44,16 @@ DialoogKnoppen MaakDialoogKnoppen(QDialog* dialoog, std::function<void()> help)
     QObject::connect(knoppen.HelpButton, &QPushButton::clicked, dialoog, std::move(help));
     knoppen.Rij->insertWidget(0, knoppen.HelpButton);
     return knoppen;
+}
+
+void VeldenBovenKnoppen(QDialog* dialoog, QLayout* velden)
+{
+    const DialoogKnoppen knoppen = MaakDialoogKnoppen(dialoog);
+    auto* layout = new QVBoxLayout(dialoog);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(velden);
+    layout->addSpacing(8);
+    layout->addLayout(knoppen.Rij);
 }
 
 QPushButton* MaakHelpKnop(QWidget* ouder)

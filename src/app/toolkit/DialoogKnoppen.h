@@ -4,6 +4,7 @@
 
 class QDialog;
 class QHBoxLayout;
+class QLayout;
 class QPushButton;
 class QWidget;
 
@@ -21,6 +22,10 @@ struct DialoogKnoppen {
 DialoogKnoppen MaakDialoogKnoppen(QDialog* dialoog);
 // The same row with the help button (MaakHelpKnop) at its left, running `help` when clicked.
 DialoogKnoppen MaakDialoogKnoppen(QDialog* dialoog, std::function<void()> help);
+
+// A small dialog's whole layout: `velden` over the closing buttons, the
+// dialog as large as its content.
+void VeldenBovenKnoppen(QDialog* dialoog, QLayout* velden);
 
 // "HelpButton": the help icon with the hint "Help", never the default
 // button. The caller connects it to its help topic.
