@@ -51,10 +51,11 @@ std::vector<Pagina> Paginas(const vdl::ProjectData& data, const Aanroep& opdrach
             paginas.push_back({scenario, *vdl::RapportOnderwerpMetNaam(opdracht.module)});
         return paginas;
     }
+    vdl::ProjectData werk = data;  // one copy, switched from scenario to scenario
     for (const std::size_t scenario : scenarios) {
-        const vdl::ProjectData metScenario = vdl::MetActiefScenario(data, scenario);
+        vdl::KiesScenario(werk, scenario);
         for (const vdl::Module m : vdl::AlleModules) {
-            if (vdl::GroeiModuleHeeftVerkeer(metScenario, m))
+            if (vdl::GroeiModuleHeeftVerkeer(werk, m))
                 paginas.push_back({scenario, m});
         }
     }
@@ -104,13 +105,14 @@ int RapportOpdrachtUitvoeren(const Aanroep& opdracht, int& argc, char** argv)
     vdl::Metafile tekening(meter);
     std::vector<std::unique_ptr<vdl::Metafile>> paginas;
     for (const auto& [scenario, onderwerp] : Paginas(data, opdracht, scenarios)) {
-        const vdl::ProjectData metScenario = vdl::MetActiefScenario(data, scenario);
+        // The project is not saved: it switches to each page's scenario.
+        vdl::KiesScenario(data, scenario);
         // What the preview would show in a message, as --bereken does.
         const std::string bij = opdracht.scenario ? "Scenario \"" + data.Scenarios[scenario].Naam + "\": " : "";
-        for (const std::string& melding : vdl::RapportMeldingen(metScenario, onderwerp))
+        for (const std::string& melding : vdl::RapportMeldingen(data, onderwerp))
             std::cerr << bij << melding << '\n';
         const vdl::RapportPaginaInvoer invoer =
-            vdl::RapportPaginaUitProject(metScenario, vdl::RapportInvoerUitProject(metScenario, onderwerp));
+            vdl::RapportPaginaUitProject(data, vdl::RapportInvoerUitProject(data, onderwerp));
         paginas.push_back(std::make_unique<vdl::Metafile>(meter));
         vdl::TekstOpRapport(invoer, opmaak, kleuren, breedte, hoogte, *paginas.back(), tekening);
     }
