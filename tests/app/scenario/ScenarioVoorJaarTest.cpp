@@ -181,8 +181,9 @@ TEST_F(ScenarioVoorJaar, ARefusedYearOrNameShowsADutchMessageAndKeepsTheDialog)
                     : QString::fromStdString(vdl::ScenarioNaamFout(Project().Scenarios, geval.naam.toStdString()));
             EXPECT_TRUE(meldingen.front().msg.startsWith(verwacht)) << meldingen.front().msg.toStdString();
             EXPECT_TRUE(vraag->isVisible());
-            if (geval.naam.isNull())
+            if (geval.naam.isNull()) {
                 EXPECT_TRUE(FactorRegel(vraag).startsWith(geval.melding)) << "the line under the year says it too";
+            }
         });
     }
     EXPECT_EQ(Project().Scenarios.size(), 2u);
