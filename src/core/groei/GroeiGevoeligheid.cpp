@@ -34,7 +34,7 @@ void KritiekeFactorenBepalen(GroeiMeter& meter, GroeiModuleResultaat& module, co
         }
     }
     for (int factor = HuidigeFactor + 1; open > 0 && factor <= bereik.Tot; ++factor) {
-        const bool opCurve = factor >= bereik.Van && (factor - bereik.Van) % bereik.Stap == 0;
+        const bool opCurve = !module.Curve.empty() && factor >= bereik.Van && (factor - bereik.Van) % bereik.Stap == 0;
         GroeiPunt gemeten;
         if (!opCurve)
             gemeten = meter.Meet(factor, FactorWaarde(factor));
@@ -84,13 +84,17 @@ bool GroeiModuleHeeftVerkeer(const ProjectData& data, Module module)
     return MaakGroeiMeter(data, module)->HeeftVerkeer();
 }
 
-GroeiResultaat GroeiGevoeligheid(const ProjectData& data, const GroeiBereik& bereik)
+namespace {
+
+GroeiResultaat Doorrekenen(const ProjectData& data, const GroeiBereik& bereik, bool metCurve)
 {
     const std::vector<int> factoren = GroeiFactoren(bereik);
     std::vector<double> waarden;
-    waarden.reserve(factoren.size());
-    for (int factor : factoren)
-        waarden.push_back(FactorWaarde(factor));
+    if (metCurve) {
+        waarden.reserve(factoren.size());
+        for (int factor : factoren)
+            waarden.push_back(FactorWaarde(factor));
+    }
 
     GroeiResultaat resultaat{bereik, {}, BasisjaarOf(data.Groei, int(Vandaag().year())), data.Groei.JaarlijkseGroei};
     for (Module module : AlleModules) {
@@ -99,13 +103,25 @@ GroeiResultaat GroeiGevoeligheid(const ProjectData& data, const GroeiBereik& ber
             continue;
         GroeiModuleResultaat m = meter->Opzet();
         m.Huidig = meter->Meet(HuidigeFactor, FactorWaarde(HuidigeFactor));
-        m.Curve.reserve(factoren.size());
-        for (std::size_t i = 0; i < factoren.size(); ++i)
+        m.Curve.reserve(waarden.size());
+        for (std::size_t i = 0; i < waarden.size(); ++i)
             m.Curve.push_back(meter->Meet(factoren[i], waarden[i]));
         KritiekeFactorenBepalen(*meter, m, bereik);
         resultaat.Modules.push_back(std::move(m));
     }
     return resultaat;
+}
+
+}  // namespace
+
+GroeiResultaat GroeiGevoeligheid(const ProjectData& data, const GroeiBereik& bereik)
+{
+    return Doorrekenen(data, bereik, true);
+}
+
+GroeiResultaat GroeiGrenzen(const ProjectData& data, const GroeiBereik& bereik)
+{
+    return Doorrekenen(data, bereik, false);
 }
 
 }  // namespace vdl

@@ -93,4 +93,9 @@ bool GroeiModuleHeeftVerkeer(const ProjectData& data, Module module);
 // is the year of today.
 GroeiResultaat GroeiGevoeligheid(const ProjectData& data, const GroeiBereik& bereik = {});
 
+// The same without the curve (Curve stays empty): the figures at 1,00 and
+// the first factor of each verdict, found by the same steps, as a comparison
+// of scenarios needs them. Far cheaper where the verdicts come early.
+GroeiResultaat GroeiGrenzen(const ProjectData& data, const GroeiBereik& bereik = {});
+
 }  // namespace vdl

@@ -147,7 +147,7 @@ ScenarioVergelijking VergelijkScenarios(const ProjectData& data, const GroeiBere
     for (std::size_t i = 0; i < n; ++i) {
         vergelijking.Scenarios.push_back(data.Scenarios[i].Naam);
         perScenario.push_back(MetActiefScenario(data, i));
-        groei.push_back(GroeiGevoeligheid(perScenario.back(), bereik));
+        groei.push_back(GroeiGrenzen(perScenario.back(), bereik));
     }
     if (!groei.empty()) {
         vergelijking.Basisjaar = groei.front().Basisjaar;

@@ -249,6 +249,38 @@ TEST(GroeiGevoeligheid, EachPointEqualsTheFactorComputedOnItsOwn)
     }
 }
 
+// Without the curve the verdicts are found by the same steps: every limit's
+// outcome, factor, place and figure as the whole sweep gives them.
+TEST(GroeiGevoeligheid, LimitsWithoutTheCurveEqualThoseOfTheWholeSweep)
+{
+    for (const char* bestand : {"Groeivoorbeeld.vdl", "Verzadigd105.vdl", "HardersVoorbeeld.vdl", "Standaard.vdl"}) {
+        const vdl::ProjectData data = TestProject(bestand);
+        for (const vdl::GroeiBereik& bereik :
+             {vdl::GroeiBereik{}, vdl::GroeiBereik{50, 300, 25}, vdl::GroeiBereik{150, 300, 10},
+              vdl::GroeiBereik{50, 104, 1}, vdl::GroeiBereik{0, 10000, 500}}) {
+            SCOPED_TRACE(std::string(bestand) + " " + vdl::GroeiBereikTekst(bereik));
+            const vdl::GroeiResultaat geheel = vdl::GroeiGevoeligheid(data, bereik);
+            const vdl::GroeiResultaat grenzen = vdl::GroeiGrenzen(data, bereik);
+            ASSERT_EQ(grenzen.Modules.size(), geheel.Modules.size());
+            for (std::size_t m = 0; m < geheel.Modules.size(); ++m) {
+                const vdl::GroeiModuleResultaat& a = geheel.Modules[m];
+                const vdl::GroeiModuleResultaat& b = grenzen.Modules[m];
+                EXPECT_TRUE(b.Curve.empty());
+                EXPECT_EQ(b.Huidig.Tekst, a.Huidig.Tekst);
+                EXPECT_EQ(b.Huidig.Overschreden, a.Huidig.Overschreden);
+                ASSERT_EQ(b.Grenzen.size(), a.Grenzen.size());
+                for (std::size_t g = 0; g < a.Grenzen.size(); ++g) {
+                    SCOPED_TRACE(a.Grenzen[g].Naam);
+                    EXPECT_EQ(b.Grenzen[g].Uitkomst, a.Grenzen[g].Uitkomst);
+                    EXPECT_EQ(b.Grenzen[g].Factor, a.Grenzen[g].Factor);
+                    EXPECT_EQ(b.Grenzen[g].Plaats, a.Grenzen[g].Plaats);
+                    EXPECT_EQ(b.Grenzen[g].Waarde, a.Grenzen[g].Waarde);
+                }
+            }
+        }
+    }
+}
+
 TEST(GroeiBereik, FactorsInWholeHundredths)
 {
     const std::vector<int> standaard = vdl::GroeiFactoren({});
