@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vdl {
@@ -36,13 +37,36 @@ std::size_t TekenLengte(const std::string& tekst, std::size_t vanaf)
     return lengte;
 }
 
+// Widths of texts in the canvas's font, each text measured once: the table
+// is measured at several sizes, and at each the same names and verdicts
+// come back in many cells.
+class Breedten {
+public:
+    explicit Breedten(const Canvas& c) : FCanvas(c) {}
+
+    // After the canvas's font changed size.
+    void Vergeten() { FBreedten.clear(); }
+
+    int Van(const std::string& tekst)
+    {
+        const auto [plek, nieuw] = FBreedten.try_emplace(tekst, 0);
+        if (nieuw)
+            plek->second = FCanvas.TextExtent(tekst).Breedte;
+        return plek->second;
+    }
+
+private:
+    const Canvas& FCanvas;
+    std::unordered_map<std::string, int> FBreedten;
+};
+
 // `tekst` in lines of at most `breedte` pixels: broken at blanks, and a word
 // wider than that between its characters.
-std::vector<std::string> Regels(const Canvas& c, const std::string& tekst, int breedte)
+std::vector<std::string> Regels(Breedten& b, const std::string& tekst, int breedte)
 {
     std::vector<std::string> regels;
     std::string regel;
-    const auto past = [&](const std::string& t) { return c.TextExtent(t).Breedte <= breedte; };
+    const auto past = [&](const std::string& t) { return b.Van(t) <= breedte; };
     std::size_t i = 0;
     while (i < tekst.size()) {
         const std::size_t einde = std::min(tekst.find(' ', i), tekst.size());
@@ -84,6 +108,7 @@ struct TabelMaat {
 struct Tabel {
     const ScenarioVergelijking& V;
     const RapportGeometrie& G;
+    Breedten& B;
 
     std::size_t Blokken() const { return (V.Scenarios.size() + KolommenPerBlok - 1) / KolommenPerBlok; }
     std::size_t Kolommen(std::size_t blok) const
@@ -92,15 +117,15 @@ struct Tabel {
     }
     bool NieuweModule(std::size_t r) const { return r == 0 || V.Rijen[r - 1].Module != V.Rijen[r].Module; }
 
-    TabelMaat Meet(const Canvas& c, int punten) const
+    TabelMaat Meet(int punten) const
     {
         TabelMaat m;
         m.RegelHoogte = std::max(1, punten * G.LP / G.FS);
         m.Tussen = std::max(1, m.RegelHoogte / 2);
         m.Inspringen = m.Tussen;
         for (const VergelijkingRij& rij : V.Rijen) {
-            m.LabelBreedte = std::max({m.LabelBreedte, m.Inspringen + c.TextExtent(rij.Figuur).Breedte,
-                                       c.TextExtent(ModuleKorteNaam(rij.Module)).Breedte});
+            m.LabelBreedte =
+                std::max({m.LabelBreedte, m.Inspringen + B.Van(rij.Figuur), B.Van(ModuleKorteNaam(rij.Module))});
         }
         m.LabelBreedte = std::min(m.LabelBreedte, G.TW / 4);
         const int kolommen = static_cast<int>(std::min(KolommenPerBlok, V.Scenarios.size()));
@@ -108,10 +133,10 @@ struct Tabel {
         for (std::size_t b = 0; b < Blokken(); ++b) {
             std::size_t kop = 1;
             for (std::size_t k = 0; k < Kolommen(b); ++k)
-                kop = std::max(kop, Regels(c, V.Scenarios[b * KolommenPerBlok + k], CelBreedte(m)).size());
+                kop = std::max(kop, Regels(B, V.Scenarios[b * KolommenPerBlok + k], CelBreedte(m)).size());
             m.Hoogte += static_cast<int>(kop) * m.RegelHoogte + m.Tussen;
             for (std::size_t r = 0; r < V.Rijen.size(); ++r)
-                m.Hoogte += static_cast<int>(RijRegels(c, m, b, r)) * m.RegelHoogte;
+                m.Hoogte += static_cast<int>(RijRegels(m, b, r)) * m.RegelHoogte;
             m.Hoogte += m.Tussen * 2;
         }
         return m;
@@ -119,20 +144,20 @@ struct Tabel {
 
     int CelBreedte(const TabelMaat& m) const { return m.KolomBreedte - m.Tussen; }
 
-    std::size_t RijRegels(const Canvas& c, const TabelMaat& m, std::size_t blok, std::size_t r) const
+    std::size_t RijRegels(const TabelMaat& m, std::size_t blok, std::size_t r) const
     {
-        std::size_t regels = Regels(c, V.Rijen[r].Figuur, m.LabelBreedte - m.Inspringen).size();
+        std::size_t regels = Regels(B, V.Rijen[r].Figuur, m.LabelBreedte - m.Inspringen).size();
         for (std::size_t k = 0; k < Kolommen(blok); ++k)
             regels = std::max(
                 regels,
-                Regels(c, GemarkeerdeCelTekst(V.Rijen[r].Cellen[blok * KolommenPerBlok + k]), CelBreedte(m)).size());
+                Regels(B, GemarkeerdeCelTekst(V.Rijen[r].Cellen[blok * KolommenPerBlok + k]), CelBreedte(m)).size());
         return regels + (NieuweModule(r) ? 1 : 0);
     }
 
     void Tekst(Canvas& c, int x, int y, const TabelMaat& m, const std::string& tekst, int breedte) const
     {
         int regel = 0;
-        for (const std::string& deel : Regels(c, tekst, breedte)) {
+        for (const std::string& deel : Regels(B, tekst, breedte)) {
             if (!deel.empty())
                 c.TextOut({x, y + regel * m.RegelHoogte}, deel);
             ++regel;
@@ -155,13 +180,13 @@ struct Tabel {
             for (std::size_t k = 0; k < Kolommen(b); ++k) {
                 const std::string& naam = V.Scenarios[b * KolommenPerBlok + k];
                 Tekst(c, kolomX(k), y, m, naam, CelBreedte(m));
-                kop = std::max(kop, Regels(c, naam, CelBreedte(m)).size());
+                kop = std::max(kop, Regels(B, naam, CelBreedte(m)).size());
             }
             y += static_cast<int>(kop) * m.RegelHoogte + m.Tussen / 2;
             Lijn(c, {G.X0, y}, {G.X0 + G.TW, y});
             for (std::size_t r = 0; r < V.Rijen.size(); ++r) {
                 const VergelijkingRij& rij = V.Rijen[r];
-                const std::size_t regels = RijRegels(c, m, b, r);
+                const std::size_t regels = RijRegels(m, b, r);
                 int rijTop = y;
                 if (NieuweModule(r)) {
                     c.TextOut({G.X0, y}, ModuleKorteNaam(rij.Module));
@@ -209,15 +234,33 @@ void ScenarioSectiesTekenen(Canvas& c, const RapportGeometrie& g, const Scenario
     const int tabelTop = RapportRij(g, g.YT, 9);
     const Lettertype pagina{fontName, g.FS, kleuren.Voorgrond};
     Lettertype tabel = pagina;
-    const Tabel t{v, g};
+    Breedten breedten(c);
+    const Tabel t{v, g, breedten};
     TabelMaat maat;
-    for (int punten = g.FS; punten >= 1; --punten) {
+    int gemeten = 0;
+    const auto past = [&](int punten) {
         tabel.Punten = punten;
         c.ZetLettertype(tabel);
-        maat = t.Meet(c, punten);
-        if (tabelTop + maat.Hoogte <= legendaTop)
-            break;
+        breedten.Vergeten();
+        maat = t.Meet(punten);
+        gemeten = punten;
+        return tabelTop + maat.Hoogte <= legendaTop;
+    };
+    // Else the largest size that fits, found by halving the sizes left: a
+    // smaller font never makes the table higher, and a page of thousands of
+    // pixels has dozens of sizes to try.
+    int punten = g.FS;
+    if (!past(punten)) {
+        int onder = 1;  // also when no size fits
+        int boven = punten;
+        while (boven - onder > 1) {
+            const int midden = (onder + boven) / 2;
+            (past(midden) ? onder : boven) = midden;
+        }
+        punten = onder;
     }
+    if (gemeten != punten)
+        past(punten);
     t.Tekenen(c, maat, tabelTop, tabel, FaalKleurOp(kleuren.Achtergrond));
 
     c.ZetLettertype(pagina);
