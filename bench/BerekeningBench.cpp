@@ -58,16 +58,6 @@ void BM_ProjectBerekeningJson(benchmark::State& state)
 }
 BENCHMARK(BM_ProjectBerekeningJson);
 
-// The busy crossing with `aantal` scenarios: the first as it is, each next
-// one 10 % busier.
-vdl::ProjectData DrukProjectMetScenarios(int aantal)
-{
-    vdl::ProjectData data = DrukProject();
-    for (int i = 1; i < aantal; ++i)
-        vdl::VoegScenarioMetFactorToe(data, "Scenario " + std::to_string(i + 1), 1.0 + 0.1 * i);
-    return data;
-}
-
 // Project files of the busy crossing, each a little different, in a folder
 // of their own that goes when the benchmark ends.
 class ProjectBestanden {

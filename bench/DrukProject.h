@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/ProjectData.h"
+#include "model/ScenarioBewerkingen.h"
 
 #include <cstdint>
+#include <string>
 
 // A busy four-arm crossing with every module filled in.
 inline vdl::ProjectData DrukProject()
@@ -31,5 +33,15 @@ inline vdl::ProjectData DrukProject()
     data.OverstBreedteParkeer = 2.0;
     data.OverstMvtIntRijbaan = 600;
     data.OverstFietsIntRijbaan = 100;
+    return data;
+}
+
+// The busy crossing with `aantal` scenarios: the first as it is, each next
+// one 10 % busier.
+inline vdl::ProjectData DrukProjectMetScenarios(int aantal)
+{
+    vdl::ProjectData data = DrukProject();
+    for (int i = 1; i < aantal; ++i)
+        vdl::VoegScenarioMetFactorToe(data, "Scenario " + std::to_string(i + 1), 1.0 + 0.1 * i);
     return data;
 }

@@ -134,6 +134,30 @@ void BM_GroeiPaginaSamenstellenEnAfspelen(benchmark::State& state)
 }
 BENCHMARK(BM_GroeiPaginaSamenstellenEnAfspelen)->Arg(800)->Arg(4960)->Unit(benchmark::kMillisecond);
 
+// The comparison page of a study's four scenarios (two peaks, today and a
+// future year) and of ten, in blocks of five: each time the comparison with
+// every scenario's growth sweep, then the page, played as above.
+void BM_ScenarioPaginaSamenstellenEnAfspelen(benchmark::State& state)
+{
+    const vdl::ProjectData data = DrukProjectMetScenarios(static_cast<int>(state.range(1)));
+    const Pagina p = PaginaVan(state);
+    const vdl::RapportOpmaak opmaak = Opmaak();
+    QtTekstMeter meter;
+    vdl::Metafile pagina(meter);
+    vdl::Metafile tekening(meter);
+    for (auto _ : state) {
+        const vdl::RapportPaginaInvoer invoer =
+            vdl::RapportPaginaUitProject(data, vdl::RapportInvoerUitProject(data, vdl::ScenarioPagina{}));
+        vdl::TekstOpRapport(invoer, opmaak, {}, p.breedte, p.hoogte, pagina, tekening);
+        QPicture plaat;
+        QPainter painter(&plaat);
+        MetafileAfspelen(pagina, painter);
+        painter.end();
+        benchmark::DoNotOptimize(plaat.size());
+    }
+}
+BENCHMARK(BM_ScenarioPaginaSamenstellenEnAfspelen)->Args({4960, 4})->Args({4960, 10})->Unit(benchmark::kMillisecond);
+
 // Composed and played onto the sheet of the report window.
 void BM_HardersPaginaOpBeeld(benchmark::State& state)
 {
