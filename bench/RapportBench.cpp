@@ -110,20 +110,18 @@ BENCHMARK_CAPTURE(PaginaSamenstellenEnAfspelen, Brilon, std::string("Brilon"))
     ->Arg(4960)
     ->Unit(benchmark::kMillisecond);
 
-// The growth page as the report asks for it each time: the sweep of every
-// module over the default range, then the page with its table and five
-// charts, played onto a recording paint device.
-void BM_GroeiPaginaSamenstellenEnAfspelen(benchmark::State& state)
+// A page as the report asks for it each time: its input computed from the
+// project, then the page composed and played onto a recording paint device.
+template <class InvoerVan>
+void UitProjectSamenstellenEnAfspelen(benchmark::State& state, const vdl::ProjectData& data, InvoerVan invoerVan)
 {
-    const vdl::ProjectData data = DrukProject();
     const Pagina p = PaginaVan(state);
     const vdl::RapportOpmaak opmaak = Opmaak();
     QtTekstMeter meter;
     vdl::Metafile pagina(meter);
     vdl::Metafile tekening(meter);
     for (auto _ : state) {
-        const vdl::RapportPaginaInvoer invoer =
-            vdl::RapportPaginaUitProject(data, vdl::GroeiRapportInvoerUitProject(data));
+        const vdl::RapportPaginaInvoer invoer = vdl::RapportPaginaUitProject(data, invoerVan(data));
         vdl::TekstOpRapport(invoer, opmaak, {}, p.breedte, p.hoogte, pagina, tekening);
         QPicture plaat;
         QPainter painter(&plaat);
@@ -132,29 +130,24 @@ void BM_GroeiPaginaSamenstellenEnAfspelen(benchmark::State& state)
         benchmark::DoNotOptimize(plaat.size());
     }
 }
+
+// The growth page: the sweep of every module over the default range, then
+// the page with its table and five charts.
+void BM_GroeiPaginaSamenstellenEnAfspelen(benchmark::State& state)
+{
+    UitProjectSamenstellenEnAfspelen(
+        state, DrukProject(), [](const vdl::ProjectData& data) { return vdl::GroeiRapportInvoerUitProject(data); });
+}
 BENCHMARK(BM_GroeiPaginaSamenstellenEnAfspelen)->Arg(800)->Arg(4960)->Unit(benchmark::kMillisecond);
 
 // The comparison page of a study's four scenarios (two peaks, today and a
-// future year) and of ten, in blocks of five: each time the comparison with
-// every scenario's growth sweep, then the page, played as above.
+// future year) and of ten, in blocks of five: the comparison with every
+// scenario's verdicts, then the page.
 void BM_ScenarioPaginaSamenstellenEnAfspelen(benchmark::State& state)
 {
-    const vdl::ProjectData data = DrukProjectMetScenarios(static_cast<int>(state.range(1)));
-    const Pagina p = PaginaVan(state);
-    const vdl::RapportOpmaak opmaak = Opmaak();
-    QtTekstMeter meter;
-    vdl::Metafile pagina(meter);
-    vdl::Metafile tekening(meter);
-    for (auto _ : state) {
-        const vdl::RapportPaginaInvoer invoer =
-            vdl::RapportPaginaUitProject(data, vdl::RapportInvoerUitProject(data, vdl::ScenarioPagina{}));
-        vdl::TekstOpRapport(invoer, opmaak, {}, p.breedte, p.hoogte, pagina, tekening);
-        QPicture plaat;
-        QPainter painter(&plaat);
-        MetafileAfspelen(pagina, painter);
-        painter.end();
-        benchmark::DoNotOptimize(plaat.size());
-    }
+    UitProjectSamenstellenEnAfspelen(
+        state, DrukProjectMetScenarios(static_cast<int>(state.range(1))),
+        [](const vdl::ProjectData& data) { return vdl::RapportInvoerUitProject(data, vdl::ScenarioPagina{}); });
 }
 BENCHMARK(BM_ScenarioPaginaSamenstellenEnAfspelen)->Args({4960, 4})->Args({4960, 10})->Unit(benchmark::kMillisecond);
 
