@@ -3,9 +3,8 @@
 #include "groei/GroeiTeksten.h"
 #include "groei/OntwerpJaar.h"
 #include "model/GroeiAannames.h"
-#include "model/ProjectData.h"
 #include "toolkit/DialoogKnoppen.h"
-#include "toolkit/EVcl.h"
+#include "toolkit/VeldFout.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -30,11 +29,6 @@ QString JaarAdvies(int basisjaar)
         .arg(vdl::EersteBasisjaar)
         .arg(vdl::LaatsteBasisjaar)
         .arg(VoorgesteldJaar(basisjaar));
-}
-
-void Fout(const QString& tekst)
-{
-    EVcl::MesError(QString::fromUtf8(vdl::ApplicatieNaam), QString(), tekst, QStringLiteral("&OK"));
 }
 
 QString Tekst(const std::string& tekst)
@@ -152,17 +146,13 @@ void TScenarioJaarForm::accept()
 {
     const JaarKeuze keuze = Gekozen();
     if (!keuze.FactorHonderdsten) {
-        Fout(keuze.Fout + QLatin1Char('\n') + keuze.Advies);
-        JaarEdit->setFocus();
-        JaarEdit->selectAll();
+        VeldFout(JaarEdit, keuze.Fout + QLatin1Char('\n') + keuze.Advies);
         return;
     }
     // As typed: what a name may hold is the core's rule alone.
     const std::string fout = FUitvoeren(NaamEdit->text().toStdString(), *keuze.FactorHonderdsten / 100.0);
     if (!fout.empty()) {
-        Fout(QString::fromStdString(fout));
-        NaamEdit->setFocus();
-        NaamEdit->selectAll();
+        VeldFout(NaamEdit, QString::fromStdString(fout));
         return;
     }
     QDialog::accept();

@@ -1,22 +1,12 @@
 #include "scenario/ScenarioNaamForm.h"
 
-#include "model/ProjectData.h"
 #include "toolkit/DialoogKnoppen.h"
-#include "toolkit/EVcl.h"
 #include "toolkit/GetalEdit.h"
+#include "toolkit/VeldFout.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-
-namespace {
-
-void Fout(const QString& tekst)
-{
-    EVcl::MesError(QString::fromUtf8(vdl::ApplicatieNaam), QString(), tekst, QStringLiteral("&OK"));
-}
-
-}  // namespace
 
 TScenarioNaamForm::TScenarioNaamForm(QWidget* ouder, const QString& titel, const QString& voorstel, bool metFactor,
                                      Uitvoeren uitvoeren)
@@ -56,11 +46,9 @@ void TScenarioNaamForm::accept()
         const std::optional<double> waarde = FactorEdit->Waarde();
         if (!waarde) {
             const QString tekst = FactorEdit->text().trimmed();
-            Fout((tekst.isEmpty() ? QStringLiteral("Er is geen factor ingevuld.")
-                                  : QStringLiteral("De factor \"%1\" is geen getal.").arg(tekst)) +
-                 QStringLiteral("\nVul een getal in, bijvoorbeeld 1,15."));
-            FactorEdit->setFocus();
-            FactorEdit->selectAll();
+            VeldFout(FactorEdit, (tekst.isEmpty() ? QStringLiteral("Er is geen factor ingevuld.")
+                                                  : QStringLiteral("De factor \"%1\" is geen getal.").arg(tekst)) +
+                                     QStringLiteral("\nVul een getal in, bijvoorbeeld 1,15."));
             return;
         }
         factor = *waarde;
@@ -68,9 +56,7 @@ void TScenarioNaamForm::accept()
     // As typed: what a name may hold is the core's rule alone.
     const std::string fout = FUitvoeren(NaamEdit->text().toStdString(), factor);
     if (!fout.empty()) {
-        Fout(QString::fromStdString(fout));
-        NaamEdit->setFocus();
-        NaamEdit->selectAll();
+        VeldFout(NaamEdit, QString::fromStdString(fout));
         return;
     }
     QDialog::accept();
