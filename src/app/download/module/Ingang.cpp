@@ -1,5 +1,8 @@
 #include "Download.h"
 
+#include <type_traits>
+#include <utility>
+
 // The one symbol the program looks up, of the type DownloadModule::Starter.
 extern "C" Q_DECL_EXPORT void VandreloDownloadStarten(const DownloadModule::Verzoek& verzoek, QObject* ouder,
                                                       DownloadModule::Klaar klaar)
